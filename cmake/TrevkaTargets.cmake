@@ -1,0 +1,113 @@
+# Helpers that every area uses to add its tests, fuzz targets and benchmarks, so that
+# labels, isolation and sanitizer handling stay the same everywhere.
+#
+#   trevka_add_test(NAME n KIND qt|gtest|plain SOURCES ... [LIBS ...] LABELS area [threads]
+#                   [XVFB] [TIMEOUT seconds] [ARGS ...])
+#   trevka_add_fuzz(NAME n SOURCES ... [LIBS ...] CORPUS dir LABELS area)
+#   trevka_add_benchmark(NAME n SOURCES ... [LIBS ...])
+
+set(TREVKA_TEST_AREAS link sensors scene items registry segled sdk idd usbchip shell
+    themes editor download e2e platform)
+set(TREVKA_ISOLATED_RUN ${CMAKE_SOURCE_DIR}/tests/isolated-run)
+option(TREVKA_FUZZ "Build libFuzzer targets (needs clang)" OFF)
+
+function(_trevka_check_labels name labels)
+  set(has_area FALSE)
+  foreach(label IN LISTS labels)
+    if(label IN_LIST TREVKA_TEST_AREAS)
+      set(has_area TRUE)
+    elseif(NOT label STREQUAL "threads" AND NOT label STREQUAL "fuzz")
+      message(FATAL_ERROR "${name}: unknown test label '${label}'")
+    endif()
+  endforeach()
+  if(NOT has_area)
+    message(FATAL_ERROR "${name}: needs an area label (${TREVKA_TEST_AREAS})")
+  endif()
+endfunction()
+
+function(_trevka_test_environment test)
+  set(supp ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    QT_QPA_PLATFORM=offscreen
+    TZ=UTC
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0
+    LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${supp}/ubsan.supp
+    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${supp}/tsan.supp
+    TREVKA_SOURCE_DIR=${CMAKE_SOURCE_DIR})
+endfunction()
+
+function(trevka_add_test)
+  cmake_parse_arguments(T "XVFB" "NAME;KIND;TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+  _trevka_check_labels(${T_NAME} "${T_LABELS}")
+  # The ThreadSanitizer tree builds and runs only the tests that exercise threads.
+  if(TREVKA_SANITIZER STREQUAL "thread" AND NOT "threads" IN_LIST T_LABELS)
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
+  if(T_KIND STREQUAL "qt")
+    target_link_libraries(${T_NAME} PRIVATE Qt5::Test)
+  elseif(T_KIND STREQUAL "gtest")
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest GTest::gtest_main)
+  elseif(NOT T_KIND STREQUAL "plain")
+    message(FATAL_ERROR "${T_NAME}: KIND must be qt, gtest or plain")
+  endif()
+  set(runner ${TREVKA_ISOLATED_RUN})
+  if(T_XVFB)
+    set(runner ${runner} --xvfb)
+  endif()
+  add_test(NAME ${T_NAME} COMMAND ${runner} $<TARGET_FILE:${T_NAME}> ${T_ARGS})
+  set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
+  if(T_TIMEOUT)
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  else()
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300)
+  endif()
+  _trevka_test_environment(${T_NAME})
+  set_property(GLOBAL APPEND PROPERTY TREVKA_TEST_TARGETS ${T_NAME})
+endfunction()
+
+# A fuzz target is one source with LLVMFuzzerTestOneInput. The normal build replays its
+# seed corpus through a plain driver under CTest; with TREVKA_FUZZ (clang) it becomes a
+# real libFuzzer binary named fuzz_<name>.
+function(trevka_add_fuzz)
+  cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS;LABELS" ${ARGN})
+  _trevka_check_labels(fuzz_${F_NAME} "${F_LABELS}")
+  if(TREVKA_FUZZ)
+    add_executable(fuzz_${F_NAME} ${F_SOURCES})
+    target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_LIBS})
+    target_compile_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
+    return()
+  endif()
+  if(TREVKA_SANITIZER STREQUAL "thread")
+    return()
+  endif()
+  add_executable(fuzz_${F_NAME}_replay ${F_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+  target_link_libraries(fuzz_${F_NAME}_replay PRIVATE ${F_LIBS})
+  add_test(NAME fuzz_${F_NAME}_replay
+           COMMAND ${TREVKA_ISOLATED_RUN} $<TARGET_FILE:fuzz_${F_NAME}_replay> ${F_CORPUS})
+  set_tests_properties(fuzz_${F_NAME}_replay PROPERTIES LABELS "${F_LABELS};fuzz" TIMEOUT 300)
+  _trevka_test_environment(fuzz_${F_NAME}_replay)
+  set_property(GLOBAL APPEND PROPERTY TREVKA_TEST_TARGETS fuzz_${F_NAME}_replay)
+endfunction()
+
+function(trevka_add_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT benchmark_FOUND OR TREVKA_SANITIZER OR TREVKA_FUZZ)
+    return()
+  endif()
+  add_executable(bench_${B_NAME} ${B_SOURCES})
+  target_link_libraries(bench_${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark_main)
+endfunction()
+
+# One target that builds every registered test, so the ThreadSanitizer tree can build
+# just what its tests need.
+function(trevka_finish_test_targets)
+  get_property(targets GLOBAL PROPERTY TREVKA_TEST_TARGETS)
+  add_custom_target(trevka_tests)
+  if(targets)
+    add_dependencies(trevka_tests ${targets})
+  endif()
+endfunction()

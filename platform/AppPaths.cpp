@@ -1,0 +1,113 @@
+#include "AppPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+namespace {
+
+struct Folders
+{
+    bool ready = false;
+    QString binary;
+    QString program;
+    bool writable = false;
+    QString config;
+    QString data;
+    QString shared;
+};
+
+QMutex& foldersMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+Folders& folders()
+{
+    static Folders state;
+    return state;
+}
+
+QString executableDir()
+{
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    return QFileInfo(exe.symLinkTarget()).absolutePath();
+}
+
+QString xdgFolder(const char* variable, const QString& fallbackUnderHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return value;
+    return QDir::homePath() + QLatin1Char('/') + fallbackUnderHome;
+}
+
+Folders decide(const QString& requested)
+{
+    Folders f;
+    f.binary = executableDir();
+    QString program = requested;
+    if (program.isEmpty())
+        program = qEnvironmentVariable("TREVKA_PROGRAM_DIR");
+    if (program.isEmpty())
+        program = f.binary;
+    f.program = QDir(program).absolutePath();
+    f.writable = QFileInfo(f.program).isWritable();
+    const QString app = QString::fromLatin1(AppPaths::kAppName);
+    f.shared = QStringLiteral("/usr/share/") + app;
+    if (f.writable) {
+        f.config = f.program;
+        f.data = f.program;
+    } else {
+        f.config = xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QLatin1Char('/') + app;
+        f.data = xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/') + app;
+    }
+    f.ready = true;
+    return f;
+}
+
+Folders current()
+{
+    QMutexLocker lock(&foldersMutex());
+    if (!folders().ready)
+        folders() = decide(QString());
+    return folders();
+}
+
+} // namespace
+
+void AppPaths::init(const QString& programDir)
+{
+    Folders f = decide(programDir);
+    QMutexLocker lock(&foldersMutex());
+    folders() = f;
+}
+
+QString AppPaths::binaryDir() { return current().binary; }
+QString AppPaths::programDir() { return current().program; }
+bool AppPaths::programDirWritable() { return current().writable; }
+QString AppPaths::configDir() { return current().config; }
+QString AppPaths::dataDir() { return current().data; }
+
+QString AppPaths::assetPath(const QString& name)
+{
+    const Folders f = current();
+    const QString local = f.program + QLatin1Char('/') + name;
+    if (f.writable || QFileInfo::exists(local))
+        return local;
+    const QString shared = f.shared + QLatin1Char('/') + name;
+    return QFileInfo::exists(shared) ? shared : local;
+}
+
+QString AppPaths::configPath(const QString& name)
+{
+    return current().config + QLatin1Char('/') + name;
+}
+
+QString AppPaths::dataPath(const QString& name)
+{
+    return current().data + QLatin1Char('/') + name;
+}
