@@ -378,7 +378,7 @@ void Transport::runPass(QImage frame)
     }
     QByteArray& block = nextPassBlock();
     buildPassBlock(block);
-    if (mConnected.load())
+    if (mConnected.load() && !block.isEmpty())
         emit emitSendData(block);
     mEncoded.resize(0);
 }
