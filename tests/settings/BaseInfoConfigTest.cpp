@@ -34,6 +34,7 @@ void writeFileText(const QString& path, const QByteArray& text)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
+    QVERIFY(file.flush());
     ++written;
     QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-written),
                              QFileDevice::FileModificationTime));
