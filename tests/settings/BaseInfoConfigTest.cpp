@@ -281,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BaseInfoConfigTest)
+QTEST_GUILESS_MAIN(BaseInfoConfigTest)
 #include "BaseInfoConfigTest.moc"
