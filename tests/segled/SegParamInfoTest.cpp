@@ -213,11 +213,12 @@ private slots:
         SegParamInfo device(nullptr);
         QVERIFY(device.openPort(emulator->portName()));
         QVERIFY(waitForCount(*emulator, 3));
+        const int atSwitch = emulator->packetCount();
         device.setEffectParam(5, 1, 0xFF0000, 100, 0, 0.0);
-        QTest::qWait(300); // a packet already on its way may still land
+        QTest::qWait(600); // a dozen ticks
+        // At most the packet already written before the switch may still land.
         const int settled = emulator->packetCount();
-        QTest::qWait(500); // about ten ticks
-        QCOMPARE(emulator->packetCount(), settled);
+        QVERIFY2(settled <= atSwitch + 1, qPrintable(QStringLiteral("%1 -> %2").arg(atSwitch).arg(settled)));
         for (const auto& packet : emulator->packets())
             QCOMPARE(packet.mode, 0);
         // Back to a sending mode, the flow resumes.
