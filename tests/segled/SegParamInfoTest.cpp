@@ -211,19 +211,21 @@ private slots:
     {
         auto emulator = startEmulator();
         SegParamInfo device(nullptr);
+        QSignalSpy sent(&device, &SegParamInfo::emitSendData);
         QVERIFY(device.openPort(emulator->portName()));
         QVERIFY(waitForCount(*emulator, 3));
-        const int atSwitch = emulator->packetCount();
         device.setEffectParam(5, 1, 0xFF0000, 100, 0, 0.0);
+        const int atSwitch = sent.count();
         QTest::qWait(600); // a dozen ticks
-        // At most the packet already written before the switch may still land.
-        const int settled = emulator->packetCount();
-        QVERIFY2(settled <= atSwitch + 1, qPrintable(QStringLiteral("%1 -> %2").arg(atSwitch).arg(settled)));
+        QCOMPARE(sent.count(), atSwitch);
+        // Everything written before the switch arrives, and nothing after it.
+        QVERIFY(QTest::qWaitFor([&] { return emulator->packetCount() >= atSwitch; }, kWaitMs));
+        QCOMPARE(emulator->packetCount(), atSwitch);
         for (const auto& packet : emulator->packets())
             QCOMPARE(packet.mode, 0);
         // Back to a sending mode, the flow resumes.
         device.setEffectParam(4, 1, 0, 100, 0, 0.0);
-        QVERIFY(waitForCount(*emulator, settled + 3));
+        QVERIFY(waitForCount(*emulator, atSwitch + 3));
         QVERIFY(emulator->violations().isEmpty());
     }
 
