@@ -161,8 +161,9 @@ private slots:
         QList<Colour> cycle;
         for (int level : breathCycle100())
             cycle << Colour{255 * level / 100, 0, 0};
-        const QList<Colour> seen = firstColours(emulator->packets(), 1);
-        QCOMPARE(seen.size(), emulator->packetCount());
+        const auto packets = emulator->packets();
+        const QList<Colour> seen = firstColours(packets, 1);
+        QCOMPARE(seen.size(), int(packets.size()));
         QVERIFY2(followsCycle(seen, cycle), qPrintable(describe(seen)));
         QVERIFY(emulator->violations().isEmpty());
     }
@@ -176,8 +177,9 @@ private slots:
         QVERIFY(waitForCount(*emulator, 60));
         const QList<Colour> cycle = gradientCycle();
         QCOMPARE(cycle.size(), 193);
-        const QList<Colour> seen = firstColours(emulator->packets(), 2);
-        QCOMPARE(seen.size(), emulator->packetCount());
+        const auto packets = emulator->packets();
+        const QList<Colour> seen = firstColours(packets, 2);
+        QCOMPARE(seen.size(), int(packets.size()));
         QVERIFY2(followsCycle(seen, cycle), qPrintable(describe(seen)));
         QVERIFY(emulator->violations().isEmpty());
     }
