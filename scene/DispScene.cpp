@@ -4,6 +4,7 @@
 #include "DispTextWidget.h"
 #include "DispWidget.h"
 #include "FrameShaper.h"
+#include "PanelProducts.h"
 #include "Transport.h"
 
 #include <QDataStream>
@@ -126,7 +127,7 @@ DispScene::DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject*
     , m_sensorManager(sensorManager)
 {
     setItemIndexMethod(QGraphicsScene::NoIndex);
-    m_transport = new Transport(this, sdkDisplay);
+    m_transport = new Transport(this, sdkDisplay ? TransportKind::Sdk : TransportKind::Serial);
     m_transport->start(QThread::InheritPriority);
 }
 
@@ -549,9 +550,11 @@ QImage DispScene::shapeForTransport(const QImage& frame) const
 {
     if (!m_transport)
         return frame;
+    // Each field is read once: the transport thread zeroes the panel size when it ends.
+    const QSize panelSize(m_transport->panelWidth(), m_transport->panelHeight());
+    const QSize transferSize =
+        PanelProducts::transferSize(panelSize, m_transport->vid(), m_transport->pid());
     int offsetX = 0;
-    const QSize panelSize = m_transport->panelSize();
-    const QSize transferSize = m_transport->transferSize();
     if (!FrameShaper::paddingOffset(panelSize, transferSize, &offsetX))
         return frame;
     return FrameShaper::pad(frame, transferSize, offsetX);
@@ -584,9 +587,8 @@ void DispScene::renderFrame()
 
 void DispScene::stopTransport()
 {
-    m_transport->requestInterruption();
-    m_transport->quit();
-    if (!m_transport->wait(kTransportStopWaitMs))
+    // Interruption, a wake-up of the transport's pause and a bounded wait.
+    if (!m_transport->stop(kTransportStopWaitMs))
         DebugLog::write(QStringLiteral("clearThread: transport wait timeout, may be stuck"));
     DebugLog::write(QStringLiteral("DispScene::clearThread finish"));
 }

@@ -32,7 +32,7 @@ class DispScene : public QGraphicsScene
 public:
     static constexpr int kFrameIntervalMs = 33;
     static constexpr int kSelectionHoldFrames = 100;
-    static constexpr unsigned long kTransportStopWaitMs = 3000;
+    static constexpr int kTransportStopWaitMs = 3000;
 
     // Makes the transport (serial or SDK kind) and starts its thread at once.
     DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject* parent = nullptr);
