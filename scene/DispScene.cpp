@@ -5,6 +5,7 @@
 #include "DispWidget.h"
 #include "FrameShaper.h"
 #include "PanelProducts.h"
+#include "StackingOrder.h"
 #include "Transport.h"
 
 #include <QDataStream>
@@ -162,7 +163,7 @@ template <class T>
 QList<T*> DispScene::itemsNamedLike(const QString& fragment, int requiredType) const
 {
     QList<T*> found;
-    const QList<QGraphicsItem*> all = items(Qt::DescendingOrder);
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
     for (QGraphicsItem* item : all) {
         QGraphicsObject* object = item->toGraphicsObject();
         if (!object || !object->objectName().contains(fragment))
@@ -209,7 +210,7 @@ QList<DispTextWidget*> DispScene::textItems() const
 
 QGraphicsObject* DispScene::findItem(const QString& name) const
 {
-    const QList<QGraphicsItem*> all = items(Qt::DescendingOrder);
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
     for (QGraphicsItem* item : all) {
         QGraphicsObject* object = item->toGraphicsObject();
         if (object && object->objectName() == name)
@@ -220,7 +221,7 @@ QGraphicsObject* DispScene::findItem(const QString& name) const
 
 void DispScene::removeAllItems()
 {
-    const QList<QGraphicsItem*> all = items(Qt::DescendingOrder);
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
     for (QGraphicsItem* item : all) {
         const RemovalRule* rule = removalRuleFor(objectNameOf(item));
         if (!rule)
@@ -275,7 +276,7 @@ void DispScene::setEditable(bool editable)
         return;
     }
     m_lockedItems.clear();
-    const QList<QGraphicsItem*> all = items(Qt::DescendingOrder);
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
     for (QGraphicsItem* item : all) {
         if (item->flags() & QGraphicsItem::ItemIsMovable) {
             item->setFlag(QGraphicsItem::ItemIsMovable, false);
