@@ -36,7 +36,9 @@ SEncParamExt encoderParams(ISVCEncoder* encoder, QSize size)
     params.iEntropyCodingModeFlag = 0; // CAVLC: constrained baseline
     params.bEnableFrameSkip = false;
     params.bEnableDenoise = false;
-    params.bEnableBackgroundDetection = true;
+    // Background detection codes slowly moving smooth areas (gradients, video
+    // backgrounds) as unchanged and smears them; the bit budget is ample without it.
+    params.bEnableBackgroundDetection = false;
     params.bEnableAdaptiveQuant = true;
     params.bEnableLongTermReference = false;
     params.iLtrMarkPeriod = 30;

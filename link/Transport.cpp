@@ -308,6 +308,11 @@ qint64 Transport::droppedFrameCount() const
     return mImageQueue.droppedCount();
 }
 
+qint64 Transport::encodedFrameCount() const
+{
+    return mEncodedFrames.load();
+}
+
 PanelTraits Transport::traits() const
 {
     return PanelProducts::traits(mVid.load(), mPid.load());
@@ -358,6 +363,7 @@ void Transport::runPass(QImage frame)
         const EncodeResult result = mEncoder->encode(frame, mEncoded);
         if (result == EncodeResult::FrameDropped)
             return;
+        ++mEncodedFrames;
         if (mEncoder->frameSize() != transferSize()) {
             mEncoded.resize(0);
             return;
@@ -372,7 +378,7 @@ void Transport::runPass(QImage frame)
     }
     QByteArray& block = nextPassBlock();
     buildPassBlock(block);
-    if (mConnected.load())
+    if (mConnected.load() && !block.isEmpty())
         emit emitSendData(block);
     mEncoded.resize(0);
 }

@@ -103,8 +103,9 @@ public:
     bool isEncoderReady() const;
     int brightness() const; // device units 0..255
 
-    // Frames dropped by the bounded queue (the consumer fell behind).
+    // Frames dropped by the bounded queue (the consumer fell behind), and frames encoded.
     qint64 droppedFrameCount() const;
+    qint64 encodedFrameCount() const;
 
 signals:
     void deviceInfo(QString str);
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<FrameEncoder> mEncoder;
     QByteArray mEncoded; // transport thread, under mEncoderMutex while being filled
     std::atomic<bool> mEncoderReady{false};
+    std::atomic<qint64> mEncodedFrames{0};
 
     // Device commands: set on the GUI thread, taken by exchange on the transport thread,
     // so a request made while the thread takes the previous one is never lost.
