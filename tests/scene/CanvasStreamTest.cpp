@@ -164,11 +164,13 @@ private slots:
         };
         for (const Corner& corner : corners) {
             canvas.setRotation(corner.rotation);
-            const int after = rig.decoded() + 3;
-            QTRY_VERIFY_WITH_TIMEOUT(rig.decoded() >= after, kWaitMs);
-            const QImage shown = rig.latest();
-            QVERIFY2(reddish(shown.pixel(corner.red)), qPrintable(QString::number(corner.rotation)));
-            QVERIFY2(greenish(shown.pixel(corner.green)), qPrintable(QString::number(corner.rotation)));
+            // Frames drawn before the turn may still be on their way: wait for a turned one.
+            auto turned = [&rig, &corner] {
+                const QImage shown = rig.latest();
+                return shown.size() == QSize(480, 480) && reddish(shown.pixel(corner.red))
+                    && greenish(shown.pixel(corner.green));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(turned(), qPrintable(QString::number(corner.rotation)), kWaitMs);
         }
         QVERIFY(rig.emulator->violations().isEmpty());
     }
@@ -199,12 +201,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(canvas.isFrameTickRunning(), kWaitMs);
         canvas.addRect(QRectF(0, 0, 40, 40), Qt::NoPen, QColor(255, 0, 0));
         canvas.addRect(QRectF(panel.width() - 40, 0, 40, 40), Qt::NoPen, QColor(0, 255, 0));
-        const int after = rig.decoded() + 3;
-        QTRY_VERIFY_WITH_TIMEOUT(rig.decoded() >= after, kWaitMs);
+        // Frames drawn before the markers may still be on their way: wait for a marked one.
+        auto marked = [&] {
+            const QImage shown = rig.latest();
+            return shown.size() == arrives && reddish(shown.pixel(pictureX + 20, 20))
+                && greenish(shown.pixel(pictureX + panel.width() - 20, 20));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(marked(), kWaitMs);
         const QImage shown = rig.latest();
         QCOMPARE(shown.size(), arrives);
-        QVERIFY(reddish(shown.pixel(pictureX + 20, 20)));
-        QVERIFY(greenish(shown.pixel(pictureX + panel.width() - 20, 20)));
         if (pictureX > 0)
             QVERIFY(dark(shown.pixel(pictureX / 2, 300)));
         if (pictureX + panel.width() < arrives.width())
