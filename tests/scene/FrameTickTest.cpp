@@ -64,6 +64,19 @@ private slots:
         QVERIFY(canvas.transport()->isFinished());
     }
 
+    void resizeBeforeInitSceneWaitsForIt()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.resizeScene(100, 60);
+        QCOMPARE(canvas.sceneRect(), QRectF(0, 0, 100, 60));
+        QVERIFY(tickTimers(canvas).isEmpty());
+        QVERIFY(!canvas.isFrameTickRunning());
+        canvas.initScene(100, 60);
+        QCOMPARE(tickTimers(canvas).size(), 1);
+        QCOMPARE(canvas.transport()->panelWidth(), 100);
+        QCOMPARE(renderOne(canvas).size(), QSize(100, 60));
+    }
+
     void initSceneStartsOneTickAndASecondCallResizes()
     {
         DispScene canvas(nullptr, false);
