@@ -30,6 +30,11 @@ LogWriter* installedLogWriter()
     return g_writer.load();
 }
 
+void logAt(int level, const char* format, va_list arguments)
+{
+    writeAt(level, format, arguments);
+}
+
 void log1(const char* format, ...)
 {
     va_list arguments;

@@ -14,9 +14,9 @@ struct UsbIdPair
 };
 
 inline constexpr UsbIdPair kAcceptedUsbIds[] = {
-    { 0x35CA, 0x1001 },
-    { 0x35CA, 0x1002 },
-    { 0x3602, 0x0A01 },
+    { 0x2F1A, 0x0101 },
+    { 0x2F1A, 0x0102 },
+    { 0x35C7, 0x0201 },
 };
 
 inline constexpr bool isAcceptedUsbId(uint16_t vendorId, uint16_t productId)
