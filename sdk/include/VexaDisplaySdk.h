@@ -9,6 +9,8 @@
  *   negative VEXA_ERROR_* codes below; a failed USB transfer gives the libusb error code
  *   minus 1000 (so a value below -1000). Each function lists the codes it can return.
  * - Output parameters are written only on success, except where a function says otherwise.
+ * - An internal failure (memory exhausted) is reported as VEXA_ERROR_STATE; no exception
+ *   ever leaves the library.
  * - Records are plain little-endian structures owned by the caller; the library reads or
  *   fills them only during the call.
  * - A display is named by a 32-bit id. Ids in the range VEXA_VIRTUAL_DISPLAY_ID_BASE + 0..5

@@ -243,3 +243,17 @@ TEST_F(DisplayManagerTest, StopReleasesEveryDevice)
     // No device had announced a display, so the host hears of no removal.
     EXPECT_TRUE(CallbackRecorder::instance().events().empty());
 }
+
+// Linux has no indirect-display driver: with the screen processor on, the failed open is
+// logged once, not every round, and no virtual display appears.
+TEST_F(DisplayManagerTest, MissingDriverIsLoggedOnce)
+{
+    ASSERT_EQ(Wrraper_VexaDisplayEnableSDKScreenProcessor(1), 0);
+    waitForRounds(4);
+    EXPECT_EQ(countMessages(messagesSinceStart(), "IddIoctlInit error -1"), 1);
+    uint32_t version[4];
+    EXPECT_EQ(Wrraper_VexaDisplayGetDriverVersion(version), -7);
+    uint8_t capable = 5;
+    EXPECT_EQ(Wrraper_VexaDisplayCheckDeviceScreenCapability(VEXA_VIRTUAL_DISPLAY_ID_BASE, &capable), -6);
+    EXPECT_EQ(capable, 0);
+}

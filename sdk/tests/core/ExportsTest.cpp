@@ -2,15 +2,18 @@
 // routing to the virtual displays of an in-process driver, argument checks, and Stop racing
 // with pictures.
 #include "CallbackRecorder.h"
+#include "EmulatedUsbDevice.h"
 #include "FakeIddDriver.h"
 #include "FakeUsbBus.h"
 #include "LogFileReader.h"
 #include "SdkRuntime.h"
+#include "UsbIdTable.h"
 #include "VexaDisplaySdk.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -472,8 +475,10 @@ TEST_F(ExportsTest, StopWhilePicturesAreSent)
             }
         });
     }
-    while (sentOk.load() < 20)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (sentOk.load() < 20 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
+    EXPECT_GE(sentOk.load(), 20);
     EXPECT_EQ(Wrraper_VexaDisplayStop(), 0);
     go = false;
     for (std::thread& sender : senders)
@@ -482,4 +487,36 @@ TEST_F(ExportsTest, StopWhilePicturesAreSent)
     std::vector<uint8_t> pixels(16);
     const PictureDesc picture { 2, 2, pixels.data() };
     EXPECT_EQ(Wrraper_VexaDisplaySendPicture(kBase, &picture, 0), -2);
+}
+
+// USB displays are listed first, in slot order, then the virtual ones.
+TEST_F(ExportsTest, DeviceListPutsUsbDisplaysFirst)
+{
+    const vexa::UsbIdPair ids = vexa::kAcceptedUsbIds[0];
+    const int plugId = FakeUsbBus::instance().plug(std::make_shared<EmulatedUsbDevice>(ids.vendorId, ids.productId));
+    start();
+    announceVirtualDisplay(3);
+    waitForRounds();
+    DeviceListEntry entries[4] = {};
+    int count = 0;
+    ASSERT_EQ(Wrraper_VexaDisplayGetDeviceList(entries, 4, &count), 0);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(entries[0].id, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(FakeUsbBus::instance().recordOf(plugId))));
+    EXPECT_EQ(entries[1].id, kBase + 3);
+    DeviceListEntry one[1] = {};
+    ASSERT_EQ(Wrraper_VexaDisplayGetDeviceList(one, 1, &count), 0);
+    EXPECT_EQ(count, 2) << "the full count, with only the first entry copied";
+    EXPECT_EQ(one[0].id, entries[0].id);
+}
+
+// Start, Stop, Start: the displays are announced again by the new manager.
+TEST_F(ExportsTest, RestartAnnouncesDisplaysAgain)
+{
+    start();
+    announceVirtualDisplay(1);
+    ASSERT_EQ(Wrraper_VexaDisplayStop(), 0);
+    EXPECT_EQ(CallbackRecorder::instance().removedCount(kBase + 1), 1);
+    start();
+    ASSERT_EQ(Wrraper_VexaDisplayEnableSDKScreenProcessor(1), 0);
+    EXPECT_TRUE(CallbackRecorder::instance().waitForAdded(kBase + 1, 2));
 }
