@@ -49,9 +49,15 @@ void Thread::terminate()
 
 void Thread::setRunning(bool running)
 {
-    m_running = running;
+    {
+        // A thread that has finished stays not running, whatever its owner sets afterwards.
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+        m_running = running && !m_finished.load();
+        if (running)
+            ++m_wakeCount;
+    }
     if (running)
-        wake();
+        m_waitCondition.notify_all();
 }
 
 bool Thread::waitMs(int timeMs)
@@ -87,6 +93,7 @@ void Thread::threadProc()
         execute();
     } catch (...) {
     }
+    std::lock_guard<std::mutex> lock(m_waitMutex);
     m_running = false;
     m_finished = true;
 }
