@@ -1,0 +1,10 @@
+#include "EOFException.h"
+
+namespace vexa {
+
+EOFException::EOFException()
+    : IOException(u"End of file reached")
+{
+}
+
+} // namespace vexa

@@ -1,0 +1,23 @@
+# Runs "nm -D --defined-only" on LIBRARY and compares the defined dynamic symbols with the
+# list in EXPECTED (one name a line, sorted).
+find_program(NM nm REQUIRED)
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+                OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(found "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] (.+)$")
+    list(APPEND found "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(SORT found)
+file(STRINGS ${EXPECTED} expected)
+list(SORT expected)
+list(LENGTH found found_count)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "exported symbols differ.\nfound (${found_count}): ${found}\nexpected: ${expected}")
+endif()
+message(STATUS "${found_count} exported symbols, as expected")
