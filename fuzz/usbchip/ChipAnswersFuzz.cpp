@@ -36,6 +36,8 @@ public:
         return code % 2 ? size : code % (size + 1);
     }
     int bulkWrite(int, const uint8_t*, int size, int) override { return size; }
+    int claimInterface(int) override { return 0; }
+    int releaseInterface(int) override { return 0; }
 
 private:
     uint8_t next() { return m_pos < m_size ? m_data[m_pos++] : 0; }

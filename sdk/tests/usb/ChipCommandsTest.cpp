@@ -61,6 +61,8 @@ public:
     {
         return m_chip.bulkWrite(endpoint, bytes, size, timeoutMs);
     }
+    int claimInterface(int n) override { return m_chip.claimInterface(n); }
+    int releaseInterface(int n) override { return m_chip.releaseInterface(n); }
     std::vector<Transfer> transfers;
 
 private:
@@ -233,6 +235,8 @@ TEST_F(ChipCommandsTest, FlashWriteSplitsIntoWordsAndBytesAndStopsAtAFailure)
             return ++count == 2 ? -110 : chip.controlMsg(rt, r, v, i, b, s, t);
         }
         int bulkWrite(int, const uint8_t*, int, int) override { return -1; }
+        int claimInterface(int) override { return 0; }
+        int releaseInterface(int) override { return 0; }
     } failing(*chip);
     ChipCommands failingCommands(failing, [](int) {}, [] {});
     EXPECT_EQ(failingCommands.flash_write(0x4000, 9, data), -110 - 1000);
@@ -432,6 +436,8 @@ TEST_F(ChipCommandsTest, ConcurrentReadsNeverTakeEachOthersAnswer)
             return chip.controlMsg(rt, r, v, i, b, s, t);
         }
         int bulkWrite(int, const uint8_t*, int, int) override { return -1; }
+        int claimInterface(int) override { return 0; }
+        int releaseInterface(int) override { return 0; }
     } plain(*chip);
     ChipCommands shared(plain, [](int) {}, [] {});
     std::atomic<int> wrong{0};

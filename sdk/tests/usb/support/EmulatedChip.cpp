@@ -239,6 +239,40 @@ int EmulatedChip::bulkWrite(int endpoint, const uint8_t* bytes, int size, int)
     return m_frames.accept(bytes, size);
 }
 
+int EmulatedChip::claimInterface(int interfaceNumber)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_gone)
+        return kErrorNoDevice;
+    if (m_claimFailure)
+        return m_claimFailure;
+    if (interfaceNumber != 3)
+        return -22;
+    m_claimed = true;
+    return 0;
+}
+
+int EmulatedChip::releaseInterface(int interfaceNumber)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (interfaceNumber != 3 || !m_claimed)
+        return -22;
+    m_claimed = false;
+    return 0;
+}
+
+bool EmulatedChip::interfaceClaimed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_claimed;
+}
+
+void EmulatedChip::failClaim(int code)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_claimFailure = code;
+}
+
 void EmulatedChip::attachScreen(const std::array<uint8_t, 256>& edid, Hpd1080 hpd1080)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

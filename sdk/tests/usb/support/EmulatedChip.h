@@ -53,6 +53,11 @@ public:
     int controlMsg(int requestType, int request, int value, int index, uint8_t* bytes, int size,
                    int timeoutMs) override;
     int bulkWrite(int endpoint, const uint8_t* bytes, int size, int timeoutMs) override;
+    int claimInterface(int interfaceNumber) override;
+    int releaseInterface(int interfaceNumber) override;
+    bool interfaceClaimed() const;
+    // Claiming interface 3 fails with code (0: it succeeds).
+    void failClaim(int code);
 
     // Screen on the chip's video output.
     void attachScreen(const std::array<uint8_t, 256>& edid, Hpd1080 hpd1080 = Hpd1080::Allowed);
@@ -121,6 +126,8 @@ private:
     int m_failBulk = 0;
     int m_failBulkCode = 0;
     bool m_gone = false;
+    bool m_claimed = false;
+    int m_claimFailure = 0;
     FrameChecker m_frames;
 };
 
