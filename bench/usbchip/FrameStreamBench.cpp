@@ -1,0 +1,167 @@
+// The frame stream's hot paths, each beside a baseline on the same input: RGB 800x600 and
+// UYVY 1920x1080 against a memcpy of the same output bytes, JPEG 1024x768 against bare
+// libjpeg with the same settings, and nearest-pixel scaling 1920x1080 -> 1280x720 against a
+// memcpy of the scaled bytes.
+#include "FrameEncoder.h"
+#include "FramePool.h"
+
+#include <benchmark/benchmark.h>
+#include <libyuv/scale_argb.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <jpeglib.h>
+#include <vector>
+
+using namespace vexa;
+
+namespace {
+
+std::vector<uint8_t> picture(int width, int height)
+{
+    std::vector<uint8_t> p(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* px = &p[(static_cast<std::size_t>(y) * width + x) * 4];
+            px[0] = static_cast<uint8_t>(x * 255 / width);
+            px[1] = static_cast<uint8_t>(y * 255 / height);
+            px[2] = static_cast<uint8_t>(128 + 100 * std::sin((x + y) / 40.0));
+            px[3] = 0xFF;
+        }
+    }
+    return p;
+}
+
+void encodeFrame(benchmark::State& state, int width, int height, ChipJpeg chip, uint8_t flag)
+{
+    const std::vector<uint8_t> source = picture(width, height);
+    std::vector<uint8_t> slot(static_cast<std::size_t>(FramePool::capacityFor(1920, 1080)));
+    FrameEncoder encoder(chip, YuvRule::BySize);
+    int length = 0;
+    for (auto _ : state) {
+        length = encoder.encode(source.data(), width, height, width, height, slot.data(), static_cast<int>(slot.size()), flag);
+        benchmark::DoNotOptimize(slot.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * length);
+    state.counters["frame_bytes"] = length;
+}
+
+void copyBytes(benchmark::State& state, std::size_t bytes)
+{
+    std::vector<uint8_t> from(bytes, 0x5A);
+    std::vector<uint8_t> to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_Rgb800x600(benchmark::State& state)
+{
+    encodeFrame(state, 800, 600, ChipJpeg::NotCapable, 0);
+}
+BENCHMARK(BM_Rgb800x600)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_Memcpy_Rgb800x600(benchmark::State& state)
+{
+    copyBytes(state, 800 * 600 * 3 + 16);
+}
+BENCHMARK(BM_Baseline_Memcpy_Rgb800x600)->Unit(benchmark::kMicrosecond);
+
+void BM_Uyvy1920x1080(benchmark::State& state)
+{
+    encodeFrame(state, 1920, 1080, ChipJpeg::NotCapable, 0);
+}
+BENCHMARK(BM_Uyvy1920x1080)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_Memcpy_Uyvy1920x1080(benchmark::State& state)
+{
+    copyBytes(state, 1920 * 1080 * 2 + 16);
+}
+BENCHMARK(BM_Baseline_Memcpy_Uyvy1920x1080)->Unit(benchmark::kMicrosecond);
+
+void BM_Jpeg1024x768(benchmark::State& state)
+{
+    encodeFrame(state, 1024, 768, ChipJpeg::Capable, 1);
+}
+BENCHMARK(BM_Jpeg1024x768)->Unit(benchmark::kMicrosecond);
+
+// Bare libjpeg: one compressor reused, the same settings, output into a large memory buffer.
+void BM_Baseline_Libjpeg1024x768(benchmark::State& state)
+{
+    const int width = 1024, height = 768;
+    const std::vector<uint8_t> source = picture(width, height);
+    std::vector<JSAMPROW> rows(height);
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<std::size_t>(y)] = const_cast<JSAMPROW>(&source[static_cast<std::size_t>(y) * width * 4]);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    std::vector<unsigned char> out(4 << 20);
+    unsigned long size = 0;
+    for (auto _ : state) {
+        unsigned char* buffer = out.data();
+        size = out.size();
+        jpeg_mem_dest(&cinfo, &buffer, &size);
+        cinfo.image_width = width;
+        cinfo.image_height = height;
+        cinfo.input_components = 4;
+        cinfo.in_color_space = JCS_EXT_BGRA;
+        jpeg_set_defaults(&cinfo);
+        jpeg_set_quality(&cinfo, 80, TRUE);
+        cinfo.dct_method = JDCT_ISLOW;
+        cinfo.comp_info[0].h_samp_factor = 2;
+        cinfo.comp_info[0].v_samp_factor = 1;
+        cinfo.comp_info[1].h_samp_factor = 1;
+        cinfo.comp_info[1].v_samp_factor = 1;
+        cinfo.comp_info[2].h_samp_factor = 1;
+        cinfo.comp_info[2].v_samp_factor = 1;
+        cinfo.restart_interval = 1;
+        jpeg_start_compress(&cinfo, TRUE);
+        jpeg_write_scanlines(&cinfo, rows.data(), height);
+        jpeg_finish_compress(&cinfo);
+        benchmark::DoNotOptimize(buffer);
+    }
+    jpeg_destroy_compress(&cinfo);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+    state.counters["frame_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_Baseline_Libjpeg1024x768)->Unit(benchmark::kMicrosecond);
+
+void BM_Scale1920x1080To1280x720(benchmark::State& state)
+{
+    const std::vector<uint8_t> source = picture(1920, 1080);
+    std::vector<uint8_t> scaled(1280 * 720 * 4);
+    for (auto _ : state) {
+        libyuv::ARGBScale(source.data(), 1920 * 4, 1920, 1080, scaled.data(), 1280 * 4, 1280, 720, libyuv::kFilterNone);
+        benchmark::DoNotOptimize(scaled.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1280 * 720 * 4);
+}
+BENCHMARK(BM_Scale1920x1080To1280x720)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_Memcpy_Scaled1280x720(benchmark::State& state)
+{
+    copyBytes(state, 1280 * 720 * 4);
+}
+BENCHMARK(BM_Baseline_Memcpy_Scaled1280x720)->Unit(benchmark::kMicrosecond);
+
+// The whole SendPicture encode of a 1080p picture for a 720p output: scale, then RGB.
+void BM_ScaleAndRgb1920x1080To1280x720(benchmark::State& state)
+{
+    const std::vector<uint8_t> source = picture(1920, 1080);
+    std::vector<uint8_t> slot(static_cast<std::size_t>(FramePool::capacityFor(1920, 1080)));
+    FrameEncoder encoder(ChipJpeg::NotCapable, YuvRule::BySize);
+    for (auto _ : state) {
+        const int length = encoder.encode(source.data(), 1920, 1080, 1280, 720, slot.data(), static_cast<int>(slot.size()), 0);
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1280 * 720 * 3 + 16));
+}
+BENCHMARK(BM_ScaleAndRgb1920x1080To1280x720)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Log lines of the USB display code. Each line goes to the library's log at its level
+// (1, 2, 4 or 9) and, when one is installed, to a tap that tests use to read the lines the
+// chip code writes. Callable from any thread.
+namespace vexa {
+namespace UsbLog {
+
+using Tap = void (*)(int level, const char* text);
+
+void write(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Installs (or, with nullptr, removes) the process's tap.
+void setTap(Tap tap);
+
+} // namespace UsbLog
+} // namespace vexa
