@@ -67,6 +67,19 @@ void FakeSensorLibrary::setValue(int sensorIndex, int readingIndex, double value
     }
 }
 
+void FakeSensorLibrary::setValueAndUnit(int sensorIndex, int readingIndex, double value, const QByteArray& unit)
+{
+    QMutexLocker lock(&m_mutex);
+    if (sensorIndex < 0 || sensorIndex >= m_sensors.size())
+        return;
+    for (Reading& r : m_sensors[sensorIndex].readings) {
+        if (r.readingIndex == readingIndex) {
+            r.value = value;
+            r.unit = unit;
+        }
+    }
+}
+
 void FakeSensorLibrary::setInitResult(int code)
 {
     QMutexLocker lock(&m_mutex);

@@ -40,6 +40,7 @@ public:
     // Set up before the manager is built; any thread afterwards.
     void addSensor(const Sensor& sensor);
     void setValue(int sensorIndex, int readingIndex, double value);
+    void setValueAndUnit(int sensorIndex, int readingIndex, double value, const QByteArray& unit);
     void setInitResult(int code);
     // Leaves one function out of the table, as a library missing that ordinal would.
     void dropOrdinal(int ordinal);
