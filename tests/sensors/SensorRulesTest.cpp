@@ -1,5 +1,6 @@
 // The rules behind the device facts and the bindings, the disk totals, and the platform
 // layers for the adapter name, the memory module names and the volume.
+#include "AlsaMasterVolume.h"
 #include "DebugLog.h"
 #include "DiskTotals.h"
 #include "DrmGraphicsAdapterInfo.h"
@@ -282,6 +283,10 @@ private slots:
         SystemVolume none(std::make_unique<FakeMasterVolume>(false, 0.9));
         none.initEndpoint();
         QCOMPARE(none.volume(), 0);
+        // The machine's own mixer: 0 without a sound device, else a percentage.
+        SystemVolume alsa(std::make_unique<AlsaMasterVolume>());
+        alsa.initEndpoint();
+        QVERIFY(alsa.volume() >= 0 && alsa.volume() <= 100);
         SystemVolume broken(std::make_unique<FakeMasterVolume>(true, std::numeric_limits<double>::quiet_NaN()));
         broken.initEndpoint();
         QCOMPARE(broken.volume(), 0);
