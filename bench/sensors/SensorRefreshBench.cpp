@@ -137,4 +137,20 @@ void BM_ReaderBaselineUnlockedCopy(benchmark::State& state)
 }
 BENCHMARK(BM_ReaderBaselineUnlockedCopy)->Unit(benchmark::kNanosecond);
 
+// The real configure.dat on the Intel fixture machine: the library reads its files.
+void BM_RefreshPassRealLibraryOnFixture(benchmark::State& state)
+{
+    qputenv("SENSORLIB_SYSROOT", TREVKA_SOURCE_DIR "/tests/data/sysroot/intel-igpu");
+    SensorPlatform platform = SensorPlatform::linuxDefaults();
+    platform.memory = std::make_unique<FakeMemoryModuleInfo>();
+    platform.volume = std::make_unique<FakeMasterVolume>(true, 0.5);
+    platform.volumes = []() { return QVector<DiskTotals::Volume>(); };
+    DispSensorManager manager(std::move(platform));
+    qunsetenv("SENSORLIB_SYSROOT");
+    state.counters["readings"] = sensorReadingList.size();
+    for (auto _ : state)
+        manager.acquire(3);
+}
+BENCHMARK(BM_RefreshPassRealLibraryOnFixture)->Unit(benchmark::kMicrosecond);
+
 } // namespace
