@@ -305,19 +305,21 @@ void HardwareScanner::addProcessor(std::vector<LibSensor>* sensors) const
     dts.label = label;
     dts.kind = kProcessorSensor;
     std::string packageInput;
-    std::vector<LibReading> coreTemps;
+    std::vector<LibReading> packageTemps, coreTemps;
     for (int channel : channels(coretemp, "temp")) {
         const std::string input = coretemp + "/temp" + std::to_string(channel) + "_input";
         const std::string text = channelLabel(coretemp, "temp", channel);
         if (text.compare(0, 7, "Package") == 0) {
             if (packageInput.empty())
                 packageInput = input;
-            dts.readings.insert(dts.readings.begin(), reading(kTemperature, kKindMain, "CPU Package", kCelsius, fileProbe(input, 0.001)));
+            packageTemps.push_back(reading(kTemperature, kKindMain, packageTemps.empty() ? "CPU Package" : text, kCelsius,
+                                           fileProbe(input, 0.001)));
         } else {
             coreTemps.push_back(reading(kTemperature, kKindMain, text.empty() ? "Temperature " + std::to_string(channel) : text,
                                         kCelsius, fileProbe(input, 0.001)));
         }
     }
+    dts.readings = packageTemps;
     dts.readings.insert(dts.readings.end(), coreTemps.begin(), coreTemps.end());
     addSensor(sensors, dts);
 
