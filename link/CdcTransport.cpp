@@ -1,0 +1,90 @@
+#include "CdcTransport.h"
+
+#include "DebugLog.h"
+#include "SerialPortList.h"
+#include "SerialProtocol.h"
+
+CdcTransport::CdcTransport(QObject* parent)
+    : QObject(parent)
+    , mPort(new QSerialPort(this))
+{
+    connect(mPort, SIGNAL(readyRead()), this, SLOT(slotRead()));
+    connect(mPort, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
+            SLOT(slotSerialError(QSerialPort::SerialPortError)));
+}
+
+CdcTransport::~CdcTransport()
+{
+    close();
+}
+
+bool CdcTransport::open(const QString& name)
+{
+    return openPort(name);
+}
+
+bool CdcTransport::openPort(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (mPort->isOpen())
+        mPort->close();
+    mPort->setPortName(SerialPortList::locationOf(name));
+    if (!mPort->open(QIODevice::ReadWrite))
+        return failOpen();
+    DebugLog::write(QStringLiteral("open ok"));
+    if (!applyLineSettings())
+        return failOpen();
+    return true;
+}
+
+bool CdcTransport::applyLineSettings()
+{
+    return mPort->setBaudRate(kBaudRate, QSerialPort::AllDirections)
+        && mPort->setDataBits(QSerialPort::Data8) && mPort->setParity(QSerialPort::NoParity)
+        && mPort->setStopBits(QSerialPort::OneStop)
+        && mPort->setFlowControl(QSerialPort::NoFlowControl);
+}
+
+bool CdcTransport::failOpen()
+{
+    DebugLog::write(QStringLiteral("open error"));
+    emit usbConnectState(false);
+    return false;
+}
+
+void CdcTransport::close()
+{
+    if (mPort->isOpen())
+        mPort->close();
+}
+
+bool CdcTransport::isOpen() const
+{
+    return mPort && mPort->isOpen();
+}
+
+void CdcTransport::sendStartPacket()
+{
+    if (mPort->isOpen())
+        mPort->write(SerialProtocol::searchPacket());
+}
+
+void CdcTransport::slotRead()
+{
+    const QByteArray bytes = mPort->readAll();
+    if (!bytes.isEmpty())
+        emit recvRead(bytes);
+}
+
+void CdcTransport::slotSerialError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::NoError)
+        emit emitError();
+}
+
+void CdcTransport::slotSendData(QByteArray dat)
+{
+    if (mPort->isOpen())
+        mPort->write(dat);
+}

@@ -1,0 +1,485 @@
+#include "Transport.h"
+
+#include "DebugLog.h"
+#include "FrameEncoder.h"
+#include "H264Encoder.h"
+#include "JpegEncoder.h"
+#include "RawEncoder.h"
+#include "SerialProtocol.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int kOpenAttempts = 2;
+constexpr int kMaxBrightnessPercent = 100;
+constexpr int kFullBrightness = 255;
+constexpr quint8 kInfoRequestPayload = 0x01;
+constexpr int kPassBlockReserveBytes = 64 * 1024;
+const char* const kSdkVersionText = "Ruvir Arirada VX v1.0.0";
+
+QString sizeText(QSize size)
+{
+    return QStringLiteral("QSize(%1, %2)").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+Transport::Transport(QObject* parent, TransportKind kind)
+    : QThread(parent)
+    , mKind(kind)
+{
+    for (QByteArray& block : mPassBlocks)
+        block.reserve(kPassBlockReserveBytes);
+    if (mKind != TransportKind::Serial)
+        return;
+    connect(&mCdc, &CdcTransport::emitError, this, &Transport::onSerialError);
+    connect(&mCdc, &CdcTransport::recvRead, this,
+            [this](QByteArray bytes) { parseReply(bytes); });
+    // The wrapper lives in the GUI thread: blocks emitted by the transport thread are
+    // queued there and written in order.
+    connect(this, SIGNAL(emitSendData(QByteArray)), &mCdc, SLOT(slotSendData(QByteArray)));
+}
+
+Transport::~Transport()
+{
+    DebugLog::write(QStringLiteral("Transport::~Transport()"));
+    if (!stop(kStopWaitMs)) {
+        // The thread checks for the stop at least every 30 ms and after every frame, so
+        // this wait ends; destroying a running thread would abort the program.
+        DebugLog::write(QStringLiteral("Transport::~Transport: thread still running, waiting"));
+        wait();
+    }
+}
+
+TransportKind Transport::kind() const
+{
+    return mKind;
+}
+
+void Transport::send(QImage image)
+{
+    const QSize expected = transferSize();
+    if (image.size() != expected) {
+        DebugLog::write(sizeText(image.size()) + QStringLiteral(",mWidth=")
+                        + QString::number(mWidth.load()) + QStringLiteral(",mHeight=")
+                        + QString::number(mHeight.load()));
+        DebugLog::write(QStringLiteral("Transport::send: size is wrong"));
+        return;
+    }
+    if (mUpgradeMode.load() != 0)
+        return;
+    if (!mConnected.load() || !mEncoderReady.load())
+        return;
+    mImageQueue.push(std::move(image));
+}
+
+int Transport::setPanelSize(int width, int height)
+{
+    QMutexLocker lock(&mEncoderMutex);
+    deinitEncoder();
+    initEncoder(width, height);
+    return 0;
+}
+
+int Transport::initEncoder(int width, int height)
+{
+    const QSize panel(width, height);
+    const int vendorId = mVid.load();
+    const int productId = mPid.load();
+    const QSize transfer = PanelProducts::transferSize(panel, vendorId, productId);
+    if (transfer.isEmpty())
+        return -1;
+
+    FrameEncoding encoding = PanelProducts::traits(vendorId, productId).encoding;
+    if (mKind == TransportKind::Sdk)
+        encoding = FrameEncoding::Raw;
+    switch (encoding) {
+    case FrameEncoding::H264:
+        mEncoder = H264Encoder::create(transfer);
+        break;
+    case FrameEncoding::Jpeg:
+        mEncoder = std::make_unique<JpegEncoder>(transfer, JpegEncoder::qualityForPanel(panel));
+        break;
+    case FrameEncoding::Raw:
+        mEncoder = std::make_unique<RawEncoder>(transfer);
+        break;
+    }
+    if (!mEncoder)
+        return -3;
+
+    DebugLog::write(QStringLiteral("521, Transport::initEncoder: done, w=%1,h=%2")
+                        .arg(transfer.width())
+                        .arg(transfer.height()));
+    mWidth.store(width);
+    mHeight.store(height);
+    mEncoderReady.store(true);
+    return 0;
+}
+
+void Transport::deinitEncoder()
+{
+    mEncoderReady.store(false);
+    mEncoder.reset();
+    mImageQueue.clear();
+    mWidth.store(0);
+    mHeight.store(0);
+    DebugLog::write(QStringLiteral("Transport::deinitEncoder: done"));
+}
+
+bool Transport::openPort(const QString& com, int vid, int pid)
+{
+    bool opened = false;
+    for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt)
+        opened = mCdc.open(com);
+    if (!opened)
+        return false;
+    mComName = com;
+    mVid.store(vid);
+    mPid.store(pid);
+    mReplyParser.reset();
+    mConnected.store(true);
+    mCdc.sendStartPacket();
+    return true;
+}
+
+bool Transport::isPortOpen() const
+{
+    return mKind == TransportKind::Serial && mCdc.isOpen();
+}
+
+void Transport::attachSdkDisplay(uint displayId, int width, int height)
+{
+    mWidth.store(width);
+    mHeight.store(height);
+    mDisplayId.store(displayId);
+    mConnected.store(true);
+}
+
+void Transport::setSdkPictureSink(SdkPictureSink sink)
+{
+    mSdkSink = std::move(sink);
+}
+
+void Transport::setBrightness(int percent)
+{
+    if (percent < 0 || percent > kMaxBrightnessPercent)
+        return;
+    mBrightness.store(percent * kFullBrightness / kMaxBrightnessPercent);
+}
+
+void Transport::requestDeviceInfo()
+{
+    mInfoRequested.store(kInfoRequestPayload);
+    if (mKind == TransportKind::Sdk)
+        emit deviceInfo(QString::fromLatin1(kSdkVersionText));
+}
+
+void Transport::setExpansionMode(int mode)
+{
+    if (traits().expansionStore == ExpansionModeStore::Separate)
+        mSeparateExpansionMode.store(mode);
+    else
+        mExpansionMode.store(mode);
+    mExpansionPending.store(true);
+}
+
+int Transport::expansionMode() const
+{
+    if (traits().expansionStore == ExpansionModeStore::Separate)
+        return mSeparateExpansionMode.load();
+    return mExpansionMode.load();
+}
+
+void Transport::startUpgrade(UpgradeMode mode, const QString& file)
+{
+    {
+        QMutexLocker lock(&mUpgradeMutex);
+        mUpgradeFile = file;
+        mUpgradeRequestPending = true;
+        mUpgradeMode.store(int(mode));
+    }
+    wakeThread();
+}
+
+void Transport::parseReply(const QByteArray& reply)
+{
+    const QVector<PanelReply> replies = mReplyParser.feed(reply);
+    for (const PanelReply& panelReply : replies) {
+        switch (panelReply.code) {
+        case PanelReply::Code::DeviceInfo:
+            emit deviceInfo(QString::fromUtf8(panelReply.text));
+            break;
+        case PanelReply::Code::Acknowledge:
+            mAck.store(panelReply.ack);
+            break;
+        case PanelReply::Code::Search:
+            if (!panelReply.panelSizeInRange()) {
+                DebugLog::write(QStringLiteral("Transport::parseReply: panel size out of range, "
+                                               "ignored, width: %1, height: %2")
+                                    .arg(panelReply.width)
+                                    .arg(panelReply.height));
+                break;
+            }
+            mWidth.store(panelReply.width);
+            mHeight.store(panelReply.height);
+            mExpansionMode.store(panelReply.expansionMode);
+            DebugLog::write(QStringLiteral("panel width: %1, height: %2")
+                                .arg(panelReply.width)
+                                .arg(panelReply.height));
+            emit searchDeviceFinish(mComName);
+            break;
+        }
+    }
+}
+
+void Transport::onSerialError()
+{
+    DebugLog::write(QStringLiteral("reconnect"));
+    if (mCdc.isOpen()) {
+        mCdc.close();
+        emit cdcErrorSignal(mComName, mVid.load(), mPid.load());
+        DebugLog::write(QStringLiteral("emit usbConnectState"));
+    }
+    mConnected.store(false);
+}
+
+bool Transport::stop(int timeoutMs)
+{
+    requestInterruption();
+    quit();
+    wakeThread();
+    return wait(timeoutMs);
+}
+
+int Transport::panelWidth() const
+{
+    return mWidth.load();
+}
+
+int Transport::panelHeight() const
+{
+    return mHeight.load();
+}
+
+QSize Transport::transferSize() const
+{
+    return PanelProducts::transferSize(QSize(mWidth.load(), mHeight.load()), mVid.load(),
+                                       mPid.load());
+}
+
+int Transport::vid() const
+{
+    return mVid.load();
+}
+
+int Transport::pid() const
+{
+    return mPid.load();
+}
+
+uint Transport::displayId() const
+{
+    return mDisplayId.load();
+}
+
+bool Transport::isConnected() const
+{
+    return mConnected.load();
+}
+
+int Transport::productNumber() const
+{
+    return PanelProducts::productNumber(mVid.load(), mPid.load());
+}
+
+bool Transport::isEncoderReady() const
+{
+    return mEncoderReady.load();
+}
+
+int Transport::brightness() const
+{
+    return mBrightness.load();
+}
+
+qint64 Transport::droppedFrameCount() const
+{
+    return mImageQueue.droppedCount();
+}
+
+qint64 Transport::encodedFrameCount() const
+{
+    return mEncodedFrames.load();
+}
+
+PanelTraits Transport::traits() const
+{
+    return PanelProducts::traits(mVid.load(), mPid.load());
+}
+
+void Transport::wakeThread()
+{
+    mImageQueue.wake();
+    QMutexLocker lock(&mWakeMutex);
+    mWakeCondition.wakeAll();
+}
+
+void Transport::run()
+{
+    DebugLog::write(QStringLiteral("enter: Transport::run"));
+    while (true) {
+        if (mUpgradeMode.load() != 0) {
+            runUpgrade();
+            continue;
+        }
+        if (isInterruptionRequested()) {
+            DebugLog::write(QStringLiteral("close thread, Transport::run"));
+            QMutexLocker lock(&mEncoderMutex);
+            deinitEncoder();
+            return;
+        }
+        QImage frame;
+        if (mImageQueue.waitPop(frame, kIdleWaitMs))
+            runPass(std::move(frame));
+    }
+}
+
+void Transport::runPass(QImage frame)
+{
+    // Frames that were queued before the port went away are dropped unencoded.
+    if (!mConnected.load())
+        return;
+    if (!isBgra32Format(frame.format()))
+        frame = frame.convertToFormat(QImage::Format_ARGB32);
+    {
+        QMutexLocker lock(&mEncoderMutex);
+        if (!mEncoder) {
+            DebugLog::write(QStringLiteral("run: encoder not ready, skip frame"));
+            lock.unlock();
+            pauseMs(kIdleWaitMs);
+            return;
+        }
+        const EncodeResult result = mEncoder->encode(frame, mEncoded);
+        if (result == EncodeResult::FrameDropped)
+            return;
+        ++mEncodedFrames;
+        if (mEncoder->frameSize() != transferSize()) {
+            mEncoded.resize(0);
+            return;
+        }
+    }
+
+    if (mKind == TransportKind::Sdk) {
+        if (mSdkSink)
+            mSdkSink(mDisplayId.load(), frame.width(), frame.height(), mEncoded);
+        mEncoded.resize(0);
+        return;
+    }
+    QByteArray& block = nextPassBlock();
+    buildPassBlock(block);
+    if (mConnected.load() && !block.isEmpty())
+        emit emitSendData(block);
+    mEncoded.resize(0);
+}
+
+QByteArray& Transport::nextPassBlock()
+{
+    for (QByteArray& block : mPassBlocks) {
+        if (block.isDetached()) {
+            block.resize(0);
+            return block;
+        }
+    }
+    // Every block is still held by a queued delivery to the port: give one slot fresh
+    // storage and leave the old bytes to their receiver.
+    QByteArray& block = mPassBlocks[mFreshBlockSlot];
+    mFreshBlockSlot = (mFreshBlockSlot + 1) % int(mPassBlocks.size());
+    block = QByteArray();
+    block.reserve(kPassBlockReserveBytes);
+    return block;
+}
+
+void Transport::buildPassBlock(QByteArray& block)
+{
+    const int brightness = mBrightness.load();
+    if (brightness != mSentBrightness) {
+        SerialProtocol::appendOneByteCommand(block, SerialProtocol::Brightness,
+                                             quint8(brightness & 0xff));
+        mSentBrightness = brightness;
+    }
+    if (const int info = mInfoRequested.exchange(0))
+        SerialProtocol::appendOneByteCommand(block, SerialProtocol::DeviceInfoRequest,
+                                             quint8(info));
+    if (const int command86 = mCommand86.exchange(0))
+        SerialProtocol::appendOneByteCommand(block, SerialProtocol::Reserved86,
+                                             quint8(command86));
+    if (mExpansionPending.exchange(false))
+        SerialProtocol::appendOneByteCommand(block, SerialProtocol::ExpansionMode,
+                                             quint8(expansionMode() & 0xff));
+    if (mExpansionMode.load() == 0)
+        SerialProtocol::appendFramePacket(block, mEncoded);
+}
+
+void Transport::runUpgrade()
+{
+    UpgradeMode mode = UpgradeMode::None;
+    QString file;
+    {
+        QMutexLocker lock(&mUpgradeMutex);
+        mode = UpgradeMode(mUpgradeMode.load());
+        file = mUpgradeFile;
+        mUpgradeRequestPending = false;
+    }
+    if (mExpansionMode.load() != 0) {
+        emit updateFirmwareState(false);
+    } else {
+        mAck.store(1); // the first packet goes out at once
+        const std::unique_ptr<UpgradeProcedure> procedure =
+            makeUpgradeProcedure(traits().upgrade);
+        if (procedure) {
+            procedure->run(mode, file, *this);
+        } else {
+            DebugLog::write(QStringLiteral("Transport::run: no upgrade procedure"));
+            emit updateFirmwareState(false);
+        }
+    }
+    QMutexLocker lock(&mUpgradeMutex);
+    if (!mUpgradeRequestPending)
+        mUpgradeMode.store(0);
+}
+
+std::unique_ptr<UpgradeProcedure> Transport::makeUpgradeProcedure(UpgradeProcedureKind kind) const
+{
+    // The pack and scrambled procedures plug in here.
+    Q_UNUSED(kind);
+    return nullptr;
+}
+
+bool Transport::stopRequested() const
+{
+    return isInterruptionRequested();
+}
+
+bool Transport::takeAcknowledgement()
+{
+    return mAck.exchange(0) != 0;
+}
+
+void Transport::pauseMs(int stepMs)
+{
+    QMutexLocker lock(&mWakeMutex);
+    if (!isInterruptionRequested())
+        mWakeCondition.wait(&mWakeMutex, stepMs);
+}
+
+void Transport::sendPacket(const QByteArray& packet)
+{
+    if (mConnected.load())
+        emit emitSendData(packet);
+}
+
+void Transport::reportOutcome(bool success)
+{
+    emit updateFirmwareState(success);
+}

@@ -1,0 +1,124 @@
+// The serial port wrapper on an emulated panel's pty.
+#include "CdcTransport.h"
+#include "DebugLog.h"
+#include "PanelEmulator.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int kWaitMs = 20000;
+}
+
+class CdcTransportTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void emptyNameFailsSilently();
+    void missingPortReportsOnce();
+    void reopeningClosesInBetween();
+    void closedPortWritesNothing();
+    void unplugReportsAnError();
+
+private:
+    QTemporaryDir mPortsDir;
+};
+
+void CdcTransportTest::initTestCase()
+{
+    QVERIFY(mPortsDir.isValid());
+    qputenv("TREVKA_EMULATED_PORTS", mPortsDir.path().toUtf8());
+}
+
+void CdcTransportTest::emptyNameFailsSilently()
+{
+    DebugLog::startCapture();
+    CdcTransport port;
+    QSignalSpy state(&port, &CdcTransport::usbConnectState);
+    QVERIFY(!port.openPort(QString()));
+    QCOMPARE(state.count(), 0);
+    QVERIFY(DebugLog::captured().isEmpty());
+    DebugLog::stopCapture();
+}
+
+void CdcTransportTest::missingPortReportsOnce()
+{
+    DebugLog::startCapture();
+    CdcTransport port;
+    QSignalSpy state(&port, &CdcTransport::usbConnectState);
+    QVERIFY(!port.open(mPortsDir.filePath(QStringLiteral("no-such-port"))));
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(state.at(0).at(0).toBool(), false);
+    QVERIFY(DebugLog::capturedContains(QStringLiteral("open error")));
+    QVERIFY(!port.isOpen());
+    DebugLog::stopCapture();
+}
+
+void CdcTransportTest::reopeningClosesInBetween()
+{
+    PanelEmulator::Options options;
+    options.portsDir = mPortsDir.path();
+    PanelEmulator emulator(options);
+    QVERIFY(emulator.start());
+    CdcTransport port;
+    QSignalSpy read(&port, &CdcTransport::recvRead);
+    QVERIFY(port.openPort(options.name));
+    QVERIFY(port.open(options.name));
+    QVERIFY(port.isOpen());
+    port.sendStartPacket();
+    // The search reply arrives whole or in pieces; together they are the 12-byte reply.
+    const auto received = [&read] {
+        QByteArray all;
+        for (const QList<QVariant>& chunk : read)
+            all += chunk.at(0).toByteArray();
+        return all;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(received().size() >= 12, kWaitMs);
+    const QByteArray reply = received();
+    QCOMPARE(reply.left(4), QByteArray("\x5A\xA5\x00\x90", 4));
+    port.close();
+    QVERIFY(!port.isOpen());
+    QCOMPARE(emulator.violations(), QStringList());
+}
+
+void CdcTransportTest::closedPortWritesNothing()
+{
+    PanelEmulator::Options options;
+    options.portsDir = mPortsDir.path();
+    options.name = QStringLiteral("quiet-panel");
+    PanelEmulator emulator(options);
+    QVERIFY(emulator.start());
+    CdcTransport port;
+    QSignalSpy errors(&port, &CdcTransport::emitError);
+    port.sendStartPacket();
+    port.slotSendData(QByteArray("\x5A\xA5\x80\x00\x01\x00\x00\x00\xFF", 9));
+    // A later open shows that nothing was queued while closed: only its own search
+    // packet reaches the panel.
+    QVERIFY(port.open(options.name));
+    port.sendStartPacket();
+    QTRY_COMPARE_WITH_TIMEOUT(emulator.packets().size(), size_t(1), kWaitMs);
+    QCOMPARE(emulator.packets()[0].command, quint8(0x90));
+    QCOMPARE(errors.count(), 0);
+}
+
+void CdcTransportTest::unplugReportsAnError()
+{
+    PanelEmulator::Options options;
+    options.portsDir = mPortsDir.path();
+    options.name = QStringLiteral("unplugged-panel");
+    PanelEmulator emulator(options);
+    QVERIFY(emulator.start());
+    CdcTransport port;
+    QSignalSpy errors(&port, &CdcTransport::emitError);
+    QVERIFY(port.open(options.name));
+    QCOMPARE(errors.count(), 0); // the NoError of a successful open is not reported
+    emulator.unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 1, kWaitMs);
+    // The wrapper leaves closing to its owner.
+    QVERIFY(port.isOpen());
+    port.close();
+}
+
+QTEST_GUILESS_MAIN(CdcTransportTest)
+#include "CdcTransportTest.moc"

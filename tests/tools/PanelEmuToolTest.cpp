@@ -1,0 +1,63 @@
+// The command-line panel: its port shows up in the program's port listing with the
+// product's ids, and goes away when the tool ends.
+#include "SerialPortList.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+std::optional<SerialPortEntry> findPort(const QString& name)
+{
+    for (const SerialPortEntry& port : SerialPortList::available()) {
+        if (port.name == name)
+            return port;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class PanelEmuToolTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registersItsPortWithTheProductIds()
+    {
+        QTemporaryDir ports;
+        qputenv("TREVKA_EMULATED_PORTS", ports.path().toUtf8());
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tool.start(PANEL_EMU_PATH, {"--product", "4", "--size", "320x240", "--name", "bench-panel"});
+        QVERIFY(tool.waitForStarted());
+
+        QTRY_VERIFY_WITH_TIMEOUT(findPort("bench-panel").has_value(), 10000);
+        const SerialPortEntry port = *findPort("bench-panel");
+        QCOMPARE(port.vendorId, quint16(0x7a14));
+        QCOMPARE(port.productId, quint16(0x0004));
+        QVERIFY(port.systemLocation.startsWith("/dev/pts/"));
+
+        tool.terminate();
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY(!findPort("bench-panel").has_value());
+    }
+
+    void refusesBadArguments()
+    {
+        for (const QStringList& args : {QStringList{"--product", "9"}, QStringList{"--size", "0x10"},
+                                        QStringList{"--name", "a/b"}, QStringList{"--bogus", "1"}}) {
+            QProcess tool;
+            tool.start(PANEL_EMU_PATH, args);
+            QVERIFY(tool.waitForFinished(10000));
+            QCOMPARE(tool.exitCode(), 2);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(PanelEmuToolTest)
+#include "PanelEmuToolTest.moc"
