@@ -44,8 +44,7 @@ void update(QVector<SensorReading>* readings, const Average& average)
         return;
     SensorReading& out = (*readings)[target];
     out.value = count > 0 ? sum / count : 0.0;
-    if (count > 0)
-        out.unit = unit;
+    out.unit = unit;
 }
 
 } // namespace

@@ -164,10 +164,10 @@ private slots:
         manager.acquire(3);
         QCOMPARE(sensorReadingList.at(0).value, 4100.0); // the "Effective" clock does not count
         QCOMPARE(sensorReadingList.at(0).unit, QStringLiteral("MHz"));
-        // No VID reading: the average is 0 and keeps its unit, never 0/0.
+        // No VID reading: the average is 0, never 0/0, and has no unit to take.
         QCOMPARE(sensorReadingList.at(1).value, 0.0);
         QVERIFY(std::isfinite(sensorReadingList.at(1).value));
-        QCOMPARE(sensorReadingList.at(1).unit, QStringLiteral("V"));
+        QCOMPARE(sensorReadingList.at(1).unit, QString());
     }
 
     void refreshMatchesByKeyAndNeverChangesShape()
