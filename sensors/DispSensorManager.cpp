@@ -14,8 +14,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QMutexLocker>
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -217,7 +217,7 @@ int DispSensorManager::firstSystemPosition(const QVector<SensorReading>& reading
 
 void DispSensorManager::refreshReadings()
 {
-    QMutexLocker lock(&m_refreshMutex);
+    std::lock_guard<std::mutex> lock(m_refreshMutex);
     QVector<SensorReading> work = sensorReadingList.snapshot();
     if (work.isEmpty())
         return;
@@ -303,21 +303,16 @@ void DispSensorManager::run()
 
 bool DispSensorManager::waitForStop(int ms)
 {
-    QDeadlineTimer deadline(ms);
-    QMutexLocker lock(&m_stopMutex);
-    while (!m_stopRequested) {
-        if (!m_stopCondition.wait(&m_stopMutex, deadline))
-            break;
-    }
-    return m_stopRequested;
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    return m_stopCondition.wait_for(lock, std::chrono::milliseconds(ms), [this]() { return m_stopRequested; });
 }
 
 void DispSensorManager::stop()
 {
     {
-        QMutexLocker lock(&m_stopMutex);
+        std::lock_guard<std::mutex> lock(m_stopMutex);
         m_stopRequested = true;
-        m_stopCondition.wakeAll();
+        m_stopCondition.notify_all();
     }
     if (!isRunning() || currentThread() == this)
         return;

@@ -6,15 +6,15 @@
 #include "SensorReading.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QStringList>
 #include <QThread>
 #include <QVector>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class SystemVolume;
 
@@ -134,9 +134,10 @@ private:
     int m_diskPositions[4] = {-1, -1, -1, -1};
 
     // One pass at a time: the sensor thread's and acquire()'s on the GUI thread.
-    QMutex m_refreshMutex;
-    QMutex m_stopMutex;
-    QWaitCondition m_stopCondition;
+    // Standard primitives: ThreadSanitizer sees their ordering, which it cannot for Qt's.
+    std::mutex m_refreshMutex;
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopCondition;
     bool m_stopRequested = false;
     bool m_closed = false;
 };

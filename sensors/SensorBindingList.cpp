@@ -1,18 +1,17 @@
 #include "SensorBindingList.h"
 
-#include <QMutexLocker>
 
 SensorBindingList sensorBindingList;
 
 int SensorBindingList::size() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_bindings.size();
 }
 
 SensorBinding SensorBindingList::at(int position) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (position < 0 || position >= m_bindings.size()) {
         SensorBinding none;
         none.itemKind = -1;
@@ -23,14 +22,14 @@ SensorBinding SensorBindingList::at(int position) const
 
 QVector<SensorBinding> SensorBindingList::snapshot() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_bindings;
 }
 
 void SensorBindingList::assign(const QVector<SensorBinding>& bindings)
 {
     QVector<SensorBinding> old;
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     old.swap(m_bindings);
     m_bindings = bindings;
     lock.unlock();

@@ -2,8 +2,9 @@
 
 #include "SensorBinding.h"
 
-#include <QMutex>
 #include <QVector>
+
+#include <mutex>
 
 // The global binding list: 35 entries, one per sensor item kind in kind order, built once
 // while the sensor manager is built (empty while it is uninitialised). Callable from any
@@ -24,7 +25,8 @@ public:
     void clear();
 
 private:
-    mutable QMutex m_mutex;
+    // A standard mutex: ThreadSanitizer sees its ordering, which it cannot for QMutex.
+    mutable std::mutex m_mutex;
     QVector<SensorBinding> m_bindings;
 };
 

@@ -1,18 +1,17 @@
 #include "SensorReadingList.h"
 
-#include <QMutexLocker>
 
 SensorReadingList sensorReadingList;
 
 int SensorReadingList::size() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_readings.size();
 }
 
 SensorReading SensorReadingList::at(int position) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (position < 0 || position >= m_readings.size())
         return SensorReading();
     return m_readings.at(position);
@@ -20,7 +19,7 @@ SensorReading SensorReadingList::at(int position) const
 
 QVector<SensorReading> SensorReadingList::snapshot() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_readings;
 }
 
@@ -28,7 +27,7 @@ void SensorReadingList::reset(const QVector<SensorReading>& readings)
 {
     QVector<SensorReading> old;
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         old.swap(m_readings);
         m_readings = readings;
     }
@@ -37,7 +36,7 @@ void SensorReadingList::reset(const QVector<SensorReading>& readings)
 bool SensorReadingList::publish(const QVector<SensorReading>& readings)
 {
     QVector<SensorReading> old; // released after the lock, so readers never wait for it
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (readings.size() != m_readings.size())
         return false;
     old.swap(m_readings);

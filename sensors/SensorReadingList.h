@@ -2,8 +2,9 @@
 
 #include "SensorReading.h"
 
-#include <QMutex>
 #include <QVector>
+
+#include <mutex>
 
 // The global, ordered list of every reading. Its length and order are fixed once the
 // sensor manager is built, so a position names the same reading for the whole run.
@@ -31,7 +32,8 @@ public:
     void clear();
 
 private:
-    mutable QMutex m_mutex;
+    // A standard mutex: ThreadSanitizer sees its ordering, which it cannot for QMutex.
+    mutable std::mutex m_mutex;
     QVector<SensorReading> m_readings;
 };
 

@@ -1,6 +1,5 @@
 #include "FakeSensorLibrary.h"
 
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -29,7 +28,7 @@ SensorLibFunctions FakeSensorLibrary::load(const QString& path)
 {
     SensorLibFunctions functions;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_loadedPath = path;
     }
     s_current = this;
@@ -45,7 +44,7 @@ SensorLibFunctions FakeSensorLibrary::load(const QString& path)
 
 void FakeSensorLibrary::addSensor(const Sensor& sensor)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_sensors.append(sensor);
     QVector<int> lookup(512 * 8, -1);
     for (int i = 0; i < sensor.readings.size(); ++i) {
@@ -58,7 +57,7 @@ void FakeSensorLibrary::addSensor(const Sensor& sensor)
 
 void FakeSensorLibrary::setValue(int sensorIndex, int readingIndex, double value)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (sensorIndex < 0 || sensorIndex >= m_sensors.size())
         return;
     for (Reading& r : m_sensors[sensorIndex].readings) {
@@ -69,7 +68,7 @@ void FakeSensorLibrary::setValue(int sensorIndex, int readingIndex, double value
 
 void FakeSensorLibrary::setValueAndUnit(int sensorIndex, int readingIndex, double value, const QByteArray& unit)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (sensorIndex < 0 || sensorIndex >= m_sensors.size())
         return;
     for (Reading& r : m_sensors[sensorIndex].readings) {
@@ -82,68 +81,68 @@ void FakeSensorLibrary::setValueAndUnit(int sensorIndex, int readingIndex, doubl
 
 void FakeSensorLibrary::setInitResult(int code)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_initResult = code;
 }
 
 void FakeSensorLibrary::dropOrdinal(int ordinal)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_droppedOrdinal = ordinal;
 }
 
 int FakeSensorLibrary::initCalls() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_initCalls;
 }
 
 int FakeSensorLibrary::closeCalls() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_closeCalls;
 }
 
 int FakeSensorLibrary::refreshCalls() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_refreshCalls;
 }
 
 QString FakeSensorLibrary::loadedPath() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_loadedPath;
 }
 
 void FakeSensorLibrary::setRawRecord(int sensorIndex, int readingIndex, const SensorReadingRecord& record)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_rawRecords.insert(qMakePair(sensorIndex, readingIndex), record);
 }
 
 void FakeSensorLibrary::setRawName(int sensorIndex, const QByteArray& bytes)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_rawNames.insert(sensorIndex, bytes);
 }
 
 int FakeSensorLibrary::init(unsigned int /*flags*/)
 {
-    QMutexLocker lock(&s_current->m_mutex);
+    std::lock_guard<std::mutex> lock(s_current->m_mutex);
     ++s_current->m_initCalls;
     return s_current->m_initResult;
 }
 
 void FakeSensorLibrary::close()
 {
-    QMutexLocker lock(&s_current->m_mutex);
+    std::lock_guard<std::mutex> lock(s_current->m_mutex);
     ++s_current->m_closeCalls;
 }
 
 int FakeSensorLibrary::sensorCount()
 {
-    QMutexLocker lock(&s_current->m_mutex);
+    std::lock_guard<std::mutex> lock(s_current->m_mutex);
     return s_current->m_sensors.size();
 }
 
@@ -153,7 +152,7 @@ void FakeSensorLibrary::selectSensor(int /*sensorIndex*/)
 
 void FakeSensorLibrary::sensorName(int sensorIndex, char* buffer, int size)
 {
-    QMutexLocker lock(&s_current->m_mutex);
+    std::lock_guard<std::mutex> lock(s_current->m_mutex);
     if (sensorIndex < 0 || sensorIndex >= s_current->m_sensors.size() || size <= 0)
         return;
     const auto raw = s_current->m_rawNames.constFind(sensorIndex);
@@ -167,7 +166,7 @@ void FakeSensorLibrary::sensorName(int sensorIndex, char* buffer, int size)
 
 bool FakeSensorLibrary::reading(int readingType, int sensorIndex, int readingIndex, SensorReadingRecord* out)
 {
-    QMutexLocker lock(&s_current->m_mutex);
+    std::lock_guard<std::mutex> lock(s_current->m_mutex);
     if (sensorIndex < 0 || sensorIndex >= s_current->m_sensors.size())
         return false;
     const auto raw = s_current->m_rawRecords.constFind(qMakePair(sensorIndex, readingIndex));
@@ -197,6 +196,6 @@ bool FakeSensorLibrary::reading(int readingType, int sensorIndex, int readingInd
 
 void FakeSensorLibrary::refresh()
 {
-    QMutexLocker lock(&s_current->m_mutex);
+    std::lock_guard<std::mutex> lock(s_current->m_mutex);
     ++s_current->m_refreshCalls;
 }

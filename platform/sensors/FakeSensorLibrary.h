@@ -3,9 +3,10 @@
 #include "SensorLibraryLoader.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QString>
 #include <QVector>
+
+#include <mutex>
 
 // Test double of the sensor library: an in-memory set of sensors behind the same seven
 // plain functions. Only one instance may be bound at a time (the functions are plain C
@@ -63,7 +64,7 @@ private:
     static bool reading(int readingType, int sensorIndex, int readingIndex, SensorReadingRecord* out);
     static void refresh();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QVector<Sensor> m_sensors;
     // Per sensor: position in readings of (readingIndex * 8 + readingType - 1), or -1.
     QVector<QVector<int>> m_lookup;
