@@ -14,3 +14,9 @@ if(_san_flags)
   add_compile_options(${_san_flags})
   add_link_options(${_san_flags})
 endif()
+
+# A libFuzzer build instruments every library the targets link, not just the targets,
+# so coverage guidance sees the parsers themselves.
+if(TREVKA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -95,7 +95,7 @@ QImage H264FrameDecoder::toImage(const AVFrame* frame)
     QImage image(frame->width, frame->height, QImage::Format_RGB32);
     mSws.reset(sws_getCachedContext(mSws.release(), frame->width, frame->height,
                                     static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
-                                    AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                    AV_PIX_FMT_BGRA, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
     if (!mSws) {
         mError = QStringLiteral("no colour converter");
         return QImage();

@@ -1,0 +1,100 @@
+#include "DispLabelWidget.h"
+
+#include "DispColorSelectButton.h"
+#include "DispFontSelectButton.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+DispLabelWidget::DispLabelWidget(QGraphicsItem* parent)
+    : DispWidget(parent)
+{
+    m_label = new QLabel();
+    updateStyleSheet();
+    m_label->setAlignment(Qt::AlignCenter);
+    setContentWidget(m_label);
+}
+
+QString DispLabelWidget::text() const
+{
+    return m_label->text();
+}
+
+void DispLabelWidget::setText(const QString& text)
+{
+    m_label->setText(text);
+    fitLabel();
+}
+
+QColor DispLabelWidget::color() const
+{
+    return m_textColor;
+}
+
+void DispLabelWidget::setColor(const QColor& color)
+{
+    m_textColor = color;
+    updateStyleSheet();
+}
+
+QFont DispLabelWidget::font() const
+{
+    return m_label->font();
+}
+
+void DispLabelWidget::setFont(const QFont& font)
+{
+    QFont shown = font;
+    if (shown.pointSize() != -1)
+        shown.setPixelSize(shown.pointSize());
+    m_label->setFont(shown);
+    fitLabel();
+}
+
+QSize DispLabelWidget::labelSize() const
+{
+    return m_label->size();
+}
+
+void DispLabelWidget::updateStyleSheet()
+{
+    m_label->setStyleSheet(QStringLiteral("background-color:") + m_backgroundColor.name(QColor::HexArgb)
+                           + QStringLiteral(";color:") + m_textColor.name(QColor::HexArgb) + QStringLiteral(";"));
+    fitLabel();
+}
+
+QGridLayout* DispLabelWidget::createAttributeLayout()
+{
+    QGridLayout* grid = DispWidget::createAttributeLayout();
+    const int row = grid->rowCount() > 0 ? grid->rowCount() - 1 : 0;
+    grid->setRowStretch(row, 0);
+
+    auto* colorButton = new DispColorSelectButton(QStringLiteral(":/images/textpointer.png"), Qt::black);
+    colorButton->setColor(m_textColor);
+    grid->addWidget(colorButton, row, 0);
+    connect(colorButton, &DispColorSelectButton::colorChanged, this, [this](const QColor& chosen) {
+        m_textColor = chosen;
+        updateStyleSheet();
+    });
+
+    auto* fontButton = new DispFontSelectButton();
+    fontButton->setIconSize(QSize(150, 30));
+    fontButton->setFont(m_label->font());
+    grid->addWidget(fontButton, row, 1, 1, -1);
+    connect(fontButton, &DispFontSelectButton::fontChanged, this,
+            [this, fontButton](const QFont&) { setFont(fontButton->font()); });
+
+    grid->setRowStretch(row + 1, 1);
+    return grid;
+}
+
+QLabel* DispLabelWidget::label() const
+{
+    return m_label;
+}
+
+void DispLabelWidget::fitLabel()
+{
+    m_label->adjustSize();
+    updateGeometry();
+}

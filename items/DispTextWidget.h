@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QGraphicsTextItem>
+#include <QString>
+
+class QTimer;
+
+// The free text item: a line of the user's own text that stands still, scrolls through
+// its box (left, right, up, down) or flickers, driven by a timer of its own. It paints
+// its plain text itself rather than through the text document. type() is 65537.
+// GUI thread only.
+class DispTextWidget : public QGraphicsTextItem
+{
+    Q_OBJECT
+
+public:
+    enum { Type = UserType + 1 };
+
+    // The effect indices, in the order the custom text panel offers them.
+    enum Effect {
+        EffectStill = 0,
+        EffectScrollLeft = 1,
+        EffectScrollRight = 2,
+        EffectScrollUp = 3,
+        EffectScrollDown = 4,
+        EffectFlicker = 5,
+    };
+
+    // Named "text" + name, or "text_N" from the class's counter for an empty name.
+    explicit DispTextWidget(QGraphicsItem* parent = nullptr, const QString& name = QString());
+
+    int type() const override;
+
+    // Restarts the effect timer at the effect's pace (stopped for an unknown index) and
+    // starts the effect from its beginning.
+    void setEffect(int effect);
+    int effect() const;
+
+    // Exposed for tests of the pace and the pass length.
+    int effectIntervalMs() const;
+    bool effectTimerActive() const;
+    int scrollOffset() const;
+    bool flickerHidden() const;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+public slots:
+    // One effect step.
+    void onEffectTimer();
+
+signals:
+    void xChanged2(int x);
+    void yChanged2(int y);
+    void wChanged2(int w);
+    void hChanged2(int h);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QFont paintingFont() const;
+    void drawEffect(QPainter* painter) const;
+
+    int m_effect = EffectStill;
+    int m_scrollOffset = 0;
+    bool m_flickerHidden = false;
+    int m_flickerTicks = 0;
+    QTimer* m_effectTimer = nullptr;
+};

@@ -1,0 +1,144 @@
+#include "DispWidget.h"
+
+#include "DebugLog.h"
+#include "ItemPlacement.h"
+#include "SelectionOutline.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStyleOptionGraphicsItem>
+#include <QWidget>
+
+DispWidget::DispWidget(QGraphicsItem* parent)
+    : QGraphicsWidget(parent, Qt::WindowFlags())
+{
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
+    m_proxy = new QGraphicsProxyWidget(this);
+    m_proxy->setWidget(new QWidget());
+    connect(this, &QGraphicsObject::xChanged, this, [this] { emit xChanged2(int(x())); });
+    connect(this, &QGraphicsObject::yChanged, this, [this] { emit yChanged2(int(y())); });
+}
+
+DispWidget::~DispWidget()
+{
+    // The proxy and its content widget go first, while the item is still whole.
+    delete m_proxy;
+    m_proxy = nullptr;
+}
+
+QGraphicsProxyWidget* DispWidget::proxy() const
+{
+    return m_proxy;
+}
+
+QRectF DispWidget::boundingRect() const
+{
+    const QWidget* content = m_proxy ? m_proxy->widget() : nullptr;
+    if (!content)
+        return QRectF();
+    return QRectF(0, 0, content->width(), content->height());
+}
+
+void DispWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    const QRectF box = boundingRect();
+    const QSizeF current = size();
+    if (!qFuzzyCompare(box.width(), current.width()) || !qFuzzyCompare(box.height(), current.height()))
+        resize(box.size());
+    if (option->state & QStyle::State_Selected)
+        SelectionOutline::draw(painter, box, option->palette);
+}
+
+QGridLayout* DispWidget::createAttributeLayout()
+{
+    DebugLog::write(QStringLiteral("enter:DispWidget::createAttributeLayout"));
+    auto* grid = new QGridLayout();
+
+    auto* nameLabel = new QLabel(tr("name:"));
+    auto* nameValue = new QLabel(objectName());
+    nameLabel->setBuddy(nameValue);
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(nameValue, 0, 1, 1, -1);
+
+    auto makeBox = [](int minimum, int value) {
+        auto* box = new QSpinBox();
+        box->setRange(minimum, 1000);
+        box->setValue(value);
+        return box;
+    };
+    auto addField = [grid](const QString& text, QSpinBox* box, int row, int column) {
+        auto* label = new QLabel(text);
+        label->setBuddy(box);
+        grid->addWidget(label, row, column);
+        grid->addWidget(box, row, column + 1);
+    };
+
+    QSpinBox* xBox = makeBox(-100, int(x()));
+    QSpinBox* yBox = makeBox(-100, int(y()));
+    QSpinBox* wBox = makeBox(1, int(size().width()));
+    QSpinBox* hBox = makeBox(1, int(size().height()));
+    addField(tr("x:"), xBox, 1, 0);
+    addField(tr("y:"), yBox, 1, 2);
+    addField(tr("w:"), wBox, 2, 0);
+    addField(tr("h:"), hBox, 2, 2);
+
+    connect(this, &DispWidget::xChanged2, xBox, &QSpinBox::setValue);
+    connect(this, &DispWidget::yChanged2, yBox, &QSpinBox::setValue);
+    connect(xBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) { setX(value); });
+    connect(yBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) { setY(value); });
+    connect(wBox, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int value) { resizeContent(value, size().height()); });
+    connect(hBox, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int value) { resizeContent(size().width(), value); });
+
+    grid->setRowStretch(3, 1);
+    grid->setContentsMargins(5, 5, 5, 5);
+    return grid;
+}
+
+QByteArray DispWidget::saveData(const QString&)
+{
+    return QByteArray();
+}
+
+void DispWidget::loadData(const QByteArray&, const QString&)
+{
+}
+
+void DispWidget::resizeContent(qreal w, qreal h)
+{
+    resize(w, h);
+}
+
+std::optional<QRectF> DispWidget::positionBounds() const
+{
+    return ItemPlacement::canvasBounds(*this);
+}
+
+void DispWidget::stopWorkers()
+{
+}
+
+QVariant DispWidget::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionChange && scene()) {
+        const std::optional<QRectF> bounds = positionBounds();
+        if (bounds) {
+            const QPointF proposed = value.toPointF();
+            const QPointF placed = ItemPlacement::clamp(proposed, *bounds);
+            if (placed != proposed)
+                return placed;
+        }
+    }
+    return QGraphicsWidget::itemChange(change, value);
+}
+
+void DispWidget::setContentWidget(QWidget* content)
+{
+    QWidget* previous = m_proxy->widget();
+    m_proxy->setWidget(content);
+    if (previous != content)
+        delete previous;
+}

@@ -1,0 +1,609 @@
+#include "DispScene.h"
+
+#include "DebugLog.h"
+#include "DispTextWidget.h"
+#include "DispWidget.h"
+#include "FrameShaper.h"
+#include "PanelProducts.h"
+#include "StackingOrder.h"
+#include "Transport.h"
+
+#include <QDataStream>
+#include <QGraphicsObject>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QMap>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+
+namespace {
+
+const QString kModelListFormat = QStringLiteral("application/x-qabstractitemmodeldatalist");
+
+QString pointText(const QPointF& p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+QString itemText(const QGraphicsItem* item)
+{
+    if (!item)
+        return QStringLiteral("none");
+    const QGraphicsObject* object = item->toGraphicsObject();
+    const QString name = object ? object->objectName() : QString();
+    return QStringLiteral("0x%1 %2").arg(quintptr(item), 0, 16).arg(name);
+}
+
+// One kind of item a drop onto the canvas can make, by the display text of the dropped
+// entry. Kinds without a maker are known and make nothing.
+struct DropKind
+{
+    const char* name;
+    void (*make)(DispScene& canvas, const QGraphicsSceneDragDropEvent& event);
+};
+
+void dropText(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    DebugLog::write(QStringLiteral("screen:") + pointText(event.screenPos()));
+    DebugLog::write(QStringLiteral("scene:") + pointText(event.scenePos()));
+    DebugLog::write(QStringLiteral("pos:") + pointText(event.pos()));
+    canvas.addTextWidget(QString(), event.scenePos());
+}
+
+// One row per kind; the kinds of later items join here.
+const DropKind kDropKinds[] = {
+    {"Text", dropText},
+    {"Weather", nullptr},
+};
+
+// What removeAllItems does with an item, by the first fragment its name contains.
+enum class RemovalStep { RemoveOnly, StopWorkersFirst };
+
+struct RemovalRule
+{
+    const char* fragment;
+    RemovalStep step;
+};
+
+const RemovalRule kThemeItemRules[] = {
+    {"text_", RemovalStep::RemoveOnly},
+    {"data_", RemovalStep::RemoveOnly},
+    {"date_", RemovalStep::RemoveOnly},
+    {"image_ico", RemovalStep::StopWorkersFirst},
+    {"image_mask", RemovalStep::StopWorkersFirst},
+    {"arc_", RemovalStep::RemoveOnly},
+    {"progress_bar_", RemovalStep::RemoveOnly},
+    {"image_background", RemovalStep::StopWorkersFirst},
+};
+
+const RemovalRule* removalRuleFor(const QString& name)
+{
+    for (const RemovalRule& rule : kThemeItemRules) {
+        if (name.contains(QLatin1String(rule.fragment)))
+            return &rule;
+    }
+    return nullptr;
+}
+
+QString objectNameOf(const QGraphicsItem* item)
+{
+    const QGraphicsObject* object = item->toGraphicsObject();
+    return object ? object->objectName() : QString();
+}
+
+// Takes the item off the canvas and deletes it once control is back in the event loop.
+void removeAndDelete(QGraphicsScene& canvas, QGraphicsItem* item)
+{
+    canvas.removeItem(item);
+    if (QGraphicsObject* object = item->toGraphicsObject())
+        object->deleteLater();
+    else
+        delete item;
+}
+
+// The first entry of an item-model drag payload: its roles, or none when the bytes do not
+// hold a whole entry.
+QMap<int, QVariant> firstEntryRoles(const QByteArray& payload)
+{
+    QDataStream stream(payload);
+    stream.setVersion(QDataStream::Qt_5_12);
+    stream.setByteOrder(QDataStream::BigEndian);
+    qint32 row = 0;
+    qint32 column = 0;
+    QMap<int, QVariant> roles;
+    stream >> row >> column >> roles;
+    if (stream.status() != QDataStream::Ok)
+        return {};
+    return roles;
+}
+
+} // namespace
+
+DispScene::DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject* parent)
+    : QGraphicsScene(parent)
+    , m_sensorManager(sensorManager)
+{
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_transport = new Transport(this, sdkDisplay ? TransportKind::Sdk : TransportKind::Serial);
+    m_transport->start(QThread::InheritPriority);
+}
+
+DispScene::~DispScene()
+{
+    DebugLog::write(QStringLiteral("DispScene::~DispScene......"));
+    if (m_frameTimer)
+        m_frameTimer->stop();
+    // The transport is a child object: its thread must end before it is destroyed.
+    if (m_transport && m_transport->isRunning())
+        stopTransport();
+}
+
+// ---------------------------------------------------------------- factories and finders
+
+void DispScene::placeItem(QGraphicsItem* item, const QPointF& pos)
+{
+    addItem(item);
+    item->setPos(pos);
+    item->setSelected(true);
+}
+
+DispTextWidget* DispScene::addTextWidget(const QString& name, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispTextWidget(nullptr, name);
+    placeItem(item, pos);
+    return item;
+}
+
+template <class T>
+QList<T*> DispScene::itemsNamedLike(const QString& fragment, int requiredType) const
+{
+    QList<T*> found;
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
+    for (QGraphicsItem* item : all) {
+        QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || !object->objectName().contains(fragment))
+            continue;
+        found.append(item->type() == requiredType ? qobject_cast<T*>(object) : nullptr);
+    }
+    return found;
+}
+
+QList<DispWidget*> DispScene::arcItems() const
+{
+    return itemsNamedLike<DispWidget>(QStringLiteral("arc_"), QGraphicsWidget::Type);
+}
+
+QList<DispWidget*> DispScene::barItems() const
+{
+    return itemsNamedLike<DispWidget>(QStringLiteral("bar_"), QGraphicsWidget::Type);
+}
+
+QList<DispWidget*> DispScene::dateItems() const
+{
+    return itemsNamedLike<DispWidget>(QStringLiteral("date_"), QGraphicsWidget::Type);
+}
+
+QList<DispWidget*> DispScene::iconItems() const
+{
+    return itemsNamedLike<DispWidget>(QStringLiteral("image_ico"), QGraphicsWidget::Type);
+}
+
+QList<DispWidget*> DispScene::maskItems() const
+{
+    return itemsNamedLike<DispWidget>(QStringLiteral("image_mask"), QGraphicsWidget::Type);
+}
+
+QList<DispWidget*> DispScene::dataItems() const
+{
+    return itemsNamedLike<DispWidget>(QStringLiteral("data_"), QGraphicsWidget::Type);
+}
+
+QList<DispTextWidget*> DispScene::textItems() const
+{
+    return itemsNamedLike<DispTextWidget>(QStringLiteral("text_"), DispTextWidget::Type);
+}
+
+QGraphicsObject* DispScene::findItem(const QString& name) const
+{
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
+    for (QGraphicsItem* item : all) {
+        QGraphicsObject* object = item->toGraphicsObject();
+        if (object && object->objectName() == name)
+            return object;
+    }
+    return nullptr;
+}
+
+void DispScene::removeAllItems()
+{
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
+    for (QGraphicsItem* item : all) {
+        const RemovalRule* rule = removalRuleFor(objectNameOf(item));
+        if (!rule)
+            continue;
+        if (rule->step == RemovalStep::StopWorkersFirst) {
+            if (auto* widget = qobject_cast<DispWidget*>(item->toGraphicsObject()))
+                widget->stopWorkers();
+        }
+        removeAndDelete(*this, item);
+    }
+}
+
+// ---------------------------------------------------------------- accessors
+
+int DispScene::rotation() const
+{
+    return m_rotation;
+}
+
+void DispScene::setRotation(int index)
+{
+    m_rotation = index;
+}
+
+DispSensorManager* DispScene::sensorManager() const
+{
+    return m_sensorManager;
+}
+
+void DispScene::setSensorManager(DispSensorManager* manager)
+{
+    m_sensorManager = manager;
+}
+
+Transport* DispScene::transport() const
+{
+    return m_transport;
+}
+
+// ---------------------------------------------------------------- edit lock
+
+void DispScene::setEditable(bool editable)
+{
+    m_editable = editable;
+    if (editable) {
+        for (const SceneItemRef& ref : qAsConst(m_lockedItems)) {
+            // Items deleted or taken off the canvas meanwhile are skipped.
+            if (QGraphicsItem* item = ref.get(this))
+                item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        }
+        m_lockedItems.clear();
+        return;
+    }
+    m_lockedItems.clear();
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
+    for (QGraphicsItem* item : all) {
+        if (item->flags() & QGraphicsItem::ItemIsMovable) {
+            item->setFlag(QGraphicsItem::ItemIsMovable, false);
+            m_lockedItems.append(SceneItemRef(item));
+        }
+    }
+}
+
+bool DispScene::isEditable() const
+{
+    return m_editable;
+}
+
+// ---------------------------------------------------------------- keys and restacking
+
+void DispScene::raiseItem()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() != 1)
+        return;
+    QGraphicsItem* self = selected.first();
+    QGraphicsItem* candidate = nullptr;
+    const QList<QGraphicsItem*> stack =
+        items(itemsBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    for (QGraphicsItem* item : stack) {
+        if (item == self)
+            break;
+        if (item->parentItem() == self->parentItem())
+            candidate = item;
+    }
+    DebugLog::write(QStringLiteral("itself: ") + itemText(self));
+    DebugLog::write(QStringLiteral("upper: ") + itemText(candidate));
+    if (!candidate) {
+        DebugLog::write(QStringLiteral("all ready topmost"));
+        return;
+    }
+    candidate->stackBefore(self);
+}
+
+void DispScene::lowerItem()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() != 1)
+        return;
+    QGraphicsItem* self = selected.first();
+    QGraphicsItem* candidate = nullptr;
+    const QList<QGraphicsItem*> stack =
+        items(itemsBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+    for (QGraphicsItem* item : stack) {
+        if (item == self)
+            break;
+        if (item->parentItem() == self->parentItem())
+            candidate = item;
+    }
+    DebugLog::write(QStringLiteral("itself: ") + itemText(self));
+    DebugLog::write(QStringLiteral("lower: ") + itemText(candidate));
+    if (!candidate) {
+        DebugLog::write(QStringLiteral("all ready topmost"));
+        return;
+    }
+    self->stackBefore(candidate);
+}
+
+void DispScene::deleteSelectedItems()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    QList<SceneItemRef> refs;
+    for (QGraphicsItem* item : selected)
+        refs.append(SceneItemRef(item));
+    for (QGraphicsItem* item : selected)
+        emit deleteSelectItem(item);
+    // A receiver may have taken an item away already: only what is still here goes.
+    for (const SceneItemRef& ref : qAsConst(refs)) {
+        if (QGraphicsItem* item = ref.get(this))
+            removeAndDelete(*this, item);
+    }
+}
+
+void DispScene::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        raiseItem();
+        emit widgetPosChanged();
+        break;
+    case Qt::Key_Down:
+        lowerItem();
+        emit widgetPosChanged();
+        break;
+    case Qt::Key_Delete:
+        deleteSelectedItems();
+        emit widgetPosChanged();
+        break;
+    default:
+        break;
+    }
+    emit widgetListUpdated();
+    QGraphicsScene::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- mouse
+
+bool DispScene::draggedPosition(QGraphicsItem* item, QPointF* position) const
+{
+    if (!objectNameOf(item).isEmpty()) {
+        *position = item->pos();
+        return true;
+    }
+    const QGraphicsWidget* parent = item->parentWidget();
+    if (!parent || parent->objectName().contains(QLatin1String("background")))
+        return false;
+    *position = parent->pos();
+    return true;
+}
+
+void DispScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_editable) {
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (QGraphicsItem* item = itemAt(event->scenePos(), QTransform())) {
+        QPointF position;
+        if (draggedPosition(item, &position)) {
+            m_dragging = true;
+            m_lastItemPos = position;
+        }
+        emit currentSelectItem(item);
+    }
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void DispScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_editable) {
+        QGraphicsScene::mouseMoveEvent(event);
+        return;
+    }
+    if (QGraphicsItem* item = itemAt(event->scenePos(), QTransform())) {
+        QPointF position;
+        if (draggedPosition(item, &position) && position != m_lastItemPos) {
+            m_lastItemPos = position;
+            if (m_dragging)
+                emit widgetPosChanged();
+        }
+    }
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void DispScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_editable) {
+        QGraphicsScene::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragging = false;
+    startSelectionFlash();
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void DispScene::focusOutEvent(QFocusEvent* event)
+{
+    QGraphicsScene::focusOutEvent(event);
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+void DispScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasFormat(kModelListFormat)) {
+        event->acceptProposedAction();
+        return;
+    }
+    QGraphicsScene::dragEnterEvent(event);
+}
+
+void DispScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasFormat(kModelListFormat)) {
+        event->acceptProposedAction();
+        return;
+    }
+    QGraphicsScene::dragMoveEvent(event);
+}
+
+void DispScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasFormat(kModelListFormat)) {
+        QGraphicsScene::dropEvent(event);
+        return;
+    }
+    const QMap<int, QVariant> roles = firstEntryRoles(event->mimeData()->data(kModelListFormat));
+    if (!roles.isEmpty()) {
+        const QString kind = roles.value(Qt::DisplayRole).toString();
+        DebugLog::write(QStringLiteral("DispScene::dropEvent ") + kind);
+        for (const DropKind& row : kDropKinds) {
+            if (kind == QLatin1String(row.name)) {
+                if (row.make)
+                    row.make(*this, *event);
+                break;
+            }
+        }
+        emit widgetPosChanged();
+        emit widgetListUpdated();
+    }
+    event->acceptProposedAction();
+}
+
+// ---------------------------------------------------------------- frame tick
+
+void DispScene::makeFrame(int width, int height)
+{
+    m_frame = QImage(width, height, FrameShaper::kFrameFormat);
+}
+
+void DispScene::startFrameTimer()
+{
+    m_frameTimer->start(kFrameIntervalMs);
+}
+
+void DispScene::initScene(int width, int height)
+{
+    if (m_frameTimer) {
+        // Sized before: one tick stays; only a new panel size goes to the transport.
+        if (m_transport && QSize(width, height) != m_transportPanelSize) {
+            m_transportPanelSize = QSize(width, height);
+            m_transport->setPanelSize(width, height);
+        }
+        resizeScene(width, height);
+        return;
+    }
+    setSceneRect(0, 0, width, height);
+    m_transportPanelSize = QSize(int(sceneRect().width()), int(sceneRect().height()));
+    if (m_transport)
+        m_transport->setPanelSize(m_transportPanelSize.width(), m_transportPanelSize.height());
+    makeFrame(width, height);
+    m_frameTimer = new QTimer(this);
+    connect(m_frameTimer, &QTimer::timeout, this, &DispScene::renderFrame);
+    startFrameTimer();
+}
+
+void DispScene::resizeScene(int width, int height)
+{
+    if (m_frameTimer)
+        m_frameTimer->stop();
+    setSceneRect(0, 0, width, height);
+    makeFrame(width, height);
+    // An unsized canvas gets its tick from initScene.
+    if (m_frameTimer)
+        startFrameTimer();
+}
+
+bool DispScene::isFrameTickRunning() const
+{
+    return m_frameTimer && m_frameTimer->isActive();
+}
+
+void DispScene::startSelectionFlash()
+{
+    m_selectionFlash = true;
+    m_flashTicks = 0;
+}
+
+bool DispScene::selectionFlashActive() const
+{
+    return m_selectionFlash;
+}
+
+QImage DispScene::shapeForTransport(const QImage& frame) const
+{
+    if (!m_transport)
+        return frame;
+    // Each field is read once: the transport thread zeroes the panel size when it ends.
+    const QSize panelSize(m_transport->panelWidth(), m_transport->panelHeight());
+    const QSize transferSize =
+        PanelProducts::transferSize(panelSize, m_transport->vid(), m_transport->pid());
+    int offsetX = 0;
+    if (!FrameShaper::paddingOffset(panelSize, transferSize, &offsetX))
+        return frame;
+    return FrameShaper::pad(frame, transferSize, offsetX);
+}
+
+void DispScene::renderFrame()
+{
+    if (m_frame.isNull())
+        return;
+    // The last frame may still wait in the transport's queue: paint into a fresh one
+    // rather than copy the old one only to paint over it.
+    if (!m_frame.isDetached())
+        makeFrame(m_frame.width(), m_frame.height());
+    m_frame.fill(Qt::white);
+    {
+        QPainter painter(&m_frame);
+        render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);
+    }
+    const QImage frame = shapeForTransport(FrameShaper::rotate(m_frame, m_rotation));
+    emit frameHandedOver(frame);
+    if (m_transport)
+        m_transport->send(frame);
+
+    if (m_selectionFlash && ++m_flashTicks > kSelectionHoldFrames) {
+        m_flashTicks = 0;
+        m_selectionFlash = false;
+        clearSelection();
+    }
+}
+
+void DispScene::stopTransport()
+{
+    // Interruption, a wake-up of the transport's pause and a bounded wait.
+    if (!m_transport->stop(kTransportStopWaitMs))
+        DebugLog::write(QStringLiteral("clearThread: transport wait timeout, may be stuck"));
+    DebugLog::write(QStringLiteral("DispScene::clearThread finish"));
+}
+
+void DispScene::clearThread()
+{
+    DebugLog::write(QStringLiteral("DispScene::clearThread"));
+    if (m_frameTimer) {
+        m_frameTimer->stop();
+        disconnect(m_frameTimer, &QTimer::timeout, this, &DispScene::renderFrame);
+    }
+    if (!m_transport) {
+        DebugLog::write(QStringLiteral("clearThread: transport is null, skip"));
+        return;
+    }
+    stopTransport();
+}

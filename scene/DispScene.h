@@ -1,0 +1,155 @@
+#pragma once
+
+#include "PanelItemBlock.h"
+#include "SceneItemRef.h"
+
+#include <QColor>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+
+class DispSensorManager;
+class DispTextWidget;
+class DispWidget;
+class QGraphicsObject;
+class QTimer;
+class Transport;
+
+// The canvas of one panel: a graphics scene as large as the panel that holds its items,
+// owns the panel's Transport thread and, every 33 ms, renders itself into the frame the
+// transport sends. It also parks the editor panels' state for this panel.
+//
+// Threads: everything here runs on the GUI thread. The only other thread is the
+// transport's, which never touches the canvas: frames cross as image values through
+// Transport::send.
+class DispScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kFrameIntervalMs = 33;
+    static constexpr int kSelectionHoldFrames = 100;
+    static constexpr int kTransportStopWaitMs = 3000;
+
+    // Makes the transport (serial or SDK kind) and starts its thread at once.
+    DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject* parent = nullptr);
+    // Stops the frame tick and the transport thread before anything goes.
+    ~DispScene() override;
+
+    // --- item factories: clear the selection, make the item, add it, move it to pos,
+    // select it.
+    DispTextWidget* addTextWidget(const QString& name, const QPointF& pos);
+
+    // --- finders, topmost first: every item whose object name contains the fragment, as
+    // the class named when its type() fits, as a null entry otherwise.
+    QList<DispWidget*> arcItems() const;
+    QList<DispWidget*> barItems() const;
+    QList<DispWidget*> dateItems() const;
+    QList<DispWidget*> iconItems() const;
+    QList<DispWidget*> maskItems() const;
+    QList<DispWidget*> dataItems() const;
+    QList<DispTextWidget*> textItems() const;
+    // The topmost item named exactly name; null when there is none.
+    QGraphicsObject* findItem(const QString& name) const;
+
+    // Removes (deferred deletion) every item that a theme names; the others stay.
+    void removeAllItems();
+
+    int rotation() const;
+    void setRotation(int index);
+    DispSensorManager* sensorManager() const;
+    void setSensorManager(DispSensorManager* manager);
+
+    // The edit lock: false takes the movable flag from every item that has it and turns
+    // the canvas's own mouse editing off; true gives it back to those items still here.
+    void setEditable(bool editable);
+    bool isEditable() const;
+
+    // One-step restack of the single selected item among its siblings.
+    void raiseItem();
+    void lowerItem();
+
+    // --- frame tick
+    // First sizing: canvas rectangle, the transport's panel size, the frame and the 33 ms
+    // tick. A second call resizes instead (one tick only), telling the transport a new
+    // panel size when it differs.
+    void initScene(int width, int height);
+    // A new canvas size with the tick kept running; the transport is not told.
+    void resizeScene(int width, int height);
+    // Keeps the current selection for 100 more frames, then clears it.
+    void startSelectionFlash();
+    bool selectionFlashActive() const;
+    // Stops the tick and the transport thread (waiting up to 3000 ms).
+    void clearThread();
+
+    Transport* transport() const;
+    bool isFrameTickRunning() const;
+
+    // --- per-panel editor state, kept here while the panels edit another canvas.
+    PanelItemBlock customTextBlock;
+    PanelItemBlock systemInfoBlock;
+    PanelItemBlock dateTimeBlock;
+    PanelItemBlock iconBlock;
+    PanelItemBlock spareBlock;
+    PanelItemBlock arcBlock;
+    PanelItemBlock barBlock;
+    // The background panel's state for this canvas.
+    int backgroundType = 0; // 0 colour, 1 picture, 2 video, 3 screen capture
+    int backgroundRotate = 0;
+    QColor backgroundColor = Qt::black;
+    QString backgroundPicture;
+    QString backgroundVideo;
+
+public slots:
+    // One tick: render, rotate, pad, hand to the transport, count the selection hold.
+    void renderFrame();
+
+signals:
+    // Declared for the panels; nothing emits it.
+    void widgetSelectionChanged(QGraphicsItem* selected);
+    void widgetListUpdated();
+    void widgetPosChanged();
+    void currentSelectItem(QGraphicsItem* item);
+    void deleteSelectItem(QGraphicsItem* item);
+    // Every frame handed to the transport, as handed (after rotation and padding).
+    void frameHandedOver(const QImage& frame);
+
+protected:
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void placeItem(QGraphicsItem* item, const QPointF& pos);
+    template <class T>
+    QList<T*> itemsNamedLike(const QString& fragment, int requiredType) const;
+    void deleteSelectedItems();
+    void makeFrame(int width, int height);
+    void startFrameTimer();
+    void stopTransport();
+    QImage shapeForTransport(const QImage& frame) const;
+    // The position reported for an item under the cursor: its own for a named item, its
+    // parent widget's for an inner proxy (none for the background or a parentless one).
+    bool draggedPosition(QGraphicsItem* item, QPointF* position) const;
+
+    QImage m_frame;
+    DispSensorManager* m_sensorManager = nullptr;
+    QTimer* m_frameTimer = nullptr;
+    bool m_dragging = false;
+    QPointF m_lastItemPos;
+    int m_rotation = 0;
+    bool m_selectionFlash = false;
+    int m_flashTicks = 0;
+    bool m_editable = false;
+    QList<SceneItemRef> m_lockedItems;
+    Transport* m_transport = nullptr;
+    QSize m_transportPanelSize;
+};

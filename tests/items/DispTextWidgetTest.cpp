@@ -1,0 +1,228 @@
+#include "DispTextWidget.h"
+
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QFont pixelFont(int pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QImage renderCanvas(QGraphicsScene& canvas)
+{
+    QImage image(canvas.sceneRect().size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    canvas.render(&painter, QRectF(image.rect()), canvas.sceneRect());
+    return image;
+}
+
+// Columns (or rows) of the image holding any dark pixel, as [first, last]; -1 when none.
+QPair<int, int> darkSpan(const QImage& image, Qt::Orientation along)
+{
+    int first = -1;
+    int last = -1;
+    const int outer = along == Qt::Horizontal ? image.width() : image.height();
+    const int inner = along == Qt::Horizontal ? image.height() : image.width();
+    for (int a = 0; a < outer; ++a) {
+        for (int b = 0; b < inner; ++b) {
+            const QRgb p = along == Qt::Horizontal ? image.pixel(a, b) : image.pixel(b, a);
+            if (qGray(p) < 100) {
+                if (first < 0)
+                    first = a;
+                last = a;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+void tick(DispTextWidget& item, int times)
+{
+    for (int i = 0; i < times; ++i)
+        item.onEffectTimer();
+}
+
+} // namespace
+
+class DispTextWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Runs first: the name counter is fresh in this process.
+    void namesComeFromOneCounter()
+    {
+        DispTextWidget first;
+        DispTextWidget named(nullptr, QStringLiteral("_3"));
+        DispTextWidget second;
+        QCOMPARE(first.objectName(), QStringLiteral("text_0"));
+        QCOMPARE(named.objectName(), QStringLiteral("text_3"));
+        QCOMPARE(second.objectName(), QStringLiteral("text_1"));
+    }
+
+    void freshItem()
+    {
+        DispTextWidget item;
+        QCOMPARE(item.type(), 65537);
+        QCOMPARE(item.toPlainText(), QStringLiteral("text"));
+        QCOMPARE(item.effect(), 0);
+        QCOMPARE(item.effectIntervalMs(), 50);
+        QVERIFY(item.effectTimerActive());
+        QCOMPARE(item.textInteractionFlags(), Qt::NoTextInteraction);
+        QVERIFY(item.flags() & QGraphicsItem::ItemIsMovable);
+        QVERIFY(item.flags() & QGraphicsItem::ItemIsSelectable);
+    }
+
+    void effectSetsThePace_data()
+    {
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("still") << 0 << 100 << true;
+        QTest::newRow("left") << 1 << 15 << true;
+        QTest::newRow("right") << 2 << 15 << true;
+        QTest::newRow("up") << 3 << 50 << true;
+        QTest::newRow("down") << 4 << 50 << true;
+        QTest::newRow("flicker") << 5 << 50 << true;
+        QTest::newRow("unknown") << 7 << 0 << false;
+        QTest::newRow("negative") << -1 << 0 << false;
+    }
+
+    void effectSetsThePace()
+    {
+        QFETCH(int, effect);
+        QFETCH(int, intervalMs);
+        QFETCH(bool, active);
+        DispTextWidget item;
+        tick(item, 3);
+        item.setEffect(effect);
+        QCOMPARE(item.effect(), effect);
+        QCOMPARE(item.effectTimerActive(), active);
+        if (active)
+            QCOMPARE(item.effectIntervalMs(), intervalMs);
+        QCOMPARE(item.scrollOffset(), 0);
+        QCOMPARE(item.flickerHidden(), false);
+    }
+
+    void horizontalPassLastsTwiceTheTextWidth()
+    {
+        DispTextWidget item;
+        item.setFont(pixelFont(20));
+        item.setPlainText(QStringLiteral("scroll me"));
+        const int width = QFontMetrics(item.font()).horizontalAdvance(item.toPlainText());
+        item.setEffect(DispTextWidget::EffectScrollLeft);
+        tick(item, 2 * width);
+        QCOMPARE(item.scrollOffset(), 2 * width);
+        tick(item, 1);
+        QCOMPARE(item.scrollOffset(), 0);
+    }
+
+    void verticalPassLastsBoxPlusFont()
+    {
+        DispTextWidget item;
+        item.setFont(pixelFont(20));
+        item.setEffect(DispTextWidget::EffectScrollUp);
+        const int length = int(item.boundingRect().height()) + 20;
+        tick(item, length);
+        QCOMPARE(item.scrollOffset(), length);
+        tick(item, 1);
+        QCOMPARE(item.scrollOffset(), 0);
+    }
+
+    void flickerChangesPhaseEveryElevenTicks()
+    {
+        DispTextWidget item;
+        item.setEffect(DispTextWidget::EffectFlicker);
+        tick(item, 10);
+        QCOMPARE(item.flickerHidden(), false);
+        tick(item, 1);
+        QCOMPARE(item.flickerHidden(), true);
+        tick(item, 10);
+        QCOMPARE(item.flickerHidden(), true);
+        tick(item, 1);
+        QCOMPARE(item.flickerHidden(), false);
+    }
+
+    void timerDrivesTheEffect()
+    {
+        DispTextWidget item;
+        item.setEffect(DispTextWidget::EffectScrollRight);
+        QTRY_VERIFY_WITH_TIMEOUT(item.scrollOffset() >= 3, 5000);
+    }
+
+    // What each effect puts on the canvas after a few steps: where the dark text pixels
+    // lie inside the item's box.
+    void effectsDrawInTheirDirection()
+    {
+        QGraphicsScene scene(0, 0, 400, 100);
+        auto* item = new DispTextWidget();
+        scene.addItem(item);
+        item->setFont(pixelFont(30));
+        item->setPlainText(QStringLiteral("WWWWWW"));
+        item->setDefaultTextColor(Qt::black);
+        item->setPos(50, 20);
+        const QRectF box = item->boundingRect().translated(item->pos());
+
+        item->setEffect(DispTextWidget::EffectStill);
+        QPair<int, int> still = darkSpan(renderCanvas(scene), Qt::Horizontal);
+        QVERIFY(still.first > box.left() && still.second < box.right());
+
+        item->setEffect(DispTextWidget::EffectScrollLeft);
+        tick(*item, 12);
+        QPair<int, int> left = darkSpan(renderCanvas(scene), Qt::Horizontal);
+        QVERIFY2(left.first >= box.right() - 13 && left.first >= 0, qPrintable(QString::number(left.first)));
+
+        item->setEffect(DispTextWidget::EffectScrollRight);
+        tick(*item, 12);
+        QPair<int, int> right = darkSpan(renderCanvas(scene), Qt::Horizontal);
+        // The box's right edge is set to the offset in item coordinates.
+        QVERIFY(right.first >= 0);
+        QVERIFY2(right.second <= box.left() + 13, qPrintable(QString::number(right.second)));
+
+        item->setEffect(DispTextWidget::EffectScrollUp);
+        tick(*item, 8);
+        QPair<int, int> up = darkSpan(renderCanvas(scene), Qt::Vertical);
+        QVERIFY(up.first >= box.bottom() - 9);
+
+        item->setEffect(DispTextWidget::EffectFlicker);
+        QVERIFY(darkSpan(renderCanvas(scene), Qt::Horizontal).first >= 0);
+        tick(*item, 11);
+        QCOMPARE(darkSpan(renderCanvas(scene), Qt::Horizontal).first, -1);
+
+        item->setEffect(7);
+        QCOMPARE(darkSpan(renderCanvas(scene), Qt::Horizontal).first, -1);
+    }
+
+    void staysOnTheCanvas()
+    {
+        QGraphicsScene scene(0, 0, 480, 320);
+        auto* item = new DispTextWidget();
+        scene.addItem(item);
+        const QRectF box = item->boundingRect();
+        item->setPos(470, 10);
+        QCOMPARE(item->pos(), QPointF(480 - box.width(), 10));
+        item->setPos(-5, -5);
+        QCOMPARE(item->pos(), QPointF(0, 0));
+    }
+
+    void positionSignalsTruncate()
+    {
+        DispTextWidget item;
+        QSignalSpy xSpy(&item, &DispTextWidget::xChanged2);
+        item.setX(12.7);
+        QCOMPARE(xSpy.count(), 1);
+        QCOMPARE(xSpy.first().first().toInt(), 12);
+    }
+};
+
+QTEST_MAIN(DispTextWidgetTest)
+#include "DispTextWidgetTest.moc"

@@ -1,0 +1,288 @@
+#include "DispScene.h"
+
+#include "DebugLog.h"
+#include "SceneTestItems.h"
+#include "Transport.h"
+
+#include <QGraphicsRectItem>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGreen = qRgb(0, 255, 0);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+QGraphicsRectItem* marker(DispScene& canvas, const QRectF& rect, QRgb colour)
+{
+    QGraphicsRectItem* item = canvas.addRect(rect, Qt::NoPen, QColor(colour));
+    return item;
+}
+
+QImage renderOne(DispScene& canvas)
+{
+    QSignalSpy spy(&canvas, &DispScene::frameHandedOver);
+    canvas.renderFrame();
+    if (spy.count() != 1)
+        return QImage();
+    return spy.first().first().value<QImage>();
+}
+
+QRgb rgbAt(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) | 0xff000000u;
+}
+
+QList<QTimer*> tickTimers(DispScene& canvas)
+{
+    return canvas.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class FrameTickTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unsizedCanvasSendsNothing()
+    {
+        DispScene canvas(nullptr, false);
+        QVERIFY(renderOne(canvas).isNull());
+        QVERIFY(tickTimers(canvas).isEmpty());
+        DebugLog::startCapture();
+        canvas.clearThread();
+        const QStringList lines = DebugLog::captured();
+        DebugLog::stopCapture();
+        QVERIFY(lines.contains(QStringLiteral("DispScene::clearThread")));
+        QVERIFY(lines.contains(QStringLiteral("DispScene::clearThread finish")));
+        QVERIFY(lines.indexOf(QStringLiteral("DispScene::clearThread"))
+                < lines.indexOf(QStringLiteral("DispScene::clearThread finish")));
+        QVERIFY(canvas.transport()->isFinished());
+    }
+
+    void resizeBeforeInitSceneWaitsForIt()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.resizeScene(100, 60);
+        QCOMPARE(canvas.sceneRect(), QRectF(0, 0, 100, 60));
+        QVERIFY(tickTimers(canvas).isEmpty());
+        QVERIFY(!canvas.isFrameTickRunning());
+        canvas.initScene(100, 60);
+        QCOMPARE(tickTimers(canvas).size(), 1);
+        QCOMPARE(canvas.transport()->panelWidth(), 100);
+        QCOMPARE(renderOne(canvas).size(), QSize(100, 60));
+    }
+
+    void initSceneStartsOneTickAndASecondCallResizes()
+    {
+        DispScene canvas(nullptr, false);
+        QSignalSpy frames(&canvas, &DispScene::frameHandedOver);
+        canvas.initScene(480, 480);
+        QCOMPARE(canvas.sceneRect(), QRectF(0, 0, 480, 480));
+        QCOMPARE(canvas.transport()->panelWidth(), 480);
+        QCOMPARE(canvas.transport()->panelHeight(), 480);
+        QCOMPARE(tickTimers(canvas).size(), 1);
+        QCOMPARE(tickTimers(canvas).first()->interval(), 33);
+        QVERIFY(canvas.isFrameTickRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        const QImage first = frames.last().first().value<QImage>();
+        QCOMPARE(first.size(), QSize(480, 480));
+        QCOMPARE(first.format(), QImage::Format_RGB32);
+        QCOMPARE(rgbAt(first, 240, 240), kWhite);
+
+        // The panel reports another size: still one tick, the new size everywhere.
+        canvas.initScene(320, 240);
+        QCOMPARE(tickTimers(canvas).size(), 1);
+        QVERIFY(canvas.isFrameTickRunning());
+        QCOMPARE(canvas.sceneRect(), QRectF(0, 0, 320, 240));
+        QCOMPARE(canvas.transport()->panelWidth(), 320);
+        QCOMPARE(canvas.transport()->panelHeight(), 240);
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QCOMPARE(frames.last().first().value<QImage>().size(), QSize(320, 240));
+
+        // A resize leaves the transport alone.
+        canvas.resizeScene(200, 100);
+        QCOMPARE(tickTimers(canvas).size(), 1);
+        QCOMPARE(canvas.transport()->panelWidth(), 320);
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 10000);
+        QCOMPARE(frames.last().first().value<QImage>().size(), QSize(200, 100));
+    }
+
+    void selectionHoldClearsAfterHundredFrames()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.initScene(100, 100);
+        // Ticks are driven by hand here; the timer never gets the event loop.
+        auto* item = new NamedBox(QStringLiteral("probe"), QSize(40, 40));
+        item->proxy()->widget()->setAttribute(Qt::WA_TranslucentBackground);
+        canvas.addItem(item);
+        item->setPos(30, 30);
+        item->setSelected(true);
+        const QImage plainOutline = renderOne(canvas);
+
+        canvas.startSelectionFlash();
+        for (int tick = 1; tick <= 100; ++tick)
+            renderOne(canvas);
+        QVERIFY(item->isSelected());
+        QVERIFY(canvas.selectionFlashActive());
+        const QImage lastHeld = renderOne(canvas); // tick 101
+        QVERIFY(!item->isSelected());
+        QVERIFY(!canvas.selectionFlashActive());
+        QCOMPARE(lastHeld, plainOutline); // that tick's frame still shows the outline
+        const QImage released = renderOne(canvas);
+        QVERIFY(released != lastHeld);
+
+        // A new start while counting starts the count again.
+        item->setSelected(true);
+        canvas.startSelectionFlash();
+        for (int tick = 1; tick <= 50; ++tick)
+            renderOne(canvas);
+        canvas.startSelectionFlash();
+        for (int tick = 1; tick <= 100; ++tick)
+            renderOne(canvas);
+        QVERIFY(item->isSelected());
+        renderOne(canvas);
+        QVERIFY(!item->isSelected());
+    }
+
+    void rotationTurnsClockwise_data()
+    {
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<QPoint>("redAt");   // the canvas's top-left marker
+        QTest::addColumn<QPoint>("greenAt"); // the canvas's top-right marker
+        QTest::newRow("0") << 0 << QSize(480, 320) << QPoint(5, 5) << QPoint(474, 5);
+        QTest::newRow("90") << 1 << QSize(320, 480) << QPoint(314, 5) << QPoint(314, 474);
+        QTest::newRow("180") << 2 << QSize(480, 320) << QPoint(474, 314) << QPoint(5, 314);
+        QTest::newRow("270") << 3 << QSize(320, 480) << QPoint(5, 474) << QPoint(5, 5);
+        QTest::newRow("4 sends unturned") << 4 << QSize(480, 320) << QPoint(5, 5) << QPoint(474, 5);
+        QTest::newRow("-1 sends unturned") << -1 << QSize(480, 320) << QPoint(5, 5) << QPoint(474, 5);
+    }
+
+    void rotationTurnsClockwise()
+    {
+        QFETCH(int, rotation);
+        QFETCH(QSize, frameSize);
+        QFETCH(QPoint, redAt);
+        QFETCH(QPoint, greenAt);
+        DispScene canvas(nullptr, false);
+        canvas.initScene(480, 320);
+        marker(canvas, QRectF(0, 0, 40, 40), kRed);
+        marker(canvas, QRectF(440, 0, 40, 40), kGreen);
+        canvas.setRotation(rotation);
+        QCOMPARE(canvas.rotation(), rotation);
+        const QImage frame = renderOne(canvas);
+        QCOMPARE(frame.size(), frameSize);
+        QCOMPARE(rgbAt(frame, redAt.x(), redAt.y()), kRed);
+        QCOMPARE(rgbAt(frame, greenAt.x(), greenAt.y()), kGreen);
+        QCOMPARE(rgbAt(frame, frameSize.width() / 2, frameSize.height() / 2), kWhite);
+    }
+
+    void paddingFollowsTheTransferSize_data()
+    {
+        QTest::addColumn<QSize>("panel");
+        QTest::addColumn<bool>("sdk");
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<int>("pictureX");
+        QTest::newRow("360x960") << QSize(360, 960) << false << QSize(420, 960) << 60;
+        QTest::newRow("462x1920") << QSize(462, 1920) << false << QSize(480, 1920) << 0;
+        QTest::newRow("440x1920") << QSize(440, 1920) << false << QSize(480, 1920) << 0;
+        QTest::newRow("440x1920 sdk") << QSize(440, 1920) << true << QSize(480, 1920) << 0;
+        QTest::newRow("440x960") << QSize(440, 960) << false << QSize(440, 960) << 0;
+        QTest::newRow("360x480") << QSize(360, 480) << false << QSize(360, 480) << 0;
+        QTest::newRow("480x480") << QSize(480, 480) << false << QSize(480, 480) << 0;
+    }
+
+    void paddingFollowsTheTransferSize()
+    {
+        QFETCH(QSize, panel);
+        QFETCH(bool, sdk);
+        QFETCH(QSize, frameSize);
+        QFETCH(int, pictureX);
+        DispScene canvas(nullptr, sdk);
+        canvas.initScene(panel.width(), panel.height());
+        marker(canvas, QRectF(0, 0, 20, 20), kRed);
+        marker(canvas, QRectF(panel.width() - 20, 0, 20, 20), kGreen);
+        const QImage frame = renderOne(canvas);
+        QCOMPARE(frame.size(), frameSize);
+        QCOMPARE(frame.size(), canvas.transport()->transferSize());
+        QCOMPARE(frame.format(), QImage::Format_RGB32);
+        QCOMPARE(rgbAt(frame, pictureX + 5, 5), kRed);
+        QCOMPARE(rgbAt(frame, pictureX + panel.width() - 5, 5), kGreen);
+        QCOMPARE(rgbAt(frame, pictureX + panel.width() / 2, panel.height() / 2), kWhite);
+        for (int x = 0; x < frameSize.width(); ++x) {
+            if (x >= pictureX && x < pictureX + panel.width())
+                continue;
+            QCOMPARE(rgbAt(frame, x, 5), kBlack);
+            QCOMPARE(rgbAt(frame, x, frameSize.height() - 1), kBlack);
+        }
+    }
+
+    void turnedPanelIsPaddedAfterTheTurn()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.initScene(360, 960);
+        // The background panel turns a tall panel's canvas on its side.
+        canvas.resizeScene(960, 360);
+        canvas.setRotation(1);
+        marker(canvas, QRectF(0, 0, 20, 20), kRed);
+        const QImage frame = renderOne(canvas);
+        QCOMPARE(frame.size(), QSize(420, 960));
+        // The canvas's top-left corner turns to the top-right.
+        QCOMPARE(rgbAt(frame, 414, 5), kRed);
+        QCOMPARE(rgbAt(frame, 30, 5), kBlack);
+        QCOMPARE(rgbAt(frame, 200, 500), kWhite);
+    }
+
+    void clearThreadStopsTickAndTransport()
+    {
+        DispScene canvas(nullptr, false);
+        QSignalSpy frames(&canvas, &DispScene::frameHandedOver);
+        canvas.initScene(120, 80);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, 10000);
+        DebugLog::startCapture();
+        canvas.clearThread();
+        const QStringList lines = DebugLog::captured();
+        DebugLog::stopCapture();
+        QCOMPARE(lines.filter(QStringLiteral("DispScene::clearThread")).size(), 2);
+        QVERIFY(!canvas.isFrameTickRunning());
+        QVERIFY(canvas.transport()->isFinished());
+
+        // A later resize restarts the timer, but the tick stays disconnected.
+        const int sent = frames.count();
+        canvas.resizeScene(60, 40);
+        QVERIFY(canvas.isFrameTickRunning());
+        QSignalSpy timeouts(tickTimers(canvas).first(), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(timeouts.count() >= 3, 10000);
+        QCOMPARE(frames.count(), sent);
+    }
+
+    void destroyingStopsTheTransportFirst()
+    {
+        auto* canvas = new DispScene(nullptr, false);
+        QSignalSpy frames(canvas, &DispScene::frameHandedOver);
+        canvas->initScene(200, 200);
+        canvas->addTextWidget(QString(), QPointF(10, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QVERIFY(canvas->transport()->isRunning());
+        DebugLog::startCapture();
+        delete canvas;
+        const QStringList lines = DebugLog::captured();
+        DebugLog::stopCapture();
+        const int destructor = lines.indexOf(QStringLiteral("DispScene::~DispScene......"));
+        const int stopped = lines.indexOf(QStringLiteral("DispScene::clearThread finish"));
+        const int transportGone = lines.indexOf(QStringLiteral("Transport::~Transport()"));
+        QVERIFY(destructor >= 0);
+        QVERIFY(stopped > destructor);
+        QVERIFY(transportGone > stopped);
+    }
+};
+
+QTEST_MAIN(FrameTickTest)
+#include "FrameTickTest.moc"
