@@ -1,6 +1,8 @@
 #include "DispScene.h"
 
 #include "DebugLog.h"
+#include "DispArcWidget.h"
+#include "DispNumberWidget.h"
 #include "DispTextWidget.h"
 #include "DispWidget.h"
 #include "FrameShaper.h"
@@ -54,9 +56,21 @@ void dropText(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addTextWidget(QString(), event.scenePos());
 }
 
+void dropNumber(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addNumberWidget(QString(), event.scenePos());
+}
+
+void dropArc(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addArcWidget(event.scenePos());
+}
+
 // One row per kind; the kinds of later items join here.
 const DropKind kDropKinds[] = {
     {"Text", dropText},
+    {"Number", dropNumber},
+    {"Arc", dropArc},
     {"Weather", nullptr},
 };
 
@@ -155,6 +169,22 @@ DispTextWidget* DispScene::addTextWidget(const QString& name, const QPointF& pos
 {
     clearSelection();
     auto* item = new DispTextWidget(nullptr, name);
+    placeItem(item, pos);
+    return item;
+}
+
+DispNumberWidget* DispScene::addNumberWidget(const QString& name, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispNumberWidget(nullptr, m_sensorManager, name);
+    placeItem(item, pos);
+    return item;
+}
+
+DispArcWidget* DispScene::addArcWidget(const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispArcWidget(nullptr, m_sensorManager);
     placeItem(item, pos);
     return item;
 }
