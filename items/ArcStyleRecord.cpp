@@ -44,6 +44,7 @@ std::optional<ArcStyleRecord> ArcStyleRecord::decode(const QByteArray& bytes)
     const qint64 bytesLeft = in.device()->bytesAvailable();
     if (qint64(count) * kStopBytes > bytesLeft)
         return std::nullopt;
+    record.stops.clear();
     record.stops.reserve(count);
     for (qint32 i = 0; i < count; ++i) {
         double position = 0.0;

@@ -22,7 +22,8 @@ public:
     bool transparent = false;
     QColor backColor = Qt::gray;
     QColor textColor = Qt::white;
-    QGradientStops stops;
+    // A new ring's: green at the start of the arc, yellow half way, red at a full turn.
+    QGradientStops stops = {{1.0, Qt::green}, {0.5, Qt::yellow}, {0.0, Qt::red}};
     double lineWidth = 10.0;
     double startAngle = 90.0;
     double span = 360.0;

@@ -34,7 +34,7 @@ DispCircularProgressBar::DispCircularProgressBar(QWidget* parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(kDefaultSide, kDefaultSide);
-    m_stops = {QGradientStop(1.0, Qt::green), QGradientStop(0.5, Qt::yellow), QGradientStop(0.0, Qt::red)};
+    m_stops = ArcStyleRecord().stops;
 }
 
 bool DispCircularProgressBar::roundCap() const
