@@ -1,5 +1,6 @@
 #include "ArcSectionGroup.h"
 
+#include "StoredColor.h"
 #include "StoredFont.h"
 
 #include <QDataStream>
@@ -25,8 +26,9 @@ void ArcSectionGroup::write(QDataStream& out) const
 std::unique_ptr<ArcSectionGroup> ArcSectionGroup::read(QDataStream& in)
 {
     auto group = std::make_unique<ArcSectionGroup>();
-    in >> group->name >> group->geometry >> group->textColor >> group->textFont >> group->style >> group->opacity
-        >> group->visible >> group->sensorKind;
+    in >> group->name >> group->geometry;
+    StoredColor::read(in, &group->textColor);
+    in >> group->textFont >> group->style >> group->opacity >> group->visible >> group->sensorKind;
     for (qint32& value : group->further)
         in >> value;
     if (in.status() != QDataStream::Ok)

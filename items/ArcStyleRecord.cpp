@@ -1,6 +1,7 @@
 #include "ArcStyleRecord.h"
 
 #include "RecordStream.h"
+#include "StoredColor.h"
 
 #include <QDataStream>
 
@@ -35,7 +36,9 @@ std::optional<ArcStyleRecord> ArcStyleRecord::decode(const QByteArray& bytes)
     QDataStream in(bytes);
     RecordStream::pin(in);
     ArcStyleRecord record;
-    in >> record.roundCap >> record.solid >> record.transparent >> record.backColor >> record.textColor;
+    in >> record.roundCap >> record.solid >> record.transparent;
+    StoredColor::read(in, &record.backColor);
+    StoredColor::read(in, &record.textColor);
     qint32 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok || count < 0)
@@ -49,8 +52,8 @@ std::optional<ArcStyleRecord> ArcStyleRecord::decode(const QByteArray& bytes)
     for (qint32 i = 0; i < count; ++i) {
         double position = 0.0;
         QColor color;
-        in >> position >> color;
-        if (!std::isfinite(position))
+        in >> position;
+        if (!StoredColor::read(in, &color) || !std::isfinite(position))
             return std::nullopt;
         record.stops.append(QGradientStop(position, color));
     }

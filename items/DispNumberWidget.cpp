@@ -4,6 +4,8 @@
 #include "ItemNaming.h"
 #include "RecordStream.h"
 #include "SensorValueLookup.h"
+#include "StoredColor.h"
+#include "StoredFont.h"
 
 #include <QDataStream>
 #include <QGridLayout>
@@ -84,8 +86,10 @@ void DispNumberWidget::loadData(const QByteArray& record, const QString&)
     QColor textColor;
     QFont textFont;
     QString storedText;
-    in >> type >> name >> position >> unused >> textColor >> textFont >> storedText;
-    if (in.status() != QDataStream::Ok || !name.startsWith(namePrefix()))
+    in >> type >> name >> position >> unused;
+    StoredColor::read(in, &textColor);
+    in >> textFont >> storedText;
+    if (in.status() != QDataStream::Ok || !name.startsWith(namePrefix()) || !StoredFont::isUsable(textFont))
         return;
     if (!std::isfinite(position.x()) || !std::isfinite(position.y()))
         return;

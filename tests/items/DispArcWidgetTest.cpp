@@ -215,6 +215,9 @@ private slots:
         nanWidth.replace(86, 8, QByteArray::fromHex("7ff8000000000000"));
         QByteArray hugeMaximum = good;
         hugeMaximum.replace(118, 8, QByteArray::fromHex("7fefffffffffffff"));
+        QByteArray unknownSpec = good;
+        unknownSpec[3] = char(0x7f);
+        QTest::newRow("colour spec outside the enum") << unknownSpec;
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("cut inside the stops") << good.left(60);
         QTest::newRow("cut before the maximum") << good.left(120);
