@@ -51,6 +51,7 @@ ThemeLibrary::ThemeLibrary(BaseInfoConfig* settings, ThemeDialogs* dialogs, QObj
     , m_settings(settings)
     , m_dialogs(dialogs)
 {
+    qRegisterMetaType<ThemeLibrary::Surface>("ThemeLibrary::Surface");
 }
 
 ThemeLibrary::~ThemeLibrary() = default;
@@ -284,7 +285,10 @@ QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok)
 bool ThemeLibrary::writeThemeFile(const QString& themeFile, const QByteArray& bytes)
 {
     QSaveFile file(themeFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // QSaveFile::commit() renames even when flushing its buffer failed (a full disk
+    // cuts the file short), so the flush is checked on its own first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || file.error() != QFileDevice::NoError || !file.commit()) {
         DebugLog::write(QStringLiteral("ThemeLibrary::saveTheme: cannot write ") + themeFile + QStringLiteral(": ")
                         + file.errorString());
         file.cancelWriting();
@@ -662,14 +666,14 @@ void ThemeLibrary::importTheme()
     const QString sourceName = QFileInfo(source).fileName();
     const QString target = shownFolder() + QLatin1Char('/') + sourceName;
     const QString newFile = target + QLatin1Char('/') + QFileInfo(answer).fileName();
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        m_dialogs->warning(plainText("Warning"), plainText("Import Theme is exist"));
-        return;
-    }
     if (!ThemeNames::isSafeName(sourceName) || ThemeDirectory::isSameOrInside(target, source)) {
         DebugLog::write(QStringLiteral("ThemeLibrary::importTheme: refused ") + source + QStringLiteral(" => ")
                         + target);
         m_dialogs->warning(plainText("Warning"), plainText("Import Failed"));
+        return;
+    }
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        m_dialogs->warning(plainText("Warning"), plainText("Import Theme is exist"));
         return;
     }
     if (!copyDir(source, target) || !QFileInfo(newFile).isFile()) {

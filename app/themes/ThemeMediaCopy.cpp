@@ -42,8 +42,9 @@ ThemeMediaCopy::Result ThemeMediaCopy::copyInto(const QString& source, const QSt
 
     QFile in(source);
     QSaveFile out(result.target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || !copyContent(in, out)
-        || !out.commit()) {
+    // commit() alone would rename a copy whose last buffered bytes never reached the disk.
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || !copyContent(in, out) || !out.flush()
+        || out.error() != QFileDevice::NoError || !out.commit()) {
         DebugLog::write(QStringLiteral("ThemeMediaCopy: copy failed ") + source + QStringLiteral(" => ")
                         + result.target);
         out.cancelWriting();

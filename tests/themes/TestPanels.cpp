@@ -260,7 +260,7 @@ void TestBackgroundPanel::themeSavedAsNew(const QString& base)
 
 QStringList TestBackgroundPanel::mediaInUse() const
 {
-    QStringList paths;
+    QStringList paths = otherCanvasMedia;
     if (!source.isEmpty())
         paths << source;
     if (m_item && !m_item->mediaPath.isEmpty())

@@ -108,6 +108,8 @@ public:
     int type = 0;
     QColor colour = Qt::black;
     QString source;
+    // Media that this panel's records of other canvases still name.
+    QStringList otherCanvasMedia;
     int loadedRotation = -1;
 
 private:
