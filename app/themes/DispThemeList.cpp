@@ -127,7 +127,7 @@ QPixmap DispThemeList::thumbnailFor(const ThemeEntry& entry, int width, int heig
         return ThumbnailCache::find(entry.mediaPath);
     const QString extension = extensionOf(entry.mediaPath);
     if (extension == QLatin1String("jpg") || extension == QLatin1String("png"))
-        return fitted(QPixmap(entry.mediaPath));
+        return fitted(QPixmap::fromImage(QImage(entry.mediaPath))); // past Qt's pixmap cache: our own decides
     if (extension == QLatin1String("mp4") || extension == QLatin1String("gif")
         || extension == QLatin1String("h264")) {
         if (!QFileInfo::exists(entry.mediaPath)) {

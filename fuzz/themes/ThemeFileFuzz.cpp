@@ -121,6 +121,13 @@ void ensureApplication()
 
 } // namespace
 
+// Fonts are resolved through fontconfig, which keeps its caches until the process ends;
+// a real libFuzzer run would report them at exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ensureApplication();
