@@ -9,6 +9,7 @@
 #include "ThemeDirectory.h"
 #include "ThemeFileReader.h"
 #include "ThemeFolders.h"
+#include "ThemeMessageDialogs.h"
 #include "ThemeNames.h"
 #include "ThemeSectionDispatcher.h"
 #include "ThemeSectionProvider.h"
@@ -49,7 +50,8 @@ bool sectionLengthsHold(const QByteArray& sections)
 ThemeLibrary::ThemeLibrary(BaseInfoConfig* settings, ThemeDialogs* dialogs, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_dialogs(dialogs)
+    , m_ownDialogs(dialogs ? nullptr : std::make_unique<ThemeMessageDialogs>())
+    , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
 {
     qRegisterMetaType<ThemeLibrary::Surface>("ThemeLibrary::Surface");
 }

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class BaseInfoConfig;
@@ -45,7 +46,9 @@ public:
     enum class Surface { Background, Capture };
     Q_ENUM(Surface)
 
-    ThemeLibrary(BaseInfoConfig* settings, ThemeDialogs* dialogs, QObject* parent = nullptr);
+    // settings and dialogs must outlive the library; without dialogs it shows the real
+    // message boxes and file dialogs (ThemeMessageDialogs).
+    ThemeLibrary(BaseInfoConfig* settings, ThemeDialogs* dialogs = nullptr, QObject* parent = nullptr);
     ~ThemeLibrary() override;
 
     // --- wiring (once, by the home page)
@@ -156,6 +159,7 @@ private:
     bool saveNewTheme(const QString& base);
 
     BaseInfoConfig* m_settings;
+    std::unique_ptr<ThemeDialogs> m_ownDialogs;
     ThemeDialogs* m_dialogs;
     QList<ThemeSectionProvider*> m_providers;
     QPointer<DispThemeList> m_landscapeList;

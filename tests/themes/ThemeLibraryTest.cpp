@@ -69,6 +69,7 @@ private slots:
     void saveAsNewThemeKeepsLooseFilesStillInUse();
     void saveAsOverExistingTheme();
     void saveAsCancelled();
+    void saveCurrentThemeRewritesTheOpenTheme();
     void saveAsFailureKeepsTheOldTheme_data();
     void saveAsFailureKeepsTheOldTheme();
     void namesThatWouldBecomePathsAreRefused_data();
@@ -299,6 +300,30 @@ void ThemeLibraryTest::saveAsCancelled()
     rig.library.saveThemeAs();
     QCOMPARE(ThemeRig::contentOf(themeFile), before);
     QVERIFY(QFileInfo::exists(loose));
+}
+
+void ThemeLibraryTest::saveCurrentThemeRewritesTheOpenTheme()
+{
+    ThemeRig rig;
+    rig.text.addItem(QStringLiteral("one"), QPointF());
+    const QString themeFile = rig.saveAs(rig.official(), QStringLiteral("shot"));
+    const QByteArray before = ThemeRig::contentOf(themeFile);
+
+    // No theme of the shown name: nothing is written.
+    rig.library.setTopicName(QStringLiteral("other"));
+    rig.library.saveCurrentTheme();
+    QVERIFY(!QFileInfo::exists(rig.official() + QStringLiteral("/theme_other")));
+
+    // The screenshot became the background picture: written into the open theme silently.
+    rig.background.type = 1;
+    rig.background.source =
+        ThemeRig::writePicture(rig.library.resolutionFolder() + QStringLiteral("/bg_screenshot.png"), Qt::gray);
+    rig.library.setTopicName(QStringLiteral("shot"));
+    rig.library.saveCurrentTheme();
+    QVERIFY(rig.dialogs.shown.isEmpty());
+    QVERIFY(ThemeRig::contentOf(themeFile) != before);
+    QVERIFY(QFileInfo::exists(rig.official() + QStringLiteral("/theme_shot/res/bg_screenshot.png")));
+    QCOMPARE(rig.landscapeList.entries().size(), 1);
 }
 
 void ThemeLibraryTest::saveAsFailureKeepsTheOldTheme_data()
