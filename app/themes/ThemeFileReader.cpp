@@ -70,6 +70,11 @@ ThemeFileContent ThemeFileReader::read(QIODevice& device)
         }
         block.tag = tagOf(block.payload);
         content.sections.append(block);
+        if (content.sections.size() >= kMaxSections && bytesLeft(device) > 0) {
+            DebugLog::write(QStringLiteral("data corrupted"));
+            content.outcome = ThemeFileContent::Outcome::Truncated;
+            break;
+        }
     }
     return content;
 }

@@ -22,6 +22,9 @@ class ThemeFileReader
 public:
     // No section the panels write comes near this; a longer one is taken as damage.
     static constexpr qint64 kMaxSectionBytes = 16 * 1024 * 1024;
+    // The panels write eight sections; a file that goes on far beyond is not a theme and
+    // is read no further (what was found before is kept).
+    static constexpr int kMaxSections = 1024;
 
     static ThemeFileContent readFile(const QString& path);
     // The device must be open and random-access (a file or a buffer).

@@ -325,6 +325,13 @@ void ThemeFormatTest::sectionLoopOnDamagedFiles_data()
     QTest::newRow("payload too short for a tag") << TestBytes().le32(6).raw("ab").raw(capture).bytes()
                                                  << QList<int>{ThemeSectionTag::kNone, 145}
                                                  << int(Outcome::Whole) << false;
+    QByteArray endless;
+    for (int i = 0; i < ThemeFileReader::kMaxSections + 5; ++i)
+        endless += capture;
+    QList<int> kept;
+    for (int i = 0; i < ThemeFileReader::kMaxSections; ++i)
+        kept << 145;
+    QTest::newRow("more sections than any theme has") << endless << kept << int(Outcome::Truncated) << true;
     QTest::newRow("count 0x7FFFFFFF, no groups")
         << TestBytes::section(TestBytes().be32(130).flag(true).be32(0x7FFFFFFF).bytes()) + capture
         << QList<int>{130, 145} << int(Outcome::Whole) << false;
