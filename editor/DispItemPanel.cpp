@@ -530,6 +530,26 @@ QByteArray DispItemPanel::saveData() const
     return section;
 }
 
+int DispItemPanel::sectionTag() const
+{
+    return traits().sectionTag;
+}
+
+QByteArray DispItemPanel::saveSection(const ThemeSaveContext&)
+{
+    return saveData();
+}
+
+void DispItemPanel::loadSection(const QByteArray& payload, const ThemeLoadContext&)
+{
+    loadData(payload);
+}
+
+void DispItemPanel::clearForLoad()
+{
+    clearItems();
+}
+
 bool DispItemPanel::loadData(const QByteArray& payload)
 {
     QDataStream in(payload);

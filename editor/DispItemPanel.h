@@ -3,6 +3,7 @@
 #include "DispEditorPanel.h"
 #include "PanelEntry.h"
 #include "SectionGroup.h"
+#include "ThemeSectionProvider.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,10 +26,12 @@ class QPushButton;
 // loop. A panel kind adds its row of EditorPanelTraits, its property page and its section
 // group codec through the protected hooks below.
 //
+// The theme library knows it as the ThemeSectionProvider of the kind's tag.
+//
 // Entries hold their items weakly: an item deleted behind the panel's back takes its
 // entry with it, and a canvas record never hands back an item that is gone.
 // GUI thread only.
-class DispItemPanel : public DispEditorPanel
+class DispItemPanel : public DispEditorPanel, public ThemeSectionProvider
 {
     Q_OBJECT
 
@@ -61,6 +64,15 @@ public:
     // item per group as "Add" does and applies the group to it. True when the section was
     // read whole; what was read before a fault is applied either way.
     bool loadData(const QByteArray& payload);
+
+    // --- the theme library's view (ThemeSectionProvider)
+    int sectionTag() const override;
+    // saveData(); the panel copies no media.
+    QByteArray saveSection(const ThemeSaveContext& context) override;
+    // loadData(payload).
+    void loadSection(const QByteArray& payload, const ThemeLoadContext& context) override;
+    // clearItems(): the library has taken the theme's items off the canvas.
+    void clearForLoad() override;
 
     // --- state, for the home page and tests
     int itemCount() const;

@@ -2,6 +2,7 @@
 
 #include "DispScene.h"
 #include "DispWidget.h"
+#include "ThemeSectionTag.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ QList<QGraphicsObject*> arcKindItems(const DispScene& canvas)
 const EditorPanelTraits kPanelTraits[] = {
     {
         EditorPanelKind::Arc,
-        133,
+        ThemeSectionTag::kArcs,
         20,
         "arcDisplay",
         5,

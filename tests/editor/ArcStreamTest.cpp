@@ -1,6 +1,11 @@
-// Arcs saved from one canvas load onto a device canvas through the arc panel's section
-// and reach an emulated serial panel in its frames.
+// Arcs saved as a theme through the theme library load back onto a device canvas and
+// reach an emulated serial panel in its frames.
 #include "DispArcBox.h"
+
+#include "BaseInfoConfig.h"
+#include "FakeThemeDialogs.h"
+#include "ThemeDevice.h"
+#include "ThemeLibrary.h"
 
 #include "DispArcWidget.h"
 #include "DispCircularProgressBar.h"
@@ -10,6 +15,7 @@
 #include "Transport.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +31,12 @@ constexpr int kWaitMs = 60000;
 bool reddish(QRgb p)
 {
     return qRed(p) > 170 && qGreen(p) < 100 && qBlue(p) < 100;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool light(QRgb p)
@@ -52,7 +64,17 @@ private slots:
         emit panel.backColorButton()->colorChanged(QColor(255, 0, 0));
         auto* arc = qobject_cast<DispArcWidget*>(panel.entryAt(0).item.data());
         arc->setPos(90, 90);
-        const QByteArray section = panel.saveData();
+
+        BaseInfoConfig settings;
+        FakeThemeDialogs dialogs;
+        ThemeLibrary library(&settings, &dialogs);
+        library.setProviders({&panel});
+        library.setScene(&home);
+        QTemporaryDir themes;
+        QVERIFY(library.saveTheme(themes.path() + QStringLiteral("/rings")));
+        const QString themeFile = themes.path() + QStringLiteral("/theme_rings/rings.theme");
+        const QByteArray saved = contentOf(themeFile);
+        QCOMPARE(saved, panel.saveData());
 
         // A panel device arrives: its canvas is sized by the panel's answer, the panels
         // are pointed at it, and the theme is loaded into it.
@@ -72,11 +94,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(device.isFrameTickRunning(), kWaitMs);
 
         panel.connectScene(&device);
-        panel.clearItems();
-        device.removeAllItems();
-        QVERIFY(panel.loadData(section.mid(4)));
+        ThemeDevice record;
+        record.name = QStringLiteral("emu-panel");
+        record.width = 480;
+        record.height = 480;
+        library.setCurrentDevice(record, &device);
+        QVERIFY(library.loadTheme(themeFile));
         QCOMPARE(panel.itemCount(), 1);
-        device.clearSelection();
+        QVERIFY(dialogs.shown.isEmpty());
+
+        // Saved again from the device, the theme is the same bytes.
+        QVERIFY(library.saveTheme(themes.path() + QStringLiteral("/again")));
+        QCOMPARE(contentOf(themes.path() + QStringLiteral("/theme_again/again.theme")), saved);
 
         // The ring's background: red round the centre, light inside and outside.
         auto showsTheRing = [&emulator] {
