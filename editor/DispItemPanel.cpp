@@ -154,11 +154,6 @@ bool DispItemPanel::acceptsItemName(const QString& name) const
     return name.startsWith(QLatin1String(traits().itemNamePrefix));
 }
 
-void DispItemPanel::setPressed(bool pressed)
-{
-    DispEditorPanel::setPressed(pressed);
-}
-
 void DispItemPanel::retranslateUi()
 {
     m_title->setText(languageText(traits().headerTitle));
@@ -214,8 +209,10 @@ void DispItemPanel::showMenuOf(QPushButton* button, const QPoint& pos)
 
 int DispItemPanel::indexOfButton(const QPushButton* button) const
 {
+    if (!button)
+        return -1;
     for (int i = 0; i < m_entries.size(); ++i) {
-        if (button && m_entries.at(i).button == button)
+        if (m_entries.at(i).button == button)
             return i;
     }
     return -1;
@@ -223,10 +220,10 @@ int DispItemPanel::indexOfButton(const QPushButton* button) const
 
 int DispItemPanel::indexOfItem(const QGraphicsItem* item) const
 {
+    if (!item)
+        return -1;
     for (int i = 0; i < m_entries.size(); ++i) {
         const PanelEntry& entry = m_entries.at(i);
-        if (!item)
-            break;
         if (static_cast<const QGraphicsItem*>(entry.item.data()) == item
             || static_cast<const QGraphicsItem*>(entry.partner.data()) == item)
             return i;

@@ -52,7 +52,6 @@ public:
     // Drops every entry and button; the items stay on the canvas.
     void clearItems();
 
-    void setPressed(bool pressed) override;
     void retranslateUi() override;
 
     // --- theme section
