@@ -487,8 +487,14 @@ private slots:
         QCOMPARE(rig.a.arcBlock.itemCount, 3);
         QCOMPARE(rig.a.arcItems().size(), 3);
 
-        rig.add();
+        rig.add(2);
         QCOMPARE(rig.arc(0)->scene(), &rig.b);
+        // Presses on the canvas now edited reach the panel.
+        QSignalSpy asks(&rig.panel, &DispArcBox::updateAttribute);
+        emit rig.b.currentSelectItem(rig.arc(0)->proxy());
+        QCOMPARE(asks.count(), 1);
+        QCOMPARE(rig.panel.currentIndex(), 0);
+        rig.triggerDelete(1);
 
         rig.panel.switchScene(&rig.a);
         QCOMPARE(rig.panel.itemCount(), 3);
@@ -746,7 +752,8 @@ private slots:
             std::unique_ptr<QWidget> page(panel.createEditWidget());
             QCOMPARE(panel.titleLabel()->text(), QStringLiteral("DispArcBox:Arc Display"));
             QCOMPARE(panel.strip()->addButton()->text(), QStringLiteral("DispArcBox:Add"));
-            panel.retranslateUi();
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&panel, &change);
             QCOMPARE(panel.titleLabel()->text(), QStringLiteral("disparcbox:Arc Display"));
             QCOMPARE(panel.sensorList()->itemText(0), QStringLiteral("dispsysteminfobox:CPU Temperature"));
             QCOMPARE(panel.sensorList()->itemText(34), QStringLiteral("dispsysteminfobox:FPS"));
