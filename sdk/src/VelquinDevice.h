@@ -48,11 +48,7 @@ public:
                   int manufacturerId, int maxWidth, int maxHeight, bool forceYuv);
     ~VelquinDevice() override;
 
-    // Logs "device %d change from %d to %d state " when the state changes.
-    void change_state(int newState) { m_chip.change_state(newState); }
-
     int state() const { return m_chip.state(); }
-    unsigned sequence() const { return m_sequence; }
     // The low 32 bits of the address of the USB library's record of the device.
     uint32_t displayId() const;
     int chipId() const { return m_chip.chipId(); }
@@ -64,8 +60,6 @@ public:
     int copyModes(DisplayMode* modes) const;
     int outWidth() const { return m_chip.outWidth(); }
     int outHeight() const { return m_chip.outHeight(); }
-    bool isAdded() const { return m_chip.isAdded(); }
-    bool isOpen() const { return m_handle != nullptr; }
 
     // SetVideoParam for this device: needs state 2 or 3 (else -4); a size of 0 or below,
     // or none that an output timing fits, gives -1; otherwise the output is stored, marked
