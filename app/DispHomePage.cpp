@@ -469,6 +469,7 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
         m_angleCombo->setCurrentIndex(choice.angle);
     }
     record->scene->setRotation(m_angleCombo->currentIndex());
+    fitCanvasToRotation(record);
 
     const QString themeToLoad =
         storedExists ? stored : (fileExists(record->lastTheme) ? record->lastTheme : QString());
@@ -500,6 +501,7 @@ void DispHomePage::resizeDevice(DeviceRecord* record, int width, int height)
     record->width = width;
     record->height = height;
     record->landscape = width >= height;
+    fitCanvasToRotation(record);
     if (record == m_currentDevice) {
         showScene(record->scene);
         switchEditorPanels(record->scene, width, height);
@@ -786,6 +788,18 @@ void DispHomePage::showDisplayEditor()
 {
     m_editorTabs->setCurrentIndex(kDisplayTab);
     m_displayToolStrip->show();
+}
+
+void DispHomePage::fitCanvasToRotation(const DeviceRecord* record)
+{
+    // A quarter turn lays the canvas on its side: it takes the panel's size swapped, so
+    // the turned frame is the panel's size again.
+    const int rotation = record->scene->rotation();
+    const bool turned = rotation == 1 || rotation == 3;
+    const QSize canvas = turned ? QSize(record->height, record->width)
+                                : QSize(record->width, record->height);
+    if (record->scene->sceneRect().size().toSize() != canvas)
+        record->scene->resizeScene(canvas.width(), canvas.height());
 }
 
 // ---------------------------------------------------------------- editor hooks

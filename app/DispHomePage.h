@@ -137,6 +137,9 @@ private:
     void loadThemeLists(const DeviceRecord* record, int width, int height);
     void applyOrientation(const DeviceRecord* record);
     void showOrientation(int themeTab, bool landscapeOn, bool portraitOn);
+    // Until the theme library's angle handling (which also fits the background) is part
+    // of the page, the registry keeps the canvas in step with its rotation itself.
+    void fitCanvasToRotation(const DeviceRecord* record);
     void queueThemeDownload(const DeviceRecord* record);
     void stopDeviceCanvas(DispScene* scene);
     void reselect();
