@@ -62,7 +62,8 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     : QWidget(parent)
     , m_defaultScene(defaultScene)
     , m_currentScene(defaultScene)
-    , m_sensorManager(std::make_unique<DispSensorManager>(std::move(services.sensors)))
+    , m_sensorManager(std::make_unique<DispSensorManager>(
+          services.sensors ? std::move(*services.sensors) : SensorPlatform::linuxDefaults()))
     , m_themes(services.themes ? std::move(services.themes)
                                : std::make_unique<UnavailableThemeService>())
 {

@@ -34,8 +34,8 @@ class SegParamInfo;
 // What the home page is built with. Tests hand in doubles; the program takes the defaults.
 struct HomePageServices
 {
-    SensorPlatform sensors = SensorPlatform::linuxDefaults();
-    std::unique_ptr<ThemeService> themes; // null: UnavailableThemeService
+    std::optional<SensorPlatform> sensors; // none: SensorPlatform::linuxDefaults()
+    std::unique_ptr<ThemeService> themes;  // null: UnavailableThemeService
 };
 
 // The main window's working area and the owner of the program's devices. It holds the
