@@ -61,6 +61,7 @@ private slots:
     void storedThemeAndOrientation();
     void themeDownloadsAreQueuedBySize();
     void removingTheEditedDeviceSelectsTheLastOne();
+    void deviceListRowsAndClicks();
 
 private:
     const DeviceRecord* attach(uint handle, int width, int height);
@@ -295,6 +296,43 @@ void RegistrySetUpTest::removingTheEditedDeviceSelectsTheLastOne()
     QVERIFY(!mRig->home->currentDevice());
     QCOMPARE(mRig->home->currentScene(), mRig->home->defaultScene());
     QVERIFY(!mRig->window->pageStackShown());
+}
+
+void RegistrySetUpTest::deviceListRowsAndClicks()
+{
+    DispMainWindow& window = *mRig->window;
+    QListWidget* list = window.deviceList();
+    QSignalSpy picked(&window, &DispMainWindow::deviceSelectChange);
+    window.onUpdateDeviceList(true, QStringLiteral("COM3"), 480, 320);
+    window.onUpdateDeviceList(true, QStringLiteral("VXD_7"), 480, 480);
+    window.onUpdateDeviceList(true, QStringLiteral("COM5"), 0, 0);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("DISPLAY_COM3"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("VXD_7"));
+    QCOMPARE(list->item(2)->text(), QStringLiteral("DIGITAL_COM5"));
+    // The last row is highlighted without a pick; clicking it picks nothing.
+    QCOMPARE(list->currentRow(), 2);
+    window.ClickUsbDevice(list->item(2));
+    QCOMPARE(picked.count(), 0);
+
+    window.ClickUsbDevice(list->item(0));
+    window.ClickUsbDevice(list->item(0));
+    window.ClickUsbDevice(list->item(1));
+    window.ClickUsbDevice(list->item(2));
+    QCOMPARE(picked.count(), 3);
+    QCOMPARE(picked.at(0), (QVariantList{QStringLiteral("COM3"), true}));
+    QCOMPARE(picked.at(1), (QVariantList{QStringLiteral("VXD_7"), true}));
+    QCOMPARE(picked.at(2), (QVariantList{QStringLiteral("COM5"), false}));
+
+    window.onUpdateDeviceList(false, QStringLiteral("COM3"), 480, 320);
+    window.onUpdateDeviceList(false, QStringLiteral("COM9"), 480, 320); // not listed
+    QCOMPARE(window.deviceNames(), (QStringList{QStringLiteral("VXD_7"), QStringLiteral("COM5")}));
+    QCOMPARE(list->count(), 2);
+    QVERIFY(window.pageStackShown());
+    window.onUpdateDeviceList(false, QStringLiteral("VXD_7"), 480, 480);
+    window.onUpdateDeviceList(false, QStringLiteral("COM5"), 0, 0);
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!window.pageStackShown());
 }
 
 QTEST_MAIN(RegistrySetUpTest)
