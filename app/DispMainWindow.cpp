@@ -1,18 +1,87 @@
 #include "DispMainWindow.h"
 
+#include "BaseInfoConfig.h"
 #include "DebugLog.h"
+#include "FramelessGeometry.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
-#include <QIcon>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kDeviceListWidth = 140;
-constexpr int kMinimumWidth = 1400;
-constexpr int kMinimumHeight = 800;
+constexpr int kSettingBlockHeight = 90;
+constexpr const char* kTranslationContext = "DispMainWIndow";
+
+const char* const kWindowStyle =
+    "#cont_0 { background-color: #1d1d1d; }"
+    "#cont_1 { background-color: #1d1d1d; border-radius: 8px; }"
+    "QLabel { color: white; font-family: 'Arial'; font-size: 16px; }";
+
+const char* const kTitleBarStyle = "#titleBar { background-color: #282828; }";
+
+const char* const kMaximizeButtonStyle =
+    "QToolButton { border: none; background: transparent; }"
+    "QToolButton:hover { background-color: rgba(255, 255, 255, 0.12); }"
+    "QToolButton:pressed { background-color: rgba(255, 255, 255, 0.25); }";
+
+const char* const kDeviceListStyle =
+    "QListWidget { border: none; background-color: black; color: white; }"
+    "QListWidget::item { color: white; }"
+    "QListWidget::item:selected { background-color: rgb(166, 135, 85); color: white; }";
+
+QString borderImageStyle(const char* normal, const char* pressed)
+{
+    return QStringLiteral("QToolButton { border-image: url(%1); }"
+                          "QToolButton:pressed { border-image: url(%2); }")
+        .arg(QLatin1String(normal), QLatin1String(pressed));
+}
+
+QIcon twoModeIcon(const char* normal, const char* active)
+{
+    QIcon icon;
+    icon.addFile(QLatin1String(normal), QSize(), QIcon::Normal);
+    icon.addFile(QLatin1String(active), QSize(), QIcon::Active);
+    return icon;
+}
+
+// A tray entry without a picture is not shown at all, and "Exit" would be out of reach:
+// a plain mark stands in when the program's logo is missing.
+QIcon trayIconPicture()
+{
+    QIcon icon(QStringLiteral("://images/logo.png"));
+    if (!icon.availableSizes().isEmpty())
+        return icon;
+    QPixmap mark(32, 32);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0xb3, 0x96, 0x54));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(2, 2, 28, 28));
+    return QIcon(mark);
+}
+
+bool isMouseEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+           || type == QEvent::MouseMove;
+}
 
 } // namespace
 
@@ -27,45 +96,199 @@ DispMainWindow::DispMainWindow(HomePageServices services, QWidget* parent)
 
 DispMainWindow::~DispMainWindow()
 {
+    qApp->removeEventFilter(this);
+    clearOverrideCursor();
     // The home page, its view and its canvases refer to the default canvas, a member that
-    // is destroyed before the child widgets would be.
+    // is destroyed before the child widgets would be. The page stops the threads it owns
+    // (sensor thread, device transports, the display SDK library) as it goes; the default
+    // canvas stops its own transport thread after it.
     delete m_homePage;
     m_homePage = nullptr;
 }
 
+bool DispMainWindow::showsAtStart(bool minimizeChoice, bool trayAvailable)
+{
+    return !minimizeChoice || !trayAvailable;
+}
+
 void DispMainWindow::build(HomePageServices services)
 {
+    m_maximizeIcon = twoModeIcon(":/images/maximize_normal.png", ":/images/maximize_pressed.png");
+    m_restoreIcon = twoModeIcon(":/images/restore_normal.png", ":/images/restore_pressed.png");
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
     m_defaultScene.initScene(kDefaultSceneSide, kDefaultSceneSide);
 
     auto* grid = new QGridLayout(this);
-    grid->setHorizontalSpacing(20);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    m_deviceList = new QListWidget(this);
-    m_deviceList->setFixedWidth(kDeviceListWidth);
-    m_deviceList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_deviceList->setIconSize(QSize(30, 30));
-    grid->addWidget(m_deviceList, 1, 0);
-    connect(m_deviceList, &QListWidget::itemClicked, this, &DispMainWindow::ClickUsbDevice);
+    grid->addWidget(buildTitleBar(), 0, 0, 1, 2);
+    grid->addWidget(buildLeftColumn(), 1, 0);
 
     m_pageStack = new QStackedWidget(this);
     m_pageStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_homePage = new DispHomePage(&m_defaultScene, std::move(services), nullptr);
     m_pageStack->addWidget(m_homePage);
     grid->addWidget(m_pageStack, 1, 1);
+    connect(m_homePage, &DispHomePage::updateDeviceList, this, &DispMainWindow::onUpdateDeviceList);
+    grid->setHorizontalSpacing(20);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(0, 0);
     grid->setColumnStretch(1, 1);
-    // Nothing to edit until a device attaches.
-    m_pageStack->hide();
 
-    connect(m_homePage, &DispHomePage::updateDeviceList, this, &DispMainWindow::onUpdateDeviceList);
+    setObjectName(QStringLiteral("cont_0"));
+    applyStyle();
+
+    resize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMouseTracking(true);
+    qApp->installEventFilter(this);
+
+    buildTray();
+
     connect(this, &DispMainWindow::deviceSelectChange, m_homePage,
             &DispHomePage::updateSelectDevice);
 
-    setObjectName(QStringLiteral("cont_0"));
-    resize(kMinimumWidth, kMinimumHeight);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    const bool minimizeChoice = BaseInfoConfig().minimize();
+    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    if (minimizeChoice && !trayAvailable)
+        DebugLog::write(QStringLiteral("DispMainWindow: no system tray, the window shows "
+                                       "although starting minimised was chosen"));
+    if (showsAtStart(minimizeChoice, trayAvailable))
+        show();
+
+    // Runs once the event loop runs, so the window is up before the library's threads.
+    auto* startUpTimer = new QTimer(this);
+    connect(startUpTimer, &QTimer::timeout, this, [this, startUpTimer] {
+        startUpTimer->stop();
+        startUpTimer->deleteLater();
+        onStartUp();
+    });
+    startUpTimer->start(kStartUpDelayMs);
 }
+
+QWidget* DispMainWindow::buildTitleBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("titleBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QLatin1String(kTitleBarStyle));
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(bar);
+    row->setSpacing(20);
+
+    auto* logo = new QLabel(bar);
+    logo->setPixmap(QPixmap(QStringLiteral(":/images/neutral_logo.png")));
+    logo->setAlignment(Qt::AlignCenter);
+    row->addWidget(logo);
+    row->addStretch(1);
+
+    m_minimizeButton = new QToolButton(bar);
+    m_minimizeButton->setStyleSheet(borderImageStyle(":/images/close.png", ":/images/close_pressed.png"));
+    connect(m_minimizeButton, &QToolButton::clicked, this, &QWidget::showMinimized);
+    row->addWidget(m_minimizeButton);
+
+    m_maximizeButton = new QToolButton(bar);
+    m_maximizeButton->setFixedSize(18, 18);
+    m_maximizeButton->setIconSize(QSize(14, 14));
+    m_maximizeButton->setIcon(m_maximizeIcon);
+    m_maximizeButton->setStyleSheet(QLatin1String(kMaximizeButtonStyle));
+    connect(m_maximizeButton, &QToolButton::clicked, this, &DispMainWindow::toggleMaximized);
+    row->addWidget(m_maximizeButton);
+
+    m_hideButton = new QToolButton(bar);
+    m_hideButton->setStyleSheet(borderImageStyle(":/images/home/setting_close.png",
+                                                 ":/images/home/setting_close_pressed.png"));
+    // Hiding never ends the program: the tray brings the window back.
+    connect(m_hideButton, &QToolButton::clicked, this, &QWidget::hide);
+    row->addWidget(m_hideButton);
+    return bar;
+}
+
+QWidget* DispMainWindow::buildLeftColumn()
+{
+    auto* column = new QWidget(this);
+    auto* box = new QVBoxLayout(column);
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+
+    m_deviceList = new QListWidget(column);
+    m_deviceList->setFixedWidth(kDeviceListWidth);
+    m_deviceList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_deviceList->setIconSize(QSize(30, 30));
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPixelSize(10);
+    m_deviceList->setFont(listFont);
+    m_deviceList->setStyleSheet(QLatin1String(kDeviceListStyle));
+    connect(m_deviceList, &QListWidget::itemClicked, this, &DispMainWindow::ClickUsbDevice);
+    box->addWidget(m_deviceList);
+
+    auto* settingBlock = new QWidget(column);
+    settingBlock->setFixedSize(kDeviceListWidth, kSettingBlockHeight);
+    settingBlock->setAttribute(Qt::WA_StyledBackground);
+    settingBlock->setStyleSheet(QStringLiteral("background-color: black;"));
+    auto* settingBox = new QVBoxLayout(settingBlock);
+    settingBox->setSpacing(0);
+    settingBox->setContentsMargins(20, 0, 0, 20);
+    m_settingButton = new QToolButton(settingBlock);
+    m_settingButton->setFixedSize(100, 20);
+    m_settingButton->setStyleSheet(borderImageStyle(":/images/setting.png", ":/images/setting_pressed.png"));
+    settingBox->addWidget(m_settingButton);
+    m_settingLabel = new QLabel(tr("Setting"), settingBlock);
+    m_settingLabel->setFixedWidth(100);
+    m_settingLabel->setAlignment(Qt::AlignCenter);
+    settingBox->addWidget(m_settingLabel);
+    box->addWidget(settingBlock);
+    return column;
+}
+
+void DispMainWindow::buildTray()
+{
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(trayIconPicture());
+    m_exitAction = new QAction(tr("Exit"), this);
+    connect(m_exitAction, &QAction::triggered, this, &DispMainWindow::onExit);
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->addAction(m_exitAction);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->show();
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { onTrayActivated(int(reason)); });
+}
+
+void DispMainWindow::applyStyle()
+{
+    setStyleSheet(QLatin1String(kWindowStyle));
+}
+
+void DispMainWindow::onStartUp()
+{
+    // Nothing to edit until a device attaches.
+    m_pageStack->hide();
+}
+
+void DispMainWindow::onTrayActivated(int reason)
+{
+    if (reason != QSystemTrayIcon::DoubleClick)
+        return;
+    // A minimised window is not hidden: a double click hides it.
+    if (isHidden())
+        show();
+    else
+        hide();
+}
+
+void DispMainWindow::toggleMaximized()
+{
+    if (isMaximized()) {
+        showNormal();
+        m_maximizeButton->setIcon(m_maximizeIcon);
+    } else {
+        showMaximized();
+        m_maximizeButton->setIcon(m_restoreIcon);
+    }
+}
+
+// ---------------------------------------------------------------- accessors
 
 DispHomePage* DispMainWindow::homePage() const
 {
@@ -91,6 +314,28 @@ bool DispMainWindow::pageStackShown() const
 {
     return !m_pageStack->isHidden();
 }
+
+QSystemTrayIcon* DispMainWindow::trayIcon() const
+{
+    return m_trayIcon;
+}
+
+QAction* DispMainWindow::exitAction() const
+{
+    return m_exitAction;
+}
+
+QLabel* DispMainWindow::settingLabel() const
+{
+    return m_settingLabel;
+}
+
+bool DispMainWindow::isExiting() const
+{
+    return m_exiting;
+}
+
+// ---------------------------------------------------------------- device list
 
 QString DispMainWindow::rowText(const QString& com, int w, int h)
 {
@@ -130,6 +375,10 @@ void DispMainWindow::onUpdateDeviceList(bool state, QString com, int w, int h)
         m_deviceList->setCurrentRow(m_deviceList->count() - 1);
         m_currentRowText = m_deviceList->currentItem()->text();
     }
+    QStringList rows;
+    for (int row = 0; row < m_deviceList->count(); ++row)
+        rows << m_deviceList->item(row)->text();
+    DebugLog::write(QStringLiteral("device list: ") + rows.join(QStringLiteral(", ")));
 }
 
 void DispMainWindow::ClickUsbDevice(QListWidgetItem* item)
@@ -146,8 +395,197 @@ void DispMainWindow::ClickUsbDevice(QListWidgetItem* item)
     m_currentRowText = text;
 }
 
+// ---------------------------------------------------------------- ways out
+
 void DispMainWindow::onExit()
 {
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    DebugLog::write(QStringLiteral("DispMainWindow::onExit"));
     m_homePage->releaseAllDevices();
-    QApplication::quit();
+    // The icon leaves the tray now, before the event loop ends.
+    m_trayIcon->hide();
+    m_trayIcon->setContextMenu(nullptr);
+    delete m_trayIcon;
+    m_trayIcon = nullptr;
+    delete m_exitAction;
+    m_exitAction = nullptr;
+    QCoreApplication::exit(0);
+}
+
+void DispMainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_exiting)
+        return;
+    // Closing the window hides it; the tray's "Exit" ends the program. Without a tray
+    // nothing could bring the window back or end the program, so the close ends it.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        hide();
+        return;
+    }
+    DebugLog::write(QStringLiteral("DispMainWindow: window closed without a system tray, exiting"));
+    onExit();
+}
+
+// ---------------------------------------------------------------- language
+
+void DispMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void DispMainWindow::retranslate()
+{
+    m_settingLabel->setText(QCoreApplication::translate(kTranslationContext, "Setting"));
+    if (m_exitAction)
+        m_exitAction->setText(QCoreApplication::translate(kTranslationContext, "Exit"));
+}
+
+// ---------------------------------------------------------------- move and resize
+
+int DispMainWindow::edgeAt(QPoint pos) const
+{
+    return FramelessGeometry::edgeAt(size(), pos);
+}
+
+void DispMainWindow::setEdgeCursor(int edge)
+{
+    const std::optional<Qt::CursorShape> shape = FramelessGeometry::cursorFor(edge);
+    if (!shape) {
+        clearOverrideCursor();
+        return;
+    }
+    if (m_cursorOverridden) {
+        QApplication::changeOverrideCursor(QCursor(*shape));
+        return;
+    }
+    QApplication::setOverrideCursor(QCursor(*shape));
+    m_cursorOverridden = true;
+}
+
+bool DispMainWindow::hasOverrideCursor() const
+{
+    return m_cursorOverridden;
+}
+
+void DispMainWindow::clearOverrideCursor()
+{
+    if (!m_cursorOverridden)
+        return;
+    QApplication::restoreOverrideCursor();
+    m_cursorOverridden = false;
+}
+
+void DispMainWindow::pressAt(QPoint pos, QPoint globalPos, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    const auto state = isMaximized() ? FramelessGeometry::WindowState::Maximised
+                                     : FramelessGeometry::WindowState::Normal;
+    switch (FramelessGeometry::pressAction(size(), pos, state)) {
+    case FramelessGeometry::PressAction::Resize:
+        m_resizing = true;
+        m_resizeEdge = edgeAt(pos);
+        m_pressGlobalPos = globalPos;
+        m_pressGeometry = geometry();
+        setEdgeCursor(m_resizeEdge);
+        break;
+    case FramelessGeometry::PressAction::Drag:
+        m_dragging = true;
+        m_dragOffset = globalPos - this->pos();
+        break;
+    case FramelessGeometry::PressAction::None:
+        break;
+    }
+}
+
+void DispMainWindow::moveAt(QPoint pos, QPoint globalPos, Qt::MouseButtons buttons)
+{
+    const bool leftHeld = buttons.testFlag(Qt::LeftButton);
+    if (m_resizing && leftHeld) {
+        setGeometry(FramelessGeometry::resized(m_pressGeometry, m_resizeEdge,
+                                               globalPos - m_pressGlobalPos, minimumSize()));
+        return;
+    }
+    if (m_dragging && leftHeld) {
+        move(FramelessGeometry::dragged(globalPos, m_dragOffset));
+        return;
+    }
+    if (isMaximized())
+        clearOverrideCursor();
+    else
+        setEdgeCursor(edgeAt(pos));
+}
+
+void DispMainWindow::releaseAt(QPoint pos)
+{
+    if (m_resizing) {
+        m_resizing = false;
+        m_resizeEdge = FramelessGeometry::kEdgeNone;
+        if (isMaximized())
+            clearOverrideCursor();
+        else
+            setEdgeCursor(edgeAt(pos));
+    }
+    m_dragging = false;
+}
+
+void DispMainWindow::mousePressEvent(QMouseEvent* event)
+{
+    pressAt(event->pos(), event->globalPos(), event->button());
+    QWidget::mousePressEvent(event);
+}
+
+void DispMainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    releaseAt(event->pos());
+    QWidget::mouseReleaseEvent(event);
+}
+
+void DispMainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    moveAt(event->pos(), event->globalPos(), event->buttons());
+    QWidget::mouseMoveEvent(event);
+}
+
+void DispMainWindow::leaveEvent(QEvent* event)
+{
+    clearOverrideCursor();
+    QWidget::leaveEvent(event);
+}
+
+bool DispMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (!isMouseEvent(type) && type != QEvent::Leave)
+        return QWidget::eventFilter(watched, event);
+    // Children of this window only: the border and the top strip work over them too.
+    if (watched == this || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto* child = static_cast<QWidget*>(watched);
+    if (child->window() != this)
+        return QWidget::eventFilter(watched, event);
+
+    if (type == QEvent::Leave) {
+        clearOverrideCursor();
+        return QWidget::eventFilter(watched, event);
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (qobject_cast<QAbstractButton*>(child)) {
+        if (type == QEvent::MouseMove)
+            clearOverrideCursor();
+        return QWidget::eventFilter(watched, event);
+    }
+    const QPoint pos = mapFromGlobal(mouse->globalPos());
+    if (type == QEvent::MouseButtonPress)
+        pressAt(pos, mouse->globalPos(), mouse->button());
+    else if (type == QEvent::MouseButtonRelease)
+        releaseAt(pos);
+    else
+        moveAt(pos, mouse->globalPos(), mouse->buttons());
+    return QWidget::eventFilter(watched, event);
 }

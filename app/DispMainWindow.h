@@ -3,18 +3,34 @@
 #include "DispHomePage.h"
 #include "DispScene.h"
 
+#include <QIcon>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+class QAction;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QStackedWidget;
+class QSystemTrayIcon;
+class QToolButton;
 
-// The program's one window: the list of attached devices on the left and the home page
-// on the right. It owns the default canvas (480 x 480, shown while no panel is edited),
-// passes the user's choice of device to the home page and lists the devices the home
-// page reports. It never talks to a device itself.
+// The program's one window, frameless: a title bar across the top, the list of attached
+// devices with the settings button on the left and the home page on the right. It owns
+// the default canvas (480 x 480, shown while no panel is edited) and the tray icon whose
+// "Exit" ends the program, moves when its top strip is dragged, resizes from its border
+// with the aspect ratio kept (FramelessGeometry), and starts the display SDK library
+// 10 ms after it is built. It passes the user's choice of device to the home page and
+// lists the devices the home page reports; it never talks to a device itself.
+//
+// Every way out (the tray's "Exit", a close of the window when there is no tray, the
+// ending signals that main forwards to onExit) leaves the event loop; the destructor
+// then takes the home page down, which stops every thread it owns, before the default
+// canvas and its transport thread go.
 //
 // GUI thread only.
 class DispMainWindow : public QWidget
@@ -22,17 +38,37 @@ class DispMainWindow : public QWidget
     Q_OBJECT
 public:
     static constexpr int kDefaultSceneSide = 480;
+    static constexpr int kMinimumWidth = 1400;
+    static constexpr int kMinimumHeight = 800;
+    static constexpr int kStartUpDelayMs = 10;
 
     explicit DispMainWindow(QWidget* parent = nullptr);
     explicit DispMainWindow(HomePageServices services, QWidget* parent = nullptr);
     // The home page (with every canvas that refers to the default canvas) goes first.
     ~DispMainWindow() override;
 
+    // Whether the window shows itself at start: not when the user chose to start
+    // minimised, unless there is no tray to bring it back from.
+    static bool showsAtStart(bool minimizeChoice, bool trayAvailable);
+
     DispHomePage* homePage() const;
     DispScene* defaultScene();
     QListWidget* deviceList() const;
     QStringList deviceNames() const;
     bool pageStackShown() const;
+    // Null once "Exit" has released them.
+    QSystemTrayIcon* trayIcon() const;
+    QAction* exitAction() const;
+    QLabel* settingLabel() const;
+    // True from the first "Exit" on.
+    bool isExiting() const;
+
+    // The edge code of a position in window coordinates (FramelessGeometry::edgeAt).
+    int edgeAt(QPoint pos) const;
+    // Shows the resize cursor of an edge code through the application's override cursor;
+    // any other code removes this window's override.
+    void setEdgeCursor(int edge);
+    bool hasOverrideCursor() const;
 
 signals:
     // The user picked a device: true for a display, false for a segment-LED device.
@@ -42,12 +78,36 @@ public slots:
     // A device was added (state true) or removed; w and h are 0 for a segment-LED device.
     void onUpdateDeviceList(bool state, QString com, int w, int h);
     void ClickUsbDevice(QListWidgetItem* item);
-    // Releases every display, then ends the event loop.
+    // The tray's "Exit": releases every display, removes the tray icon and ends the event
+    // loop with code 0. Runs once; later calls do nothing.
     void onExit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build(HomePageServices services);
+    QWidget* buildTitleBar();
+    QWidget* buildLeftColumn();
+    void buildTray();
+    void applyStyle();
+    void onStartUp();
+    void onTrayActivated(int reason);
+    void toggleMaximized();
+    void retranslate();
     static QString rowText(const QString& com, int w, int h);
+
+    // Press, move and release in window coordinates, for the window and its children.
+    void pressAt(QPoint pos, QPoint globalPos, Qt::MouseButton button);
+    void moveAt(QPoint pos, QPoint globalPos, Qt::MouseButtons buttons);
+    void releaseAt(QPoint pos);
+    void clearOverrideCursor();
 
     DispScene m_defaultScene;
     DispHomePage* m_homePage = nullptr;
@@ -55,4 +115,26 @@ private:
     QListWidget* m_deviceList = nullptr;
     QStringList m_deviceNames;
     QString m_currentRowText;
+
+    QToolButton* m_minimizeButton = nullptr;
+    QToolButton* m_maximizeButton = nullptr;
+    QToolButton* m_hideButton = nullptr;
+    QIcon m_maximizeIcon;
+    QIcon m_restoreIcon;
+    QLabel* m_settingLabel = nullptr;
+    QToolButton* m_settingButton = nullptr;
+
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QAction* m_exitAction = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    bool m_exiting = false;
+
+    // Mouse state of a move or resize.
+    bool m_resizing = false;
+    int m_resizeEdge = 0;
+    QPoint m_pressGlobalPos;
+    QRect m_pressGeometry;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+    bool m_cursorOverridden = false;
 };

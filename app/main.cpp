@@ -1,9 +1,50 @@
 // The control program: the main window with its home page, which finds the panels and
 // the segment-LED devices and streams each panel's canvas to it.
+//
+// Ways out: the tray's "Exit"; SIGTERM, SIGINT or SIGHUP, which take the same path as
+// "Exit" (scripts and tests end the program this way); closing the window when the
+// desktop has no tray. Each leaves the event loop with code 0 and every thread stopped.
+// A second copy for the same user says "app is already running." and returns -1 (an
+// ending signal while it says so closes the message the same way Ok does).
+//
+// TREVKA_FRAME_STATS_MS=<interval> makes the program log each panel's frame counts and
+// frame-queue depth at that interval (FrameStatsProbe), for the benchmarks.
 #include "AppPaths.h"
+#include "DebugLog.h"
 #include "DispMainWindow.h"
+#include "ExitSignalWatch.h"
+#include "FrameStatsProbe.h"
+#include "SingleInstanceLock.h"
+#include "ThreadCensus.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kInstanceKey = "ZudoZudaZedozarodOro";
+constexpr int kAlreadyRunningExitCode = -1;
+
+int reportAlreadyRunning(ExitSignalWatch& exitSignals)
+{
+    DebugLog::write(QStringLiteral("app is already running."));
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Warning"),
+                    QObject::tr("app is already running."), QMessageBox::Ok);
+    QObject::connect(&exitSignals, &ExitSignalWatch::exitRequested, &box, &QMessageBox::reject);
+    box.exec();
+    QApplication::quit();
+    return kAlreadyRunningExitCode;
+}
+
+void logThreadsLeft()
+{
+    DebugLog::write(QStringLiteral("threads at exit: ")
+                    + ThreadCensus::threadNames().join(QStringLiteral(", ")));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,8 +54,39 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     AppPaths::init();
+    // The window decides when the program ends: a hidden window and a closed message box
+    // must not end it behind the tray's back.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ExitSignalWatch exitSignals;
 
-    DispMainWindow window;
-    window.show();
-    return app.exec();
+    SingleInstanceLock instanceLock{QLatin1String(kInstanceKey)};
+    switch (instanceLock.acquire()) {
+    case SingleInstanceLock::Outcome::HeldElsewhere:
+        return reportAlreadyRunning(exitSignals);
+    case SingleInstanceLock::Outcome::Unavailable:
+        // Refusing to start because no lock file can be made would lock the user out.
+        DebugLog::write(QStringLiteral("single-instance guard not available: ")
+                        + instanceLock.error());
+        break;
+    case SingleInstanceLock::Outcome::Acquired:
+        break;
+    }
+
+    int exitCode = 0;
+    {
+        DispMainWindow window;
+        QObject::connect(&exitSignals, &ExitSignalWatch::exitRequested, &window,
+                         [&window](int signalNumber) {
+                             DebugLog::write(QStringLiteral("exit requested by signal %1")
+                                                 .arg(signalNumber));
+                             window.onExit();
+                         });
+        std::unique_ptr<FrameStatsProbe> frameStats;
+        if (const int intervalMs = FrameStatsProbe::intervalFromEnvironment())
+            frameStats = std::make_unique<FrameStatsProbe>(window.homePage(), intervalMs);
+        exitCode = app.exec();
+        DebugLog::write(QStringLiteral("event loop ended with code %1").arg(exitCode));
+    }
+    logThreadsLeft();
+    return exitCode;
 }
