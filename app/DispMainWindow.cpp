@@ -129,6 +129,7 @@ void DispMainWindow::build(HomePageServices services)
     m_homePage = new DispHomePage(&m_defaultScene, std::move(services), nullptr);
     m_pageStack->addWidget(m_homePage);
     grid->addWidget(m_pageStack, 1, 1);
+    m_pageStack->hide();
     connect(m_homePage, &DispHomePage::updateDeviceList, this, &DispMainWindow::onUpdateDeviceList);
     grid->setHorizontalSpacing(20);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -183,11 +184,13 @@ QWidget* DispMainWindow::buildTitleBar()
     row->addStretch(1);
 
     m_minimizeButton = new QToolButton(bar);
+    m_minimizeButton->setObjectName(QStringLiteral("minimizeButton"));
     m_minimizeButton->setStyleSheet(borderImageStyle(":/images/close.png", ":/images/close_pressed.png"));
     connect(m_minimizeButton, &QToolButton::clicked, this, &QWidget::showMinimized);
     row->addWidget(m_minimizeButton);
 
     m_maximizeButton = new QToolButton(bar);
+    m_maximizeButton->setObjectName(QStringLiteral("maximizeButton"));
     m_maximizeButton->setFixedSize(18, 18);
     m_maximizeButton->setIconSize(QSize(14, 14));
     m_maximizeButton->setIcon(m_maximizeIcon);
@@ -196,6 +199,7 @@ QWidget* DispMainWindow::buildTitleBar()
     row->addWidget(m_maximizeButton);
 
     m_hideButton = new QToolButton(bar);
+    m_hideButton->setObjectName(QStringLiteral("hideButton"));
     m_hideButton->setStyleSheet(borderImageStyle(":/images/home/setting_close.png",
                                                  ":/images/home/setting_close_pressed.png"));
     // Hiding never ends the program: the tray brings the window back.
@@ -230,6 +234,7 @@ QWidget* DispMainWindow::buildLeftColumn()
     settingBox->setSpacing(0);
     settingBox->setContentsMargins(20, 0, 0, 20);
     m_settingButton = new QToolButton(settingBlock);
+    m_settingButton->setObjectName(QStringLiteral("settingButton"));
     m_settingButton->setFixedSize(100, 20);
     m_settingButton->setStyleSheet(borderImageStyle(":/images/setting.png", ":/images/setting_pressed.png"));
     settingBox->addWidget(m_settingButton);
@@ -262,8 +267,10 @@ void DispMainWindow::applyStyle()
 
 void DispMainWindow::onStartUp()
 {
+    DebugLog::write(QStringLiteral("DispMainWindow: start-up"));
     // Nothing to edit until a device attaches.
-    m_pageStack->hide();
+    if (m_deviceNames.isEmpty())
+        m_pageStack->hide();
 }
 
 void DispMainWindow::onTrayActivated(int reason)

@@ -1,0 +1,214 @@
+// The shell's platform layers: the single-instance lock (held by another process, freed
+// when that process is killed, never inherited by a program it starts, no symlink
+// followed), the ending signals turned into a queued request, and the thread census.
+//
+// The binary doubles as the lock holder: `--hold-lock KEY [--start-child]` takes the lock,
+// optionally starts a detached `sleep` (to show the lock is not inherited), prints
+// "held <child pid>" and waits to be killed.
+#include "ExitSignalWatch.h"
+#include "SingleInstanceLock.h"
+#include "ThreadCensus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <cstdio>
+#include <cstring>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+int holdLock(const QString& key, bool startChild)
+{
+    SingleInstanceLock lock(key);
+    if (lock.acquire() != SingleInstanceLock::Outcome::Acquired) {
+        std::printf("not held: %s\n", qPrintable(lock.error()));
+        return 1;
+    }
+    qint64 childPid = 0;
+    if (startChild && !QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("600")},
+                                               QString(), &childPid)) {
+        std::printf("no child\n");
+        return 1;
+    }
+    std::printf("held %lld\n", static_cast<long long>(childPid));
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// Starts this binary as a lock holder and waits for its "held" line.
+struct Holder
+{
+    QProcess process;
+    qint64 childPid = 0;
+
+    bool start(const QString& key, bool startChild)
+    {
+        QStringList args = {QStringLiteral("--hold-lock"), key};
+        if (startChild)
+            args << QStringLiteral("--start-child");
+        process.start(QCoreApplication::applicationFilePath(), args);
+        if (!process.waitForStarted(kWaitMs))
+            return false;
+        if (!QTest::qWaitFor([&] { return process.canReadLine() || process.state() != QProcess::Running; },
+                             kWaitMs))
+            return false;
+        const QByteArray line = process.readLine().trimmed();
+        if (!line.startsWith("held "))
+            return false;
+        childPid = line.mid(5).toLongLong();
+        return true;
+    }
+
+    void kill()
+    {
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(kWaitMs);
+    }
+
+    ~Holder()
+    {
+        if (process.state() != QProcess::NotRunning)
+            kill();
+        if (childPid > 0)
+            ::kill(pid_t(childPid), SIGKILL);
+    }
+};
+
+} // namespace
+
+class ShellPlatformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lockFileLiesInTheRuntimeFolder()
+    {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        QVERIFY(!runtime.isEmpty());
+        QCOMPARE(SingleInstanceLock::lockFilePath(QStringLiteral("k")), runtime + QStringLiteral("/k.lock"));
+
+        // Without a runtime folder: the temporary folder, with the user id in the name.
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString fallback = SingleInstanceLock::lockFilePath(QStringLiteral("k"));
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QCOMPARE(fallback, QDir::tempPath() + QStringLiteral("/k-%1.lock").arg(::getuid()));
+    }
+
+    void secondHolderInThisProcessIsRefused()
+    {
+        auto first = std::make_unique<SingleInstanceLock>(QStringLiteral("in-process"));
+        QCOMPARE(first->acquire(), SingleInstanceLock::Outcome::Acquired);
+        QVERIFY(first->isHeld());
+        QCOMPARE(first->acquire(), SingleInstanceLock::Outcome::Acquired);
+        {
+            SingleInstanceLock second(QStringLiteral("in-process"));
+            QCOMPARE(second.acquire(), SingleInstanceLock::Outcome::HeldElsewhere);
+            QVERIFY(!second.isHeld());
+        }
+        // The refused one did not disturb the holder; once the holder goes, it is free.
+        SingleInstanceLock third(QStringLiteral("in-process"));
+        QCOMPARE(third.acquire(), SingleInstanceLock::Outcome::HeldElsewhere);
+        first.reset();
+        QCOMPARE(third.acquire(), SingleInstanceLock::Outcome::Acquired);
+    }
+
+    void lockHeldByAnotherProcessIsFreedWhenItIsKilled()
+    {
+        Holder holder;
+        QVERIFY(holder.start(QStringLiteral("killed"), false));
+        SingleInstanceLock lock(QStringLiteral("killed"));
+        QCOMPARE(lock.acquire(), SingleInstanceLock::Outcome::HeldElsewhere);
+        // The lock file stays behind after SIGKILL; it must not refuse the next start.
+        holder.kill();
+        QVERIFY(QFile::exists(lock.filePath()));
+        QCOMPARE(lock.acquire(), SingleInstanceLock::Outcome::Acquired);
+    }
+
+    void programStartedByTheHolderDoesNotKeepTheLock()
+    {
+        Holder holder;
+        QVERIFY(holder.start(QStringLiteral("inherited"), true));
+        QVERIFY(holder.childPid > 0);
+        holder.kill();
+        // The holder's child (like the updater) still runs, without the lock.
+        QCOMPARE(::kill(pid_t(holder.childPid), 0), 0);
+        SingleInstanceLock lock(QStringLiteral("inherited"));
+        QCOMPARE(lock.acquire(), SingleInstanceLock::Outcome::Acquired);
+    }
+
+    void symlinkAtTheLockPathIsNotFollowed()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString target = elsewhere.filePath(QStringLiteral("victim"));
+        const QString path = SingleInstanceLock::lockFilePath(QStringLiteral("planted"));
+        QVERIFY(QFile::link(target, path));
+        SingleInstanceLock lock(QStringLiteral("planted"));
+        QCOMPARE(lock.acquire(), SingleInstanceLock::Outcome::Unavailable);
+        QVERIFY(!lock.error().isEmpty());
+        QVERIFY(!QFile::exists(target));
+        QFile::remove(path);
+    }
+
+    void endingSignalsBecomeQueuedRequests()
+    {
+        ExitSignalWatch watch;
+        QVERIFY(watch.isActive());
+        // One watch at a time.
+        ExitSignalWatch second;
+        QVERIFY(!second.isActive());
+
+        QSignalSpy requests(&watch, &ExitSignalWatch::exitRequested);
+        ::raise(SIGTERM);
+        ::raise(SIGINT);
+        ::raise(SIGHUP);
+        // Nothing runs inside the handler: the requests arrive through the event loop.
+        QCOMPARE(requests.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 3, kWaitMs);
+        QCOMPARE(requests.at(0).at(0).toInt(), int(SIGTERM));
+        QCOMPARE(requests.at(1).at(0).toInt(), int(SIGINT));
+        QCOMPARE(requests.at(2).at(0).toInt(), int(SIGHUP));
+    }
+
+    void threadCensusNamesRunningThreads()
+    {
+        QThread thread;
+        thread.setObjectName(QStringLiteral("censusProbe"));
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(ThreadCensus::threadNames().contains(QStringLiteral("censusProbe")),
+                                 kWaitMs);
+        thread.quit();
+        QVERIFY(thread.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!ThreadCensus::threadNames().contains(QStringLiteral("censusProbe")),
+                                 kWaitMs);
+        QVERIFY(!ThreadCensus::threadNames().isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--hold-lock") == 0) {
+        QCoreApplication app(argc, argv);
+        const bool startChild = argc >= 4 && std::strcmp(argv[3], "--start-child") == 0;
+        return holdLock(QString::fromLocal8Bit(argv[2]), startChild);
+    }
+    QCoreApplication app(argc, argv);
+    ShellPlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ShellPlatformTest.moc"
