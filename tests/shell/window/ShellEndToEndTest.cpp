@@ -110,6 +110,12 @@ public:
         return found;
     }
 
+    // What a failed check prints: the problems found, then everything the program wrote.
+    QString failureText() const
+    {
+        return problems().join(QLatin1Char('\n')) + QStringLiteral("\n--- program output:\n") + output();
+    }
+
 private:
     QProcess m_process;
     QByteArray m_output;
@@ -153,9 +159,9 @@ private slots:
         QCOMPARE(frames.back().image.size(), QSize(480, 480));
 
         program.signal(SIGTERM);
-        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY2(program.waitForExit() == 0, qPrintable(program.output()));
         QVERIFY(program.output().contains(QStringLiteral("DispMainWindow::onExit")));
-        QCOMPARE(program.problems(), QStringList());
+        QVERIFY2(program.problems().isEmpty(), qPrintable(program.failureText()));
         QCOMPARE(panel.violations(), QStringList());
         panel.unplug();
     }
@@ -171,15 +177,15 @@ private slots:
         QVERIFY2(second.waitForOutput(QLatin1String(kAlreadyRunning)), qPrintable(second.output()));
         // The message box is up; an ending signal closes it as Ok would.
         second.signal(SIGTERM);
-        QCOMPARE(second.waitForExit(), 255); // -1 as the exit status
+        QVERIFY2(second.waitForExit() == 255, qPrintable(second.output())); // -1 as the exit status
         QVERIFY(!second.output().contains(QLatin1String(kStarted)));
 
         // The first is untouched.
         QVERIFY(first.running());
         QVERIFY(!first.output().contains(QLatin1String(kAlreadyRunning)));
         first.signal(SIGTERM);
-        QCOMPARE(first.waitForExit(), 0);
-        QCOMPARE(first.problems(), QStringList());
+        QVERIFY2(first.waitForExit() == 0, qPrintable(first.output()));
+        QVERIFY2(first.problems().isEmpty(), qPrintable(first.failureText()));
     }
 
     void startAfterTheFirstWasKilledSucceeds()
@@ -196,8 +202,8 @@ private slots:
         QVERIFY2(next.waitForOutput(QLatin1String(kStarted)), qPrintable(next.output()));
         QVERIFY(!next.output().contains(QLatin1String(kAlreadyRunning)));
         next.signal(SIGTERM);
-        QCOMPARE(next.waitForExit(), 0);
-        QCOMPARE(next.problems(), QStringList());
+        QVERIFY2(next.waitForExit() == 0, qPrintable(next.output()));
+        QVERIFY2(next.problems().isEmpty(), qPrintable(next.failureText()));
     }
 
 private:
