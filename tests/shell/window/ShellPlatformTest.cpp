@@ -1,23 +1,27 @@
 // The shell's platform layers: the single-instance lock (held by another process, freed
 // when that process is killed, never inherited by a program it starts, no symlink
-// followed), the ending signals turned into a queued request, and the thread census.
+// followed), the ending signals turned into a queued request, the thread census, and the
+// USB serial port listing from sysfs.
 //
 // The binary doubles as the lock holder: `--hold-lock KEY [--start-child]` takes the lock,
 // optionally starts a detached `sleep` (to show the lock is not inherited), prints
 // "held <child pid>" and waits to be killed.
 #include "ExitSignalWatch.h"
 #include "SingleInstanceLock.h"
+#include "SysfsSerialPorts.h"
 #include "ThreadCensus.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSerialPortInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <cstdio>
@@ -84,6 +88,33 @@ struct Holder
             kill();
         if (childPid > 0)
             ::kill(pid_t(childPid), SIGKILL);
+    }
+};
+
+
+// A sysfs tree as the kernel lays it out for ttys: class/tty/<name> with a device link
+// into devices/, and the USB device's ids a few levels above the tty's device.
+struct SysfsFixture
+{
+    QTemporaryDir root;
+
+    QString sys() const { return root.filePath(QStringLiteral("sys")); }
+
+    void makeDir(const QString& relative) { QDir().mkpath(sys() + QLatin1Char('/') + relative); }
+    void write(const QString& relative, const QByteArray& bytes)
+    {
+        QFile file(sys() + QLatin1Char('/') + relative);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void tty(const QString& name, const QString& deviceRelative)
+    {
+        makeDir(QStringLiteral("class/tty/") + name);
+        if (deviceRelative.isEmpty())
+            return;
+        makeDir(deviceRelative);
+        QVERIFY(QFile::link(sys() + QLatin1Char('/') + deviceRelative,
+                            sys() + QStringLiteral("/class/tty/") + name + QStringLiteral("/device")));
     }
 };
 
@@ -182,6 +213,55 @@ private slots:
         QCOMPARE(requests.at(0).at(0).toInt(), int(SIGTERM));
         QCOMPARE(requests.at(1).at(0).toInt(), int(SIGINT));
         QCOMPARE(requests.at(2).at(0).toInt(), int(SIGHUP));
+    }
+
+    void usbSerialPortsFromSysfs()
+    {
+        SysfsFixture fixture;
+        QVERIFY(fixture.root.isValid());
+        // A CDC-ACM panel: the ids on the USB device, one above the interface.
+        fixture.tty(QStringLiteral("ttyACM0"), QStringLiteral("devices/pci0/usb1/1-1/1-1:1.0"));
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-1/idVendor"), "7a11\n");
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-1/idProduct"), "0001\n");
+        // A USB-serial bridge: its port folder sits below the interface.
+        fixture.tty(QStringLiteral("ttyUSB0"), QStringLiteral("devices/pci0/usb1/1-2/1-2:1.0/ttyUSB0"));
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-2/idVendor"), "1a86\n");
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-2/idProduct"), "7523\n");
+        // An on-board UART, a virtual console, and a USB device with a damaged id.
+        fixture.tty(QStringLiteral("ttyS0"), QStringLiteral("devices/pnp0/00:04"));
+        fixture.tty(QStringLiteral("tty1"), QString());
+        fixture.tty(QStringLiteral("ttyACM9"), QStringLiteral("devices/pci0/usb2/2-1/2-1:1.0"));
+        fixture.write(QStringLiteral("devices/pci0/usb2/2-1/idVendor"), "zz\n");
+        fixture.write(QStringLiteral("devices/pci0/usb2/2-1/idProduct"), "0001\n");
+
+        const QList<SerialPortEntry> ports = SysfsSerialPorts::list(fixture.sys(), QStringLiteral("/dev"));
+        QCOMPARE(ports.size(), 2);
+        QCOMPARE(ports[0].name, QStringLiteral("ttyACM0"));
+        QCOMPARE(ports[0].systemLocation, QStringLiteral("/dev/ttyACM0"));
+        QVERIFY(ports[0].hasIds);
+        QCOMPARE(ports[0].vendorId, quint16(0x7a11));
+        QCOMPARE(ports[0].productId, quint16(0x0001));
+        QCOMPARE(ports[1].name, QStringLiteral("ttyUSB0"));
+        QCOMPARE(ports[1].vendorId, quint16(0x1a86));
+        QCOMPARE(ports[1].productId, quint16(0x7523));
+
+        // No sysfs at all: nothing, no crash.
+        QVERIFY(SysfsSerialPorts::list(fixture.root.filePath(QStringLiteral("none"))).isEmpty());
+    }
+
+    void sysfsListingAgreesWithQtOnThisMachine()
+    {
+        // Every port Qt lists with USB ids is listed the same way (none on most machines).
+        const QList<SerialPortEntry> ours = SysfsSerialPorts::list();
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+            if (!info.hasVendorIdentifier() || !info.hasProductIdentifier())
+                continue;
+            const auto same = std::find_if(ours.cbegin(), ours.cend(), [&](const SerialPortEntry& entry) {
+                return entry.name == info.portName() && entry.vendorId == info.vendorIdentifier()
+                       && entry.productId == info.productIdentifier();
+            });
+            QVERIFY2(same != ours.cend(), qPrintable(info.portName()));
+        }
     }
 
     void threadCensusNamesRunningThreads()
