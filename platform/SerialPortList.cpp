@@ -1,8 +1,8 @@
 #include "SerialPortList.h"
 
 #include "EmulatedPorts.h"
+#include "SysfsSerialPorts.h"
 
-#include <QSerialPortInfo>
 #include <optional>
 
 namespace {
@@ -13,27 +13,15 @@ std::optional<QList<SerialPortEntry>>& injected()
     return ports;
 }
 
-SerialPortEntry fromSystem(const QSerialPortInfo& info)
-{
-    SerialPortEntry entry;
-    entry.name = info.portName();
-    entry.systemLocation = info.systemLocation();
-    entry.hasIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
-    entry.vendorId = info.vendorIdentifier();
-    entry.productId = info.productIdentifier();
-    return entry;
-}
-
 } // namespace
 
 QList<SerialPortEntry> SerialPortList::available()
 {
     if (injected())
         return *injected();
-    QList<SerialPortEntry> ports;
-    const auto system = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : system)
-        ports.append(fromSystem(info));
+    // The USB ports from sysfs: QSerialPortInfo's udev enumeration of every tty, twice a
+    // second, kept an idle program at a few per cent of a core.
+    QList<SerialPortEntry> ports = SysfsSerialPorts::list();
     ports.append(EmulatedPorts::list());
     return ports;
 }

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-// The serial ports present now: the system's (QSerialPortInfo) plus the emulated ones.
+// The serial ports present now: the USB serial ports (SysfsSerialPorts) plus the emulated ones.
 // Tests may inject a fixed list instead. GUI thread.
 class SerialPortList
 {
