@@ -132,9 +132,24 @@ private:
     QProcess m_process;
 };
 
-// utime + stime of a process, in seconds.
+// CPU time of a process in seconds: the scheduler's exact run time of each of its threads
+// (/proc/<pid>/task/*/schedstat, nanoseconds). utime and stime in /proc/<pid>/stat are
+// sampled at the clock tick, and a program woken by a timer every 33 ms tends to be
+// running just when the tick samples, so they read high; they are the fallback.
 double cpuSeconds(qint64 pid)
 {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double total = 0;
+    bool any = false;
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (!schedstat.open(QIODevice::ReadOnly))
+            continue;
+        total += schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+        any = true;
+    }
+    if (any)
+        return total;
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
