@@ -103,7 +103,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     m_pollTimer->start(kPollIntervalMs);
 
     showDisplayEditor();
-    UpdaterLauncher::launch(AppPaths::binaryDir());
+    UpdaterLauncher::launch();
 }
 
 DispHomePage::~DispHomePage()

@@ -1,18 +1,20 @@
 #include "UpdaterLauncher.h"
 
+#include "AppPaths.h"
 #include "DebugLog.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
-QString UpdaterLauncher::updaterPath(const QString& programDir)
+QString UpdaterLauncher::updaterPath(const QString& programFolder)
 {
-    return programDir + QStringLiteral("/updater/updater");
+    return programFolder + QStringLiteral("/updater/updater");
 }
 
-bool UpdaterLauncher::launch(const QString& programDir)
+bool UpdaterLauncher::launch(const QString& programFolder)
 {
-    const QString path = updaterPath(programDir);
+    const QString path =
+        updaterPath(programFolder.isEmpty() ? AppPaths::binaryDir() : programFolder);
     const QFileInfo info(path);
     const bool started = info.isFile() && info.isExecutable()
                          && QProcess::startDetached(path, QStringList(), info.absolutePath());
