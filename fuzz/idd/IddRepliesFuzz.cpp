@@ -74,9 +74,11 @@ void onAdded(uint32_t id, const DisplayMode* modes, int count)
 {
     check((id & 0xFFFFFF00u) == VEXA_VIRTUAL_DISPLAY_ID_BASE && (id & 0xFFu) < 6);
     check(count >= 0 && count <= VEXA_MAX_DISPLAY_MODES);
-    volatile int sum = 0;
+    // Reads every mode the host is given, so a count past the rows is seen.
+    volatile uint32_t sum = 0;
     for (int i = 0; i < count; ++i)
-        sum = sum + modes[i].width + modes[i].height + modes[i].refreshHz;
+        sum = sum + static_cast<uint32_t>(modes[i].width) + static_cast<uint32_t>(modes[i].height)
+              + static_cast<uint32_t>(modes[i].refreshHz);
 }
 
 void onRemoved(uint32_t id)
