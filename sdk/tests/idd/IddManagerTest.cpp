@@ -236,3 +236,54 @@ TEST_F(IddManagerTest, DriverClaimsAreBoundedForTheHost)
     EXPECT_EQ(Wrraper_VexaDisplayReadSN(kBase + 2, serial), 0);
     EXPECT_EQ(serial[0], 'z');
 }
+
+// The screen processor off closes the driver at the next round: the displays stay
+// announced but are no longer listed, and their pictures fail until it is on again.
+TEST_F(IddManagerTest, ScreenProcessorOffClosesTheDriver)
+{
+    driver->setDisplay(0, display(5));
+    driver->setTopology(1);
+    start();
+    ASSERT_TRUE(recorder().waitForAdded(kBase, 1));
+    std::vector<uint8_t> pixels(8 * 8 * 4, 0x40);
+    const PictureDesc picture { 8, 8, pixels.data() };
+    ASSERT_EQ(Wrraper_VexaDisplaySendPicture(kBase, &picture, 0), 0);
+
+    ASSERT_EQ(Wrraper_VexaDisplayEnableSDKScreenProcessor(0), 0);
+    waitForRounds();
+    EXPECT_FALSE(driver->isOpen());
+    EXPECT_EQ(recorder().removedCount(kBase), 0) << "still announced";
+    int count = -1;
+    EXPECT_EQ(Wrraper_VexaDisplayGetDeviceList(nullptr, 0, &count), 0);
+    EXPECT_EQ(count, 0) << "no longer listed";
+    EXPECT_EQ(Wrraper_VexaDisplaySendPicture(kBase, &picture, 0), -9);
+    const int statusRequests = driver->requests(IddRequest::DeviceStatus);
+    waitForRounds();
+    EXPECT_EQ(driver->requests(IddRequest::DeviceStatus), statusRequests) << "no requests while closed";
+
+    ASSERT_EQ(Wrraper_VexaDisplayEnableSDKScreenProcessor(1), 0);
+    waitForRounds();
+    EXPECT_TRUE(driver->isOpen());
+    EXPECT_EQ(Wrraper_VexaDisplayGetDeviceList(nullptr, 0, &count), 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Wrraper_VexaDisplaySendPicture(kBase, &picture, 0), 0);
+    EXPECT_EQ(driver->pictureCount(), 2);
+}
+
+// A status that flips every poll announces and withdraws the display in turn, once each.
+TEST_F(IddManagerTest, FlippingStatusAnnouncesAndWithdrawsInTurn)
+{
+    driver->setDisplay(5, display(5));
+    driver->setStatusCycle(5, { 5, 4 });
+    driver->setTopology(1u << 5);
+    start();
+    ASSERT_TRUE(recorder().waitForAdded(kBase + 5, 3));
+    ASSERT_EQ(Wrraper_VexaDisplayStop(), 0);
+    int balance = 0;
+    for (const CallbackRecorder::Event& event : recorder().events()) {
+        ASSERT_EQ(event.id, kBase + 5);
+        balance += event.added ? 1 : -1;
+        ASSERT_TRUE(balance == 0 || balance == 1) << "added and removed alternate";
+    }
+    EXPECT_EQ(balance, 0) << "Stop withdraws what is announced";
+}

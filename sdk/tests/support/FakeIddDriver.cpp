@@ -245,10 +245,15 @@ void FakeIddDriver::writeReplyPayload(uint16_t type, uint16_t index, uint8_t* pa
         std::memcpy(payload + 4, display.info.serial, sizeof display.info.serial);
         putU32(payload + 36, static_cast<uint32_t>(display.info.serialLength));
         break;
-    case IddRequest::DeviceStatus:
+    case IddRequest::DeviceStatus: {
+        uint16_t word = display.statusWord;
+        const std::vector<uint16_t>& cycle = m_statusCycles[index];
+        if (!cycle.empty())
+            word = cycle[m_statusCycleNext[index]++ % cycle.size()];
         putU16(payload, index);
-        putU16(payload + 2, display.statusWord);
+        putU16(payload + 2, word);
         break;
+    }
     case IddRequest::Modes: {
         const size_t rows = std::min<size_t>(display.modes.size(), 20);
         const int count = display.rawModeCount >= 0 ? display.rawModeCount : static_cast<int>(rows);
@@ -345,6 +350,13 @@ void FakeIddDriver::setStatus(uint16_t index, uint16_t statusWord)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_displays[index % IddFrame::kDisplays].statusWord = statusWord;
+}
+
+void FakeIddDriver::setStatusCycle(uint16_t index, std::vector<uint16_t> words)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_statusCycles[index % IddFrame::kDisplays] = std::move(words);
+    m_statusCycleNext[index % IddFrame::kDisplays] = 0;
 }
 
 void FakeIddDriver::failRequest(IddRequest type, uint32_t systemError)

@@ -81,6 +81,9 @@ public:
     void setTopology(uint16_t mask);
     void setDisplay(uint16_t index, const Display& display);
     void setStatus(uint16_t index, uint16_t statusWord);
+    // Each status request of this index answers the next word of words, round and round
+    // (an empty list answers the display's statusWord again).
+    void setStatusCycle(uint16_t index, std::vector<uint16_t> words);
     // The platform call of this request type fails with systemError (0 = answers again).
     void failRequest(IddRequest type, uint32_t systemError);
     // Answers requests of this type with replyType in the reply header (the type itself =
@@ -132,6 +135,8 @@ private:
     uint64_t m_version = 0;
     uint16_t m_topology = 0;
     Display m_displays[6];
+    std::vector<uint16_t> m_statusCycles[6];
+    size_t m_statusCycleNext[6] = {};
     std::map<uint16_t, uint32_t> m_failures;
     std::map<uint16_t, uint16_t> m_replyTypes;
     std::map<uint16_t, int> m_requests;
