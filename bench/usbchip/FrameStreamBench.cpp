@@ -1,9 +1,10 @@
 // The frame stream's hot paths, each beside a baseline on the same input: RGB 800x600 and
-// UYVY 1920x1080 against a memcpy of the same output bytes, JPEG 1024x768 against bare
-// libjpeg with the same settings, and nearest-pixel scaling 1920x1080 -> 1280x720 against a
-// memcpy of the scaled bytes.
+// UYVY 1920x1080 (with the processor's best rows, and with the plain rows) against a memcpy
+// of the same output bytes, JPEG 1024x768 against bare libjpeg with the same settings, and
+// nearest-pixel scaling 1920x1080 -> 1280x720 against a memcpy of the scaled bytes.
 #include "FrameEncoder.h"
 #include "FramePool.h"
+#include "PixelRows.h"
 
 #include <benchmark/benchmark.h>
 #include <libyuv/scale_argb.h>
@@ -82,6 +83,34 @@ void BM_Baseline_Memcpy_Uyvy1920x1080(benchmark::State& state)
     copyBytes(state, 1920 * 1080 * 2 + 16);
 }
 BENCHMARK(BM_Baseline_Memcpy_Uyvy1920x1080)->Unit(benchmark::kMicrosecond);
+
+// The plain rows that processors without AVX2 use, on the same pictures.
+void convertRows(benchmark::State& state, int width, int height, PixelFormat format)
+{
+    const std::vector<uint8_t> source = picture(width, height);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * (format == PixelFormat::Rgb ? 3 : 2);
+    std::vector<uint8_t> out(bytes);
+    for (auto _ : state) {
+        if (format == PixelFormat::Rgb)
+            PixelRows::bgraToRgbRow(PixelRows::Kernel::Portable, source.data(), out.data(), width * height);
+        else
+            PixelRows::bgraToUyvyRow(PixelRows::Kernel::Portable, source.data(), out.data(), width * height);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_PortableRows_Rgb800x600(benchmark::State& state)
+{
+    convertRows(state, 800, 600, PixelFormat::Rgb);
+}
+BENCHMARK(BM_PortableRows_Rgb800x600)->Unit(benchmark::kMicrosecond);
+
+void BM_PortableRows_Uyvy1920x1080(benchmark::State& state)
+{
+    convertRows(state, 1920, 1080, PixelFormat::Uyvy);
+}
+BENCHMARK(BM_PortableRows_Uyvy1920x1080)->Unit(benchmark::kMicrosecond);
 
 void BM_Jpeg1024x768(benchmark::State& state)
 {

@@ -319,8 +319,7 @@ int DisplayManager::get_device_info(uint32_t id, DeviceInfo& info)
             info.flags = device.jpegCapable() ? 1 : 0;
         }
         if (info.state > 1) {
-            info.modeCount = std::clamp(device.modeCount(), 0, static_cast<int>(VEXA_MAX_DISPLAY_MODES));
-            std::copy(device.modes(), device.modes() + info.modeCount, info.modes);
+            info.modeCount = device.copyModes(info.modes);
         }
         if (info.state > 2) {
             info.width = device.outWidth();

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <cstddef>
+#include "usb/UsbChipIds.h"
+
 #include <cstdint>
 
 namespace vexa {
 
-// The USB vendor and product ids of the display chips the library drives: two products of
-// one vendor and one of another. The README lists them.
-struct UsbIdPair
-{
-    uint16_t vendorId;
-    uint16_t productId;
-};
+// The bus scan's view of the one identity table (usb/UsbChipIds.h): the USB vendor and
+// product ids that make the device manager create a VelquinDevice. The README lists them.
+using UsbIdPair = UsbChipIds::UsbIdPair;
 
-inline constexpr UsbIdPair kAcceptedUsbIds[] = {
-    { 0x2F1A, 0x0101 },
-    { 0x2F1A, 0x0102 },
-    { 0x35C7, 0x0201 },
-};
+inline constexpr const UsbIdPair (&kAcceptedUsbIds)[UsbChipIds::kAcceptedCount] = UsbChipIds::kAccepted;
 
-inline constexpr bool isAcceptedUsbId(uint16_t vendorId, uint16_t productId)
+inline bool isAcceptedUsbId(uint16_t vendorId, uint16_t productId)
 {
-    for (const UsbIdPair& pair : kAcceptedUsbIds) {
-        if (pair.vendorId == vendorId && pair.productId == productId)
-            return true;
-    }
-    return false;
+    return UsbChipIds::isAccepted(vendorId, productId);
 }
 
 } // namespace vexa

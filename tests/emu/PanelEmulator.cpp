@@ -1,19 +1,8 @@
 #include "PanelEmulator.h"
 
-#include "EmulatedPorts.h"
-
-#include <QDir>
-#include <QFile>
 #include <QtEndian>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -50,21 +39,15 @@ QString hex(quint8 value)
 
 } // namespace
 
-PanelEmulator::PanelEmulator(Options options) : mOptions(std::move(options))
+PanelEmulator::PanelEmulator(Options options)
+    : mOptions(std::move(options))
+    , mLine({mOptions.name, mOptions.portsDir, mOptions.vendorId, mOptions.productId})
 {
-    if (mOptions.portsDir.isEmpty())
-        mOptions.portsDir = EmulatedPorts::folder();
 }
 
 PanelEmulator::~PanelEmulator()
 {
     unplug();
-    if (mSlaveFd >= 0)
-        ::close(mSlaveFd);
-    for (int fd : mWakeFds) {
-        if (fd >= 0)
-            ::close(fd);
-    }
 }
 
 void PanelEmulator::setFrameCallback(std::function<void(const DecodedFrame&)> callback)
@@ -74,111 +57,28 @@ void PanelEmulator::setFrameCallback(std::function<void(const DecodedFrame&)> ca
 
 bool PanelEmulator::start()
 {
-    mMasterFd = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (mMasterFd < 0 || ::grantpt(mMasterFd) != 0 || ::unlockpt(mMasterFd) != 0) {
-        mError = QStringLiteral("cannot make a pty: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-        return false;
-    }
-    char name[128] = {};
-    if (::ptsname_r(mMasterFd, name, sizeof name) != 0) {
-        mError = QStringLiteral("no pty slave name");
-        return false;
-    }
-    mDevicePath = QString::fromLocal8Bit(name);
-    mSlaveFd = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (mSlaveFd < 0) {
-        mError = QStringLiteral("cannot open %1").arg(mDevicePath);
-        return false;
-    }
-    termios raw{};
-    ::tcgetattr(mSlaveFd, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(mSlaveFd, TCSANOW, &raw);
-    if (::pipe2(mWakeFds, O_CLOEXEC) != 0) {
-        mError = QStringLiteral("cannot make a wake-up pipe");
-        return false;
-    }
-    if (!writePortFile())
-        return false;
-    mThread = std::thread([this] { run(); });
-    return true;
+    return mLine.start([this](const QByteArray& bytes) { consume(bytes); }, [this] { onIdle(); }, kIdleFlushMs);
 }
 
 void PanelEmulator::unplug()
 {
-    removePortFile();
-    if (mThread.joinable()) {
-        const char stop = 's';
-        [[maybe_unused]] const auto written = ::write(mWakeFds[1], &stop, 1);
-        mThread.join();
-    }
-    if (mMasterFd >= 0) {
-        ::close(mMasterFd);
-        mMasterFd = -1;
-    }
+    mLine.unplug();
 }
 
-bool PanelEmulator::writePortFile()
+void PanelEmulator::consume(const QByteArray& bytes)
 {
-    if (mOptions.portsDir.isEmpty())
-        return true; // not listed: tests that open the pty path directly
-    QDir().mkpath(mOptions.portsDir);
-    SerialPortEntry entry;
-    entry.name = mOptions.name;
-    entry.systemLocation = mDevicePath;
-    entry.vendorId = mOptions.vendorId;
-    entry.productId = mOptions.productId;
-    mPortFile = mOptions.portsDir + QLatin1Char('/') + mOptions.name + QStringLiteral(".port");
-    const QString temporary = mPortFile + QStringLiteral(".tmp");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        mError = QStringLiteral("cannot write %1").arg(temporary);
-        return false;
-    }
-    file.write(EmulatedPorts::format(entry, ::getpid()));
-    file.close();
-    QFile::remove(mPortFile);
-    if (!QFile::rename(temporary, mPortFile)) {
-        mError = QStringLiteral("cannot register %1").arg(mPortFile);
-        return false;
-    }
-    return true;
+    mReader.feed(bytes);
+    for (const QString& violation : mReader.takeViolations())
+        addViolation(violation);
+    for (const HostPacket& packet : mReader.takePackets())
+        handle(packet);
 }
 
-void PanelEmulator::removePortFile()
+void PanelEmulator::onIdle()
 {
-    if (!mPortFile.isEmpty()) {
-        QFile::remove(mPortFile);
-        mPortFile.clear();
-    }
-}
-
-void PanelEmulator::run()
-{
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        pollfd fds[2] = {{mMasterFd, POLLIN, 0}, {mWakeFds[0], POLLIN, 0}};
-        const int ready = ::poll(fds, 2, kIdleFlushMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready < 0 || (fds[1].revents & POLLIN))
-            return;
-        if (ready == 0) {
-            // The line is quiet: a short first upgrade pack is complete.
-            mReader.flushShortUpgradePacket();
-        } else if (fds[0].revents & POLLIN) {
-            const ssize_t got = ::read(mMasterFd, chunk.data(), size_t(chunk.size()));
-            if (got > 0)
-                mReader.feed(QByteArray(chunk.constData(), int(got)));
-        } else if (fds[0].revents & (POLLHUP | POLLERR)) {
-            // Our own slave descriptor keeps the line up; this only happens on teardown.
-            return;
-        }
-        for (const QString& violation : mReader.takeViolations())
-            addViolation(violation);
-        for (const HostPacket& packet : mReader.takePackets())
-            handle(packet);
-    }
+    // The line is quiet: a short first upgrade pack is complete.
+    mReader.flushShortUpgradePacket();
+    consume(QByteArray());
 }
 
 void PanelEmulator::handle(const HostPacket& packet)
@@ -324,19 +224,8 @@ QSize PanelEmulator::expectedFrameSize() const
 
 void PanelEmulator::reply(const QByteArray& bytes)
 {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(mMasterFd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            addViolation(QStringLiteral("cannot write a reply"));
-            return;
-        }
-        data += written;
-        left -= written;
-    }
+    if (!mLine.write(bytes))
+        addViolation(QStringLiteral("cannot write a reply"));
 }
 
 void PanelEmulator::addViolation(const QString& text)

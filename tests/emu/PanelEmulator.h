@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecodedFrame.h"
+#include "EmulatedSerialLine.h"
 #include "H264FrameDecoder.h"
 #include "HostPacket.h"
 #include "HostStreamReader.h"
@@ -16,7 +17,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 // A serial panel on the device side of a pty. It registers itself as an emulated port,
@@ -72,9 +72,9 @@ public:
     // Pulls the cable: the port file goes and the pty master closes.
     void unplug();
 
-    QString devicePath() const { return mDevicePath; }
+    QString devicePath() const { return mLine.devicePath(); }
     QString portName() const { return mOptions.name; }
-    QString error() const { return mError; }
+    QString error() const { return mLine.error(); }
 
     // Called on the reader thread for every decoded frame; set before start().
     void setFrameCallback(std::function<void(const DecodedFrame&)> callback);
@@ -92,7 +92,8 @@ public:
     bool waitForCommand(quint8 command, int timeoutMs) const;
 
 private:
-    void run();
+    void consume(const QByteArray& bytes);
+    void onIdle();
     void handle(const HostPacket& packet);
     void handleFrame(const HostPacket& packet);
     void handleUpgrade(const HostPacket& packet);
@@ -100,17 +101,9 @@ private:
     void reply(const QByteArray& bytes);
     void addViolation(const QString& text);
     QSize expectedFrameSize() const;
-    bool writePortFile();
-    void removePortFile();
 
     Options mOptions;
-    QString mDevicePath;
-    QString mPortFile;
-    QString mError;
-    int mMasterFd = -1;
-    int mSlaveFd = -1;   // kept open so the master sees no hang-up before the host opens
-    int mWakeFds[2] = {-1, -1};
-    std::thread mThread;
+    EmulatedSerialLine mLine;
 
     // Reader-thread state.
     HostStreamReader mReader;

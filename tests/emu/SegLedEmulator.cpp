@@ -1,17 +1,5 @@
 #include "SegLedEmulator.h"
 
-#include "EmulatedPorts.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -27,123 +15,25 @@ int colourByte(const QByteArray& bytes, int index)
 
 SegLedEmulator::SegLedEmulator() : SegLedEmulator(Options()) {}
 
-SegLedEmulator::SegLedEmulator(Options options) : mOptions(std::move(options))
+SegLedEmulator::SegLedEmulator(Options options)
+    : mOptions(std::move(options))
+    , mLine({mOptions.name, mOptions.portsDir, mOptions.vendorId, mOptions.productId})
 {
-    if (mOptions.portsDir.isEmpty())
-        mOptions.portsDir = EmulatedPorts::folder();
 }
 
 SegLedEmulator::~SegLedEmulator()
 {
     unplug();
-    if (mSlaveFd >= 0)
-        ::close(mSlaveFd);
-    for (int fd : mWakeFds) {
-        if (fd >= 0)
-            ::close(fd);
-    }
 }
 
 bool SegLedEmulator::start()
 {
-    mMasterFd = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (mMasterFd < 0 || ::grantpt(mMasterFd) != 0 || ::unlockpt(mMasterFd) != 0) {
-        mError = QStringLiteral("cannot make a pty: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-        return false;
-    }
-    char name[128] = {};
-    if (::ptsname_r(mMasterFd, name, sizeof name) != 0) {
-        mError = QStringLiteral("no pty slave name");
-        return false;
-    }
-    mDevicePath = QString::fromLocal8Bit(name);
-    mSlaveFd = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (mSlaveFd < 0) {
-        mError = QStringLiteral("cannot open %1").arg(mDevicePath);
-        return false;
-    }
-    termios raw{};
-    ::tcgetattr(mSlaveFd, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(mSlaveFd, TCSANOW, &raw);
-    if (::pipe2(mWakeFds, O_CLOEXEC) != 0) {
-        mError = QStringLiteral("cannot make a wake-up pipe");
-        return false;
-    }
-    if (!writePortFile())
-        return false;
-    mThread = std::thread([this] { run(); });
-    return true;
+    return mLine.start([this](const QByteArray& bytes) { consume(bytes); });
 }
 
 void SegLedEmulator::unplug()
 {
-    removePortFile();
-    if (mThread.joinable()) {
-        const char stop = 's';
-        [[maybe_unused]] const auto written = ::write(mWakeFds[1], &stop, 1);
-        mThread.join();
-    }
-    if (mMasterFd >= 0) {
-        ::close(mMasterFd);
-        mMasterFd = -1;
-    }
-}
-
-bool SegLedEmulator::writePortFile()
-{
-    if (mOptions.portsDir.isEmpty())
-        return true; // not listed: tests that open the pty path directly
-    QDir().mkpath(mOptions.portsDir);
-    SerialPortEntry entry;
-    entry.name = mOptions.name;
-    entry.systemLocation = mDevicePath;
-    entry.vendorId = mOptions.vendorId;
-    entry.productId = mOptions.productId;
-    mPortFile = mOptions.portsDir + QLatin1Char('/') + mOptions.name + QStringLiteral(".port");
-    const QString temporary = mPortFile + QStringLiteral(".tmp");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        mError = QStringLiteral("cannot write %1").arg(temporary);
-        return false;
-    }
-    file.write(EmulatedPorts::format(entry, ::getpid()));
-    file.close();
-    QFile::remove(mPortFile);
-    if (!QFile::rename(temporary, mPortFile)) {
-        mError = QStringLiteral("cannot register %1").arg(mPortFile);
-        return false;
-    }
-    return true;
-}
-
-void SegLedEmulator::removePortFile()
-{
-    if (!mPortFile.isEmpty()) {
-        QFile::remove(mPortFile);
-        mPortFile.clear();
-    }
-}
-
-void SegLedEmulator::run()
-{
-    QByteArray chunk(4096, Qt::Uninitialized);
-    for (;;) {
-        pollfd fds[2] = {{mMasterFd, POLLIN, 0}, {mWakeFds[0], POLLIN, 0}};
-        const int ready = ::poll(fds, 2, -1);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready < 0 || (fds[1].revents & POLLIN))
-            return;
-        if (fds[0].revents & POLLIN) {
-            const ssize_t got = ::read(mMasterFd, chunk.data(), size_t(chunk.size()));
-            if (got > 0)
-                consume(QByteArray(chunk.constData(), int(got)));
-        } else if (fds[0].revents & (POLLHUP | POLLERR)) {
-            // Our own slave descriptor keeps the line up; this only happens on teardown.
-            return;
-        }
-    }
+    mLine.unplug();
 }
 
 void SegLedEmulator::consume(const QByteArray& bytes)

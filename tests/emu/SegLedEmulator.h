@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EmulatedSerialLine.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 // A segment-LED device on the device side of a pty. It registers itself as an emulated
@@ -67,9 +68,9 @@ public:
     // Pulls the cable: the port file goes, the reader stops and the pty master closes.
     void unplug();
 
-    QString devicePath() const { return mDevicePath; }
+    QString devicePath() const { return mLine.devicePath(); }
     QString portName() const { return mOptions.name; }
-    QString error() const { return mError; }
+    QString error() const { return mLine.error(); }
 
     // Feeds bytes as one read from the line would bring them. The reader thread calls it;
     // tests may call it directly on an emulator that was not started.
@@ -89,20 +90,11 @@ public:
     bool waitForPacket(const std::function<bool(const Packet&)>& test, int timeoutMs) const;
 
 private:
-    void run();
     void frame();
     void decode(const QByteArray& bytes);
-    bool writePortFile();
-    void removePortFile();
 
     Options mOptions;
-    QString mDevicePath;
-    QString mPortFile;
-    QString mError;
-    int mMasterFd = -1;
-    int mSlaveFd = -1;   // kept open so the master sees no hang-up before the host opens
-    int mWakeFds[2] = {-1, -1};
-    std::thread mThread;
+    EmulatedSerialLine mLine;
 
     mutable std::mutex mMutex;
     mutable std::condition_variable mChanged;

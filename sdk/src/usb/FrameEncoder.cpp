@@ -60,10 +60,8 @@ int FrameEncoder::encodeRgb(const uint8_t* bgra, int width, int height, uint8_t*
         m_lastError = "data exceed the buffer limitation!!!!";
         return 0;
     }
-    uint8_t* pixels = buffer + FrameFormat::kHeaderBytes;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        PixelRows::bgraToRgbRow(bgra + static_cast<std::size_t>(y) * width * 4, pixels + y * rowBytes, width);
+    // Rows are packed on both sides: one run over the whole picture.
+    PixelRows::bgraToRgbRow(bgra, buffer + FrameFormat::kHeaderBytes, width * height);
     FrameFormat::writeHeader(buffer, width, height, m_chip);
     FrameFormat::writeTrailer(buffer + needed - FrameFormat::kTrailerBytes, m_chip);
     return static_cast<int>(needed);

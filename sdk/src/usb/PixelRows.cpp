@@ -1,5 +1,7 @@
 #include "PixelRows.h"
 
+#include "PixelRowsAvx2.h"
+
 #include <cstring>
 
 namespace vexa {
@@ -44,54 +46,93 @@ inline void store64(uint8_t* p, uint64_t v)
     std::memcpy(p, &v, sizeof v);
 }
 
-} // namespace
-
-void bgraToRgbRow(const uint8_t* bgra, uint8_t* out, int width)
+void portableRgbRow(const uint8_t* bgra, uint8_t* out, int width)
 {
     int x = 0;
     // Four pixels (16 bytes) into twelve: three 64-bit stores that overlap the next group's
     // first bytes, so the loop stops while at least 16 output bytes remain writable.
     for (; x + 4 <= width - 2; x += 4) {
-        const uint64_t p01 = load64(bgra + x * 4);
-        const uint64_t p23 = load64(bgra + x * 4 + 8);
+        const uint64_t p01 = load64(bgra + static_cast<std::size_t>(x) * 4);
+        const uint64_t p23 = load64(bgra + static_cast<std::size_t>(x) * 4 + 8);
         const uint64_t rgb0 = (p01 & 0xFFFFFFULL) | ((p01 >> 8) & 0xFFFFFF000000ULL) | (p23 << 48);
         const uint64_t rgb1 = ((p23 >> 16) & 0xFFULL) | ((p23 >> 24) & 0xFFFFFF00ULL);
-        store64(out + x * 3, dropFullBytes(rgb0));
-        store64(out + x * 3 + 8, dropFullBytes(rgb1));
+        store64(out + static_cast<std::size_t>(x) * 3, dropFullBytes(rgb0));
+        store64(out + static_cast<std::size_t>(x) * 3 + 8, dropFullBytes(rgb1));
     }
     for (; x < width; ++x) {
-        const uint8_t* p = bgra + x * 4;
-        uint8_t* o = out + x * 3;
+        const uint8_t* p = bgra + static_cast<std::size_t>(x) * 4;
+        uint8_t* o = out + static_cast<std::size_t>(x) * 3;
         o[0] = p[0] == 0xFF ? 0xFE : p[0];
         o[1] = p[1] == 0xFF ? 0xFE : p[1];
         o[2] = p[2] == 0xFF ? 0xFE : p[2];
     }
 }
 
-void bgraToUyvyRow(const uint8_t* bgra, uint8_t* out, int width)
+void portableUyvyRow(const uint8_t* bgra, uint8_t* out, int width)
 {
     const int pairs = width / 2;
     for (int i = 0; i < pairs; ++i) {
-        const uint8_t* p = bgra + i * 8;
+        const uint8_t* p = bgra + static_cast<std::size_t>(i) * 8;
         const int b0 = p[0], g0 = p[1], r0 = p[2];
         const int b1 = p[4], g1 = p[5], r1 = p[6];
         const int b = (b0 + b1) >> 1;
         const int g = (g0 + g1) >> 1;
         const int r = (r0 + r1) >> 1;
-        uint8_t* o = out + i * 4;
+        uint8_t* o = out + static_cast<std::size_t>(i) * 4;
         o[0] = static_cast<uint8_t>((506 * b - 335 * g - 171 * r + 0x20200) >> 10);
         o[1] = static_cast<uint8_t>((76 * r0 + 150 * g0 + 29 * b0 + 128) >> 8);
         o[2] = static_cast<uint8_t>((506 * r - 424 * g - 82 * b + 0x20200) >> 10);
         o[3] = static_cast<uint8_t>((76 * r1 + 150 * g1 + 29 * b1 + 128) >> 8);
     }
     if (width & 1) {
-        const uint8_t* p = bgra + pairs * 8;
-        uint8_t* o = out + pairs * 4;
+        const uint8_t* p = bgra + static_cast<std::size_t>(pairs) * 8;
+        uint8_t* o = out + static_cast<std::size_t>(pairs) * 4;
         o[0] = blueDifferenceOf(p[2], p[1], p[0]);
         o[1] = lumaOf(p[2], p[1], p[0]);
         o[2] = redDifferenceOf(p[2], p[1], p[0]);
         o[3] = 0;
     }
+}
+
+bool cpuHasAvx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+} // namespace
+
+Kernel bestKernel()
+{
+    static const Kernel best = cpuHasAvx2() ? Kernel::Avx2 : Kernel::Portable;
+    return best;
+}
+
+bool kernelAvailable(Kernel kernel)
+{
+    return kernel == Kernel::Portable || bestKernel() == Kernel::Avx2;
+}
+
+void bgraToRgbRow(Kernel kernel, const uint8_t* bgra, uint8_t* out, int width)
+{
+    const int done = kernel == Kernel::Avx2 ? PixelRowsAvx2::bgraToRgb(bgra, out, width) : 0;
+    portableRgbRow(bgra + static_cast<std::size_t>(done) * 4, out + static_cast<std::size_t>(done) * 3, width - done);
+}
+
+void bgraToUyvyRow(Kernel kernel, const uint8_t* bgra, uint8_t* out, int width)
+{
+    const int done = kernel == Kernel::Avx2 ? PixelRowsAvx2::bgraToUyvy(bgra, out, width) : 0;
+    portableUyvyRow(bgra + static_cast<std::size_t>(done) * 4, out + static_cast<std::size_t>(done) * 2, width - done);
+}
+
+void bgraToRgbRow(const uint8_t* bgra, uint8_t* out, int width)
+{
+    bgraToRgbRow(bestKernel(), bgra, out, width);
+}
+
+void bgraToUyvyRow(const uint8_t* bgra, uint8_t* out, int width)
+{
+    bgraToUyvyRow(bestKernel(), bgra, out, width);
 }
 
 } // namespace PixelRows

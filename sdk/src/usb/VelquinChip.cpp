@@ -359,12 +359,12 @@ void VelquinChip::load_edid()
         std::memcpy(m_edid.data(), BuiltinEdids::block(fallback.builtin).data(), 128);
     }
     m_edidReady = true;
-    m_nativeIndex = TimingTables::nativeIndexForSdram(m_sdramType);
+    const int nativeIndex = TimingTables::nativeIndexForSdram(m_sdramType);
 
     dump("EDID block0 before filter", m_edid.data());
     if (m_edid[EdidBlock::kExtensionCount] & 3)
         dump("EDID block1 before filter", m_edid.data() + 128);
-    TimingFinder finder(m_settings.startConfig.rows.data(), customRowCount(), m_nativeIndex);
+    TimingFinder finder(m_settings.startConfig.rows.data(), customRowCount(), nativeIndex);
     EdidFilterSettings settings;
     settings.usbSpeed = m_settings.usbSpeed;
     settings.hpd1080 = m_hpd1080;
@@ -376,17 +376,28 @@ void VelquinChip::load_edid()
         m_edidReady = false;
         UsbLog::write(1, "%s", outcome.fallbackChoice.logLine);
     }
-    m_modes = filter.modes();
+    const ModeList modes = filter.modes();
+    {
+        std::lock_guard<std::mutex> lock(m_listLock);
+        m_modes = modes;
+        m_nativeIndex = nativeIndex;
+    }
     dump("EDID block 0 after filtered", m_edid.data());
 
     change_state(kAnnounced);
-    announce();
+    announce(modes);
 }
 
-void VelquinChip::announce()
+ModeList VelquinChip::modes() const
+{
+    std::lock_guard<std::mutex> lock(m_listLock);
+    return m_modes;
+}
+
+void VelquinChip::announce(const ModeList& modes)
 {
     if (m_added_fn)
-        m_added_fn(m_modes);
+        m_added_fn(modes);
     m_added = true;
 }
 
@@ -399,8 +410,15 @@ void VelquinChip::withdraw()
 int VelquinChip::decide_input_resolution(int width, int height, int* outWidth, int* outHeight, int* outCode) const
 {
     UsbLog::write(1, "decide_input_resolution, img_w %d img_h %d", width, height);
-    TimingFinder finder(m_settings.startConfig.rows.data(), customRowCount(), m_nativeIndex);
-    ResolutionChooser chooser(finder, m_modes, m_videoPort, m_settings.startConfig.mode);
+    ModeList modes;
+    int nativeIndex = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_listLock);
+        modes = m_modes;
+        nativeIndex = m_nativeIndex;
+    }
+    TimingFinder finder(m_settings.startConfig.rows.data(), customRowCount(), nativeIndex);
+    ResolutionChooser chooser(finder, modes, m_videoPort, m_settings.startConfig.mode);
     OutputChoice choice;
     const int result = chooser.decide(width, height, &choice);
     if (result < 0)

@@ -99,7 +99,8 @@ public:
     int decide_input_resolution(int width, int height, int* outWidth, int* outHeight, int* outCode) const;
 
     ChipCommands& commands() { return m_commands; }
-    const ModeList& modes() const { return m_modes; }
+    // A copy of the resolution list (the device thread rewrites it when a screen returns).
+    ModeList modes() const;
     int chipId() const { return m_commands.chipId(); }
     bool jpegCapable() const { return m_commands.jpegCapable(); }
     int usbSpeed() const { return m_settings.usbSpeed; }
@@ -120,7 +121,7 @@ private:
     void runWaitingForScreen(uint32_t now);
     void runStreaming(uint32_t now);
     void stopOutput();
-    void announce();
+    void announce(const ModeList& modes);
     void withdraw();
     bool readOsdFlushing();
     void dump(const char* title, const uint8_t* block);
@@ -146,6 +147,9 @@ private:
     std::array<char, 32> m_serial{};
     std::array<uint8_t, 256> m_edid{};
     bool m_edidReady = false;
+    // The list and the first usable table row: written by the device thread when it handles
+    // an EDID, read by host threads choosing an output.
+    mutable std::mutex m_listLock;
     int m_nativeIndex = 0;
     ModeList m_modes;
     bool m_hpd1080 = false;

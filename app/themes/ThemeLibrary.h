@@ -1,0 +1,175 @@
+#pragma once
+
+#include "OrientationRule.h"
+#include "ThemeDevice.h"
+#include "ThemeDownloadQueue.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class BaseInfoConfig;
+class DispScene;
+class DispThemeList;
+class ThemeDialogs;
+class ThemeSectionProvider;
+
+// Keeps a panel's themes on disk and moves them between disk and the editor: save, save
+// as, load, reset, import, export, apply from a theme list, the landscape and portrait
+// lists with their rotations, and the settings that remember all of it. It knows the
+// editor panels only as ThemeSectionProviders, the canvas as the edited DispScene and the
+// home page's controls through signals (what they are to show) and slots (what the user
+// did), so it runs without the home page.
+//
+// A theme is a folder "theme_<name>" holding "<name>.theme" (ThemeFileReader's format)
+// and a "res" folder with its media; see ThemeFolders for where the folders live.
+//
+// Writes are safe: a theme file is replaced only once its new content is wholly on disk
+// (QSaveFile); a failed save says so ("Save Failed") and leaves the old theme file as it
+// was. Names that become paths must be plain names (ThemeNames).
+//
+// GUI thread only. The only other threads involved are the panels' media decoders, which
+// the library asks the panels to stop (stopMedia) before another theme is loaded, and
+// whose items it stops (DispWidget::stopWorkers) before their files are replaced.
+class ThemeLibrary : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class EditMode { Preview, Edit };
+    enum class Surface { Background, Capture };
+    Q_ENUM(Surface)
+
+    // settings and dialogs must outlive the library; without dialogs it shows the real
+    // message boxes and file dialogs (ThemeMessageDialogs).
+    ThemeLibrary(BaseInfoConfig* settings, ThemeDialogs* dialogs = nullptr, QObject* parent = nullptr);
+    ~ThemeLibrary() override;
+
+    // --- wiring (once, by the home page)
+    // The eight editor panels, in any order; each tag at most once.
+    void setProviders(const QList<ThemeSectionProvider*>& providers);
+    void setThemeLists(DispThemeList* landscape, DispThemeList* portrait);
+
+    // --- the panel being edited
+    // Makes device the current one, editing scene; remembers its last theme.
+    void setCurrentDevice(const ThemeDevice& device, DispScene* scene);
+    // A panel finished its search: current device, both lists loaded, its remembered theme
+    // ("path", else the first theme of the landscape list) loaded or the editor reset,
+    // loose working files dropped, and a theme download queued for its size.
+    void setUpDevice(const ThemeDevice& device, DispScene* scene);
+    // The user picked another panel: current device, both lists reloaded, the active one
+    // of background and capture announced.
+    void selectDevice(const ThemeDevice& device, DispScene* scene);
+    // A panel went: forgotten, and when it was the current one the lists are emptied and
+    // no device is current.
+    void deviceGone(const QString& deviceName);
+    // The edited canvas without a device (the default scene).
+    void setScene(DispScene* scene);
+
+    bool hasCurrentDevice() const;
+    std::optional<ThemeDevice> currentDevice() const;
+    DispScene* scene() const;
+    QString lastTheme() const;
+    // True when some known panel has that theme file loaded.
+    bool isThemeLoaded(const QString& themeFile) const;
+
+    // --- the home page's controls, as the library keeps them
+    QString topicName() const;
+    int angle() const;
+    OrientationRule::List shownList() const;
+    void setEditMode(EditMode mode);
+
+    // Folders of the current device (empty without one).
+    QString officialFolder() const;
+    QString personalFolder() const;
+    QString resolutionFolder() const;
+    QString shownFolder() const;
+
+    // --- the operations
+    // Writes the edited canvas as base's theme (base: folder + "/" + name). False when any
+    // step failed; then an earlier theme of that name is left as it was.
+    bool saveTheme(const QString& base);
+    // Clears the editor and reads themeFile into it; false when the file does not exist.
+    bool loadTheme(const QString& themeFile);
+    void resetTheme();
+    static bool copyDir(const QString& source, const QString& target);
+    // Drops loose working files in folder, except media any panel still plays.
+    void removeFilesInDir(const QString& folder);
+    void reloadLists();
+
+public slots:
+    // A theme double-clicked in either list.
+    void applyTheme(const QString& themeFile);
+    // The orientation buttons: 0 "Landscape Theme", 1 "Portrait Theme".
+    void switchOrientation(int id);
+    // The "Angle:" control's index.
+    void onAngleChanged(int index);
+    // The "Topic Name:" field's text.
+    void setTopicName(const QString& name);
+    void saveThemeAs();
+    void exportTheme();
+    void importTheme();
+    // A background screenshot was saved: write it into the open theme silently.
+    void saveCurrentTheme();
+    // The registry's download request for a panel size (also made by setUpDevice).
+    void queueThemeDownload(int width, int height, const QString& deviceName);
+    // The downloader finished every download of the size it served.
+    void onThemeDownloadFinished();
+
+signals:
+    // What the home page's controls are to show.
+    void angleShown(int index);
+    void topicNameShown(const QString& name);
+    void shownListChanged(int id);
+    // After a load: which of the background and capture panels is the active one.
+    void activeSurfaceChanged(ThemeLibrary::Surface surface);
+    // The theme loaded on a panel changed (the registry keeps its record in step).
+    void lastThemeChanged(const QString& deviceName, const QString& themeFile);
+    // Start the theme download of that panel size (DownloadThemeManager::requestThemeInfo).
+    void themeDownloadRequested(int width, int height);
+
+private:
+    QString deviceGroup() const;
+    QString resolutionGroup() const;
+    DispThemeList* shownListWidget() const;
+    QList<ThemeSectionProvider*> providersInSaveOrder() const;
+    ThemeSectionProvider* providerFor(int tag) const;
+
+    void clearEditor();
+    void announceActiveSurface();
+    void setLastTheme(const QString& themeFile);
+    void rememberForShownList(const QString& themeFile);
+    void showTopicName(const QString& name);
+    void showAngle(int index);
+    void applyRotationToCanvas(int index);
+    void stopMedia();
+    void stopItemDecoders();
+    void updateOpenThemeNames();
+    bool sameTheme(const QString& a, const QString& b) const;
+    QSet<QString> mediaInUse() const;
+    bool writeThemeFile(const QString& themeFile, const QByteArray& bytes);
+    QByteArray collectSections(const QString& resFolder, bool* ok);
+    bool overwriteTheme(const QString& base);
+    bool saveNewTheme(const QString& base);
+
+    BaseInfoConfig* m_settings;
+    std::unique_ptr<ThemeDialogs> m_ownDialogs;
+    ThemeDialogs* m_dialogs;
+    QList<ThemeSectionProvider*> m_providers;
+    QPointer<DispThemeList> m_landscapeList;
+    QPointer<DispThemeList> m_portraitList;
+    QPointer<DispScene> m_scene;
+    std::optional<ThemeDevice> m_device;
+    QHash<QString, QString> m_lastThemes; // device name -> theme file
+    QString m_topicName;
+    int m_angle = 0;
+    OrientationRule::List m_shownList = OrientationRule::List::Landscape;
+    EditMode m_editMode = EditMode::Preview;
+    ThemeDownloadQueue m_downloads;
+};

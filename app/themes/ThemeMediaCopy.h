@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Copies one media file into a theme's "res" folder under its own file name, the way the
+// icon and background writers need it. The old copy at the target stays until the new
+// one is wholly written (QSaveFile: a temporary file renamed over it), and a file is
+// never copied onto itself (canonical paths compared), so a failed copy leaves the
+// theme's media as they were.
+// GUI thread.
+class ThemeMediaCopy
+{
+public:
+    enum class Status {
+        Copied,
+        AlreadyThere, // source and target are the same file: nothing copied
+        Refused,      // the file name is not safe, or the source is not a file
+        Failed,       // reading or writing failed; the target is unchanged
+    };
+
+    struct Result
+    {
+        Status status = Status::Failed;
+        QString target; // resFolder + "/" + the source's file name (empty when refused)
+
+        bool ok() const { return status == Status::Copied || status == Status::AlreadyThere; }
+    };
+
+    static Result copyInto(const QString& source, const QString& resFolder);
+
+    // True when both paths name the same existing file.
+    static bool sameFile(const QString& a, const QString& b);
+};

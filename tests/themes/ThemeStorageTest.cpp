@@ -1,0 +1,211 @@
+// Media copies into "res" and the folder work behind import, Save As and delete.
+#include "DebugLog.h"
+#include "ThemeDirectory.h"
+#include "ThemeMediaCopy.h"
+#include "WriteFailures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+QString freshFolder(const QString& name)
+{
+    const QString folder = QDir::tempPath() + QLatin1Char('/') + name;
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class ThemeStorageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mediaCopyReplacesTheOldCopy();
+    void mediaIsNeverCopiedOntoItself();
+    void failedMediaCopyKeepsTheOldCopy();
+    void mediaCopyRefusals();
+    void copyDirCopiesVisibleEntries();
+    void copyDirRefusesItself_data();
+    void copyDirRefusesItself();
+    void copyDirStopsAtAnExistingFile();
+    void removeFilesInDirKeepsWhatIsUsed();
+    void sameOrInside_data();
+    void sameOrInside();
+};
+
+void ThemeStorageTest::mediaCopyReplacesTheOldCopy()
+{
+    const QString res = freshFolder(QStringLiteral("res"));
+    const QString source = freshFolder(QStringLiteral("src")) + QStringLiteral("/a.png");
+    writeFile(res + QStringLiteral("/a.png"), "old");
+    writeFile(source, "new content");
+    const ThemeMediaCopy::Result result = ThemeMediaCopy::copyInto(source, res);
+    QCOMPARE(result.status, ThemeMediaCopy::Status::Copied);
+    QCOMPARE(result.target, res + QStringLiteral("/a.png"));
+    QCOMPARE(contentOf(result.target), QByteArray("new content"));
+    QCOMPARE(entriesOf(res), QStringList{QStringLiteral("a.png")});
+}
+
+void ThemeStorageTest::mediaIsNeverCopiedOntoItself()
+{
+    const QString res = freshFolder(QStringLiteral("res"));
+    writeFile(res + QStringLiteral("/a.png"), "precious");
+    // The same path, and the same file reached through a link of the same name.
+    QCOMPARE(ThemeMediaCopy::copyInto(res + QStringLiteral("/a.png"), res).status,
+             ThemeMediaCopy::Status::AlreadyThere);
+    const QString links = freshFolder(QStringLiteral("links"));
+    QVERIFY(QFile::link(res + QStringLiteral("/a.png"), links + QStringLiteral("/a.png")));
+    QCOMPARE(ThemeMediaCopy::copyInto(links + QStringLiteral("/a.png"), res).status,
+             ThemeMediaCopy::Status::AlreadyThere);
+    QCOMPARE(contentOf(res + QStringLiteral("/a.png")), QByteArray("precious"));
+}
+
+void ThemeStorageTest::failedMediaCopyKeepsTheOldCopy()
+{
+    const QString res = freshFolder(QStringLiteral("res"));
+    const QString source = freshFolder(QStringLiteral("src")) + QStringLiteral("/clip.mp4");
+    writeFile(res + QStringLiteral("/clip.mp4"), "old copy");
+    writeFile(source, QByteArray(64 * 1024, 'v'));
+    ThemeMediaCopy::Result result;
+    {
+        FileSizeLimit limit(4096);
+        QVERIFY(limit.active());
+        result = ThemeMediaCopy::copyInto(source, res);
+    }
+    QCOMPARE(result.status, ThemeMediaCopy::Status::Failed);
+    QVERIFY(!result.ok());
+    QCOMPARE(contentOf(res + QStringLiteral("/clip.mp4")), QByteArray("old copy"));
+    QCOMPARE(entriesOf(res), QStringList{QStringLiteral("clip.mp4")});
+}
+
+void ThemeStorageTest::mediaCopyRefusals()
+{
+    const QString res = freshFolder(QStringLiteral("res"));
+    const QString src = freshFolder(QStringLiteral("src"));
+    writeFile(src + QStringLiteral("/.hidden.png"), "x");
+    QCOMPARE(ThemeMediaCopy::copyInto(src + QStringLiteral("/.hidden.png"), res).status,
+             ThemeMediaCopy::Status::Refused);
+    QCOMPARE(ThemeMediaCopy::copyInto(src + QStringLiteral("/absent.png"), res).status,
+             ThemeMediaCopy::Status::Refused);
+    QCOMPARE(ThemeMediaCopy::copyInto(src, res).status, ThemeMediaCopy::Status::Refused);
+    QVERIFY(entriesOf(res).isEmpty());
+}
+
+void ThemeStorageTest::copyDirCopiesVisibleEntries()
+{
+    const QString source = freshFolder(QStringLiteral("theme_src"));
+    writeFile(source + QStringLiteral("/src.theme"), "theme");
+    writeFile(source + QStringLiteral("/res/a.png"), "a");
+    writeFile(source + QStringLiteral("/.hidden"), "h");
+    const QString elsewhere = freshFolder(QStringLiteral("elsewhere"));
+    writeFile(elsewhere + QStringLiteral("/secret"), "s");
+    QVERIFY(QFile::link(elsewhere, source + QStringLiteral("/res/link")));
+
+    const QString target = QDir::tempPath() + QStringLiteral("/copies/theme_src");
+    QDir(QDir::tempPath() + QStringLiteral("/copies")).removeRecursively();
+    QVERIFY(ThemeDirectory::copyDir(source, target));
+    QCOMPARE(entriesOf(target), (QStringList{"res", "src.theme"}));
+    QCOMPARE(entriesOf(target + QStringLiteral("/res")), QStringList{QStringLiteral("a.png")});
+    QCOMPARE(contentOf(target + QStringLiteral("/res/a.png")), QByteArray("a"));
+}
+
+void ThemeStorageTest::copyDirRefusesItself_data()
+{
+    QTest::addColumn<QString>("relativeTarget");
+    QTest::newRow("itself") << "";
+    QTest::newRow("a child") << "/inner";
+    QTest::newRow("a grandchild") << "/a/b";
+    QTest::newRow("itself, spelled with ..") << "/x/..";
+}
+
+void ThemeStorageTest::copyDirRefusesItself()
+{
+    QFETCH(QString, relativeTarget);
+    const QString source = freshFolder(QStringLiteral("list"));
+    writeFile(source + QStringLiteral("/stray.theme"), "t");
+    const QStringList before = entriesOf(source);
+    DebugLog::startCapture();
+    QVERIFY(!ThemeDirectory::copyDir(source, source + relativeTarget));
+    DebugLog::stopCapture();
+    QCOMPARE(entriesOf(source), before);
+}
+
+void ThemeStorageTest::copyDirStopsAtAnExistingFile()
+{
+    const QString source = freshFolder(QStringLiteral("theme_s"));
+    writeFile(source + QStringLiteral("/s.theme"), "new");
+    const QString target = freshFolder(QStringLiteral("theme_t"));
+    writeFile(target + QStringLiteral("/s.theme"), "old");
+    DebugLog::startCapture();
+    QVERIFY(!ThemeDirectory::copyDir(source, target));
+    QVERIFY(DebugLog::capturedContains(QStringLiteral("Cannot copy file to ")));
+    DebugLog::stopCapture();
+    QCOMPARE(contentOf(target + QStringLiteral("/s.theme")), QByteArray("old"));
+}
+
+void ThemeStorageTest::removeFilesInDirKeepsWhatIsUsed()
+{
+    const QString folder = freshFolder(QStringLiteral("480320"));
+    writeFile(folder + QStringLiteral("/bg_a.png"), "a");
+    writeFile(folder + QStringLiteral("/bg_used.mp4"), "u");
+    writeFile(folder + QStringLiteral("/bg_screenshot.png"), "s");
+    writeFile(folder + QStringLiteral("/.hidden"), "h");
+    writeFile(folder + QStringLiteral("/official/theme_x/x.theme"), "t");
+    ThemeDirectory::removeFilesInDir(folder, {QFileInfo(folder + QStringLiteral("/bg_used.mp4")).canonicalFilePath()});
+    QCOMPARE(entriesOf(folder), (QStringList{".hidden", "bg_used.mp4", "official"}));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/official/theme_x/x.theme")));
+}
+
+void ThemeStorageTest::sameOrInside_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("equal") << "/a/b" << "/a/b" << true;
+    QTest::newRow("child") << "/a/b/c" << "/a/b" << true;
+    QTest::newRow("sibling with a common prefix") << "/a/bc" << "/a/b" << false;
+    QTest::newRow("parent") << "/a" << "/a/b" << false;
+    QTest::newRow("climbing back in") << "/a/b/../b/c" << "/a/b" << true;
+    QTest::newRow("trailing slash") << "/a/b/c" << "/a/b/" << true;
+}
+
+void ThemeStorageTest::sameOrInside()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(bool, inside);
+    const QString base = freshFolder(QStringLiteral("paths"));
+    QCOMPARE(ThemeDirectory::isSameOrInside(base + path, base + folder), inside);
+
+    // Through a link, a folder is the folder it names.
+    QDir().mkpath(base + QStringLiteral("/real/deep"));
+    QVERIFY(QFile::link(base + QStringLiteral("/real"), base + QStringLiteral("/alias")));
+    QVERIFY(ThemeDirectory::isSameOrInside(base + QStringLiteral("/alias/deep/new"), base + QStringLiteral("/real")));
+}
+
+QTEST_MAIN(ThemeStorageTest)
+#include "ThemeStorageTest.moc"
