@@ -4,7 +4,9 @@
 #include "FrameEncoder.h"
 #include "H264Encoder.h"
 #include "JpegEncoder.h"
+#include "PackUpgradeProcedure.h"
 #include "RawEncoder.h"
+#include "ScrambledUpgradeProcedure.h"
 #include "SerialProtocol.h"
 
 #include <QMutexLocker>
@@ -451,8 +453,15 @@ void Transport::runUpgrade()
 
 std::unique_ptr<UpgradeProcedure> Transport::makeUpgradeProcedure(UpgradeProcedureKind kind) const
 {
-    // The pack and scrambled procedures plug in here.
-    Q_UNUSED(kind);
+    // A packet counts as handed over only while the port is open.
+    auto portOpen = [this] { return mConnected.load(); };
+    switch (kind) {
+    case UpgradeProcedureKind::Pack:
+        return std::make_unique<PackUpgradeProcedure>(portOpen,
+                                                      PackUpgradeProcedure::turnedLogoFiles());
+    case UpgradeProcedureKind::Scrambled:
+        return std::make_unique<ScrambledUpgradeProcedure>(portOpen);
+    }
     return nullptr;
 }
 

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+class DispArcWidget;
+class DispNumberWidget;
 class DispSensorManager;
 class DispTextWidget;
 class DispWidget;
@@ -42,6 +44,10 @@ public:
     // --- item factories: clear the selection, make the item, add it, move it to pos,
     // select it.
     DispTextWidget* addTextWidget(const QString& name, const QPointF& pos);
+    // "data" + name, or "data_N" for an empty name; unbound, empty text.
+    DispNumberWidget* addNumberWidget(const QString& name, const QPointF& pos);
+    // "arc_N", bound to kind 0.
+    DispArcWidget* addArcWidget(const QPointF& pos);
 
     // --- finders, topmost first: every item whose object name contains the fragment, as
     // the class named when its type() fits, as a null entry otherwise.
@@ -128,6 +134,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QGraphicsItem* stackNeighbour(QGraphicsItem* self, Qt::SortOrder fromFarEnd) const;
     void placeItem(QGraphicsItem* item, const QPointF& pos);
     template <class T>
     QList<T*> itemsNamedLike(const QString& fragment, int requiredType) const;

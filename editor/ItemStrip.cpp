@@ -1,0 +1,6 @@
+#include "ItemStrip.h"
+
+ItemStrip::ItemStrip(QWidget* parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,480 @@
+// The device registry end to end: emulated serial panels and segment-LED devices on ptys,
+// registered as emulated ports, are found by the home page's 500 ms poll, get a record, a
+// canvas and a transport, are sized by their size reply, stream frames that the emulator
+// decodes, get their stored brightness, and go again when unplugged.
+#include "RegistryRig.h"
+
+#include "AppPaths.h"
+#include "BaseInfoConfig.h"
+#include "DebugLog.h"
+#include "DispScene.h"
+#include "EmulatedPorts.h"
+#include "PanelEmulator.h"
+#include "PanelProducts.h"
+#include "SegLedEmulator.h"
+#include "SegParamInfo.h"
+#include "Transport.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+// Unplugging is reported by the port at once and by the next poll at the latest.
+constexpr int kRemovalMs = 3000;
+constexpr int kFlowingFrames = 5;
+
+const PanelProduct& product(int number)
+{
+    return PanelProducts::all()[size_t(number - 1)];
+}
+
+QByteArray searchReply(int width, int height)
+{
+    QByteArray reply("\x5A\xA5\x00\x90\x00\x00\x00\x00", 8);
+    reply.append(char(width >> 8)).append(char(width & 0xff));
+    reply.append(char(height >> 8)).append(char(height & 0xff));
+    return reply;
+}
+
+bool hasPacket(const PanelEmulator& emulator, const QByteArray& bytes)
+{
+    for (const HostPacket& packet : emulator.packets()) {
+        QByteArray whole("\x5A\xA5", 2);
+        whole.append(char(packet.command)).append(char(packet.reserved));
+        const quint32 length = packet.lengthField;
+        for (int i = 0; i < 4; ++i)
+            whole.append(char((length >> (8 * i)) & 0xff));
+        whole.append(packet.payload);
+        if (whole == bytes)
+            return true;
+    }
+    return false;
+}
+
+QStringList rowTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+int canvasCount(const DispHomePage* home)
+{
+    return home->findChildren<DispScene*>(QString(), Qt::FindDirectChildrenOnly).size();
+}
+
+} // namespace
+
+class DeviceRegistryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void panelIsFoundSizedStreamedAndGetsItsBrightness();
+    void brightnessFromTheSettingsStore_data();
+    void brightnessFromTheSettingsStore();
+    void unpluggedPanelGoesAndItsTransportStops();
+    void portLeavingTheListRemovesThePanel();
+    void twoPanelsAtOnceAndReselection();
+    void segmentLedDeviceIsFoundAndDriven();
+    void releaseAllDevicesStopsEveryDisplay();
+    void portThatFailsToOpenLeavesNothingRunning();
+    void repeatedSizeReplyOnlyLogs();
+
+private:
+    // Starts an emulated panel of one product on a registered port.
+    PanelEmulator* plugPanel(const QString& name, int productNumber, QSize size,
+                             PanelEmulator::FrameCodec codec = PanelEmulator::FrameCodec::H264);
+    // Waits until the registry has set the named panel up.
+    const DeviceRecord* waitForSetUp(const QString& name);
+    bool waitForDecodedFrames(const PanelEmulator* emulator, int count);
+
+    QTemporaryDir mPortsDir;
+    std::unique_ptr<RegistryRig> mRig;
+    std::vector<std::unique_ptr<PanelEmulator>> mPanels;
+    std::unique_ptr<SegLedEmulator> mSegLed;
+};
+
+void DeviceRegistryTest::initTestCase()
+{
+    QVERIFY(mPortsDir.isValid());
+    qputenv("TREVKA_EMULATED_PORTS", mPortsDir.path().toUtf8());
+    AppPaths::init();
+}
+
+void DeviceRegistryTest::init()
+{
+    DebugLog::startCapture();
+    QFile::remove(BaseInfoConfig().filePath());
+}
+
+void DeviceRegistryTest::cleanup()
+{
+    // The window goes first: every transport thread stops before the ports vanish.
+    mRig.reset();
+    for (const auto& panel : mPanels)
+        QCOMPARE(panel->violations(), QStringList());
+    mPanels.clear();
+    if (mSegLed)
+        QCOMPARE(mSegLed->violations(), QStringList());
+    mSegLed.reset();
+    DebugLog::stopCapture();
+}
+
+PanelEmulator* DeviceRegistryTest::plugPanel(const QString& name, int productNumber, QSize size,
+                                             PanelEmulator::FrameCodec codec)
+{
+    PanelEmulator::Options options;
+    options.name = name;
+    options.portsDir = mPortsDir.path();
+    options.vendorId = product(productNumber).vendorId;
+    options.productId = product(productNumber).productId;
+    options.size = size;
+    options.codec = codec;
+    auto panel = std::make_unique<PanelEmulator>(options);
+    if (!panel->start()) {
+        qWarning() << panel->error();
+        return nullptr;
+    }
+    mPanels.push_back(std::move(panel));
+    return mPanels.back().get();
+}
+
+const DeviceRecord* DeviceRegistryTest::waitForSetUp(const QString& name)
+{
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            const DeviceRecord* record = mRig->home->findDevice(name);
+            return record && record->setUp;
+        },
+        kWaitMs);
+    return ready ? mRig->home->findDevice(name) : nullptr;
+}
+
+bool DeviceRegistryTest::waitForDecodedFrames(const PanelEmulator* emulator, int count)
+{
+    // Polls, so the GUI thread keeps rendering and writing frames meanwhile.
+    return QTest::qWaitFor([&] { return emulator->stats().decodedFrames >= count; }, kWaitMs);
+}
+
+void DeviceRegistryTest::panelIsFoundSizedStreamedAndGetsItsBrightness()
+{
+    {
+        QFile settings(BaseInfoConfig().filePath());
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[480320]\nbrightness=150\n");
+    }
+    PanelEmulator* panel = plugPanel(QStringLiteral("ttyEMU7"), 1, QSize(480, 320));
+    QVERIFY(panel);
+    mRig = std::make_unique<RegistryRig>();
+    mRig->themes->root = mPortsDir.filePath(QStringLiteral("themes"));
+    QSignalSpy listed(mRig->home, &DispHomePage::updateDeviceList);
+
+    const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyEMU7"));
+    QVERIFY(record);
+    QCOMPARE(record->width, 480);
+    QCOMPARE(record->height, 320);
+    QVERIFY(record->landscape);
+    QCOMPARE(record->vid, int(product(1).vendorId));
+    QCOMPARE(record->pid, int(product(1).productId));
+    QCOMPARE(record->resolutionGroup(), QStringLiteral("480320"));
+    QCOMPARE(record->deviceGroup(), QStringLiteral("480320ttyEMU7"));
+    const QString resolutionDir = mRig->themes->root + QStringLiteral("/480320");
+    QCOMPARE(record->officialDir, resolutionDir + QStringLiteral("/official"));
+    QCOMPARE(record->personalDir, resolutionDir + QStringLiteral("/personal"));
+
+    // The canvas is the panel's size, shown and edited; the panel is listed.
+    QCOMPARE(record->scene->sceneRect(), QRectF(0, 0, 480, 320));
+    QVERIFY(record->scene->isFrameTickRunning());
+    QCOMPARE(mRig->home->currentDevice(), record);
+    QCOMPARE(mRig->home->currentScene(), record->scene);
+    QCOMPARE(listed.count(), 1);
+    QCOMPARE(listed.at(0), (QVariantList{true, QStringLiteral("ttyEMU7"), 480, 320}));
+    QCOMPARE(rowTexts(mRig->window->deviceList()), QStringList{QStringLiteral("DISPLAY_ttyEMU7")});
+    QVERIFY(mRig->window->pageStackShown());
+    QCOMPARE(mRig->home->editorTabIndex(), 1);
+    QVERIFY(mRig->home->displayToolStripShown());
+    // No theme anywhere: a landscape panel shows the landscape tab at angle 0.
+    QCOMPARE(mRig->home->angleIndex(), 0);
+    QCOMPARE(mRig->home->themeTabIndex(), 0);
+    QVERIFY(mRig->home->landscapeButtonChecked());
+    QVERIFY(!mRig->home->portraitButtonChecked());
+
+    // What the theme library was asked, in order.
+    QCOMPARE(mRig->themes->calls,
+             (QStringList{QStringLiteral("official %1/official 480x320").arg(resolutionDir),
+                          QStringLiteral("personal %1/personal 320x480").arg(resolutionDir),
+                          QStringLiteral("reset"), QStringLiteral("tidy ") + resolutionDir,
+                          QStringLiteral("download 480x320")}));
+
+    // Frames flow and decode at the panel's size; the stored 150 is 50 %, sent as 127.
+    QVERIFY(waitForDecodedFrames(panel, kFlowingFrames));
+    QCOMPARE(panel->recentFrames().back().image.size(), QSize(480, 320));
+    QVERIFY(hasPacket(*panel, QByteArray::fromHex("5AA5800001000000" "7F")));
+    QCOMPARE(panel->stats().brightness, 0x7F);
+}
+
+void DeviceRegistryTest::brightnessFromTheSettingsStore_data()
+{
+    QTest::addColumn<int>("stored"); // -1: no key
+    QTest::addColumn<int>("sent");
+    QTest::newRow("absent key: full") << -1 << 0xFF;
+    QTest::newRow("stored 140: 40 %") << 140 << 102;
+    QTest::newRow("stored 99: full") << 99 << 0xFF;
+}
+
+void DeviceRegistryTest::brightnessFromTheSettingsStore()
+{
+    QFETCH(int, stored);
+    QFETCH(int, sent);
+    if (stored >= 0)
+        BaseInfoConfig().setBrightness(QStringLiteral("320240"), stored);
+    PanelEmulator* panel = plugPanel(QStringLiteral("ttyEMUB"), 5, QSize(320, 240),
+                                     PanelEmulator::FrameCodec::Jpeg);
+    QVERIFY(panel);
+    mRig = std::make_unique<RegistryRig>();
+    QVERIFY(waitForSetUp(QStringLiteral("ttyEMUB")));
+    QVERIFY(waitForDecodedFrames(panel, kFlowingFrames));
+    QCOMPARE(panel->stats().brightness, sent);
+}
+
+void DeviceRegistryTest::unpluggedPanelGoesAndItsTransportStops()
+{
+    PanelEmulator* panel = plugPanel(QStringLiteral("ttyEMU1"), 1, QSize(480, 480));
+    QVERIFY(panel);
+    mRig = std::make_unique<RegistryRig>();
+    const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyEMU1"));
+    QVERIFY(record);
+    QPointer<DispScene> canvas = record->scene;
+    Transport* transport = canvas->transport();
+    QVERIFY(transport->isRunning());
+    QVERIFY(waitForDecodedFrames(panel, 2));
+    QSignalSpy listed(mRig->home, &DispHomePage::updateDeviceList);
+
+    panel->unplug();
+    QVERIFY(QTest::qWaitFor([&] { return !mRig->home->findDevice(QStringLiteral("ttyEMU1")); },
+                            kRemovalMs));
+    QVERIFY(!transport->isRunning());
+    QVERIFY(!canvas->isFrameTickRunning());
+    QVERIFY(DebugLog::capturedContains(QStringLiteral("remove com: ttyEMU1")));
+    QCOMPARE(listed.count(), 1);
+    QCOMPARE(listed.at(0), (QVariantList{false, QStringLiteral("ttyEMU1"), 480, 480}));
+    QVERIFY(mRig->window->deviceList()->count() == 0);
+    QVERIFY(!mRig->window->pageStackShown());
+    // Nothing left to edit: back to the default canvas.
+    QVERIFY(!mRig->home->currentDevice());
+    QCOMPARE(mRig->home->currentScene(), mRig->home->defaultScene());
+    // The canvas stays until the page goes.
+    QVERIFY(canvas);
+
+    // The next poll no longer lists the port; removing it again finds nothing.
+    QVERIFY(QTest::qWaitFor([&] {
+        return DebugLog::captured().filter(QStringLiteral("clearDeviceInfo: ttyEMU1")).size() >= 2;
+    }, kWaitMs));
+    QCOMPARE(listed.count(), 1);
+}
+
+void DeviceRegistryTest::portLeavingTheListRemovesThePanel()
+{
+    PanelEmulator* panel = plugPanel(QStringLiteral("ttyEMU2"), 2, QSize(480, 480));
+    QVERIFY(panel);
+    mRig = std::make_unique<RegistryRig>();
+    const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyEMU2"));
+    QVERIFY(record);
+    Transport* transport = record->scene->transport();
+    QVERIFY(waitForDecodedFrames(panel, 2));
+
+    // The port leaves the list while its line stays up: only the poll can tell.
+    QVERIFY(QFile::remove(mPortsDir.filePath(QStringLiteral("ttyEMU2.port"))));
+    QVERIFY(QTest::qWaitFor([&] { return !mRig->home->findDevice(QStringLiteral("ttyEMU2")); },
+                            kRemovalMs));
+    QVERIFY(!transport->isRunning());
+    QVERIFY(mRig->window->deviceList()->count() == 0);
+}
+
+void DeviceRegistryTest::twoPanelsAtOnceAndReselection()
+{
+    PanelEmulator* first = plugPanel(QStringLiteral("ttyEMUA"), 1, QSize(480, 320));
+    PanelEmulator* second = plugPanel(QStringLiteral("ttyEMUB"), 5, QSize(320, 480),
+                                      PanelEmulator::FrameCodec::Jpeg);
+    QVERIFY(first && second);
+    mRig = std::make_unique<RegistryRig>();
+    const DeviceRecord* a = waitForSetUp(QStringLiteral("ttyEMUA"));
+    const DeviceRecord* b = waitForSetUp(QStringLiteral("ttyEMUB"));
+    QVERIFY(a && b);
+    QVERIFY(a->scene != b->scene);
+    QVERIFY(a->scene->transport() != b->scene->transport());
+    // The portrait panel without a theme is shown turned: its canvas lies on its side.
+    QVERIFY(!b->landscape);
+    QCOMPARE(b->scene->rotation(), 1);
+    QCOMPARE(b->scene->sceneRect(), QRectF(0, 0, 480, 320));
+    QVERIFY(waitForDecodedFrames(first, kFlowingFrames));
+    QVERIFY(waitForDecodedFrames(second, kFlowingFrames));
+    QCOMPARE(first->recentFrames().back().image.size(), QSize(480, 320));
+    QCOMPARE(second->recentFrames().back().image.size(), QSize(320, 480));
+    QCOMPARE(mRig->home->devices().size(), size_t(2));
+    QCOMPARE(mRig->window->deviceNames().size(), 2);
+
+    // The user picks the first; removing it selects the last one left.
+    QListWidget* list = mRig->window->deviceList();
+    const QList<QListWidgetItem*> rows = list->findItems(QStringLiteral("DISPLAY_ttyEMUA"), Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    mRig->window->ClickUsbDevice(rows.first());
+    QCOMPARE(mRig->home->currentDevice(), a);
+    QCOMPARE(mRig->home->currentScene(), a->scene);
+
+    Transport* aTransport = a->scene->transport();
+    Transport* bTransport = b->scene->transport();
+    first->unplug();
+    QVERIFY(QTest::qWaitFor([&] { return mRig->home->devices().size() == 1; }, kRemovalMs));
+    QVERIFY(!aTransport->isRunning());
+    QVERIFY(bTransport->isRunning());
+    QCOMPARE(mRig->home->currentDevice(), b);
+    QCOMPARE(mRig->home->currentScene(), b->scene);
+    // The portrait panel has no theme: the angle stays as it was.
+    const int decoded = second->stats().decodedFrames;
+    QVERIFY(waitForDecodedFrames(second, decoded + kFlowingFrames));
+}
+
+void DeviceRegistryTest::segmentLedDeviceIsFoundAndDriven()
+{
+    SegLedEmulator::Options options;
+    options.name = QStringLiteral("ttySEG0");
+    options.portsDir = mPortsDir.path();
+    options.vendorId = 0x7a10;
+    options.productId = 0x0010;
+    mSegLed = std::make_unique<SegLedEmulator>(options);
+    QVERIFY2(mSegLed->start(), qPrintable(mSegLed->error()));
+    mRig = std::make_unique<RegistryRig>();
+
+    QVERIFY(QTest::qWaitFor([&] { return mRig->home->segmentDevices().size() == 1; }, kWaitMs));
+    SegParamInfo* device = mRig->home->segmentDevices().first();
+    QCOMPARE(device->com, QStringLiteral("ttySEG0"));
+    QCOMPARE(mRig->home->currentSegmentDevice(), device);
+    QCOMPARE(mRig->home->editorTabIndex(), 0);
+    QVERIFY(!mRig->home->displayToolStripShown());
+    QCOMPARE(rowTexts(mRig->window->deviceList()), QStringList{QStringLiteral("DIGITAL_ttySEG0")});
+    QVERIFY(mRig->home->devices().empty());
+
+    QVERIFY(QTest::qWaitFor([&] { return mSegLed->packetCount() >= 3; }, kWaitMs));
+    // The colour editor's choice reaches the device: static green.
+    mRig->home->updateCurrentSegParamInfo(0, 1, 0x00FF00, 100, 0, 0.0);
+    mSegLed->clearPackets();
+    QVERIFY(QTest::qWaitFor([&] {
+        for (const SegLedEmulator::Packet& packet : mSegLed->packets()) {
+            if (packet.mode == 0 && packet.colours[0] == SegLedEmulator::Colour{0, 255, 0})
+                return true;
+        }
+        return false;
+    }, kWaitMs));
+
+    // Unplugged: removed from the list, nothing current, back to the display editor.
+    mSegLed->unplug();
+    QVERIFY(QTest::qWaitFor([&] { return mRig->home->segmentDevices().isEmpty(); }, kRemovalMs));
+    QVERIFY(!mRig->home->currentSegmentDevice());
+    QCOMPARE(mRig->window->deviceList()->count(), 0);
+    QCOMPARE(mRig->home->editorTabIndex(), 1);
+}
+
+void DeviceRegistryTest::releaseAllDevicesStopsEveryDisplay()
+{
+    PanelEmulator* first = plugPanel(QStringLiteral("ttyEMUA"), 1, QSize(480, 480));
+    PanelEmulator* second = plugPanel(QStringLiteral("ttyEMUB"), 3, QSize(480, 480));
+    QVERIFY(first && second);
+    SegLedEmulator::Options options;
+    options.name = QStringLiteral("ttySEG1");
+    options.portsDir = mPortsDir.path();
+    options.vendorId = 0x7a10;
+    options.productId = 0x0010;
+    mSegLed = std::make_unique<SegLedEmulator>(options);
+    QVERIFY(mSegLed->start());
+    mRig = std::make_unique<RegistryRig>();
+    QVERIFY(waitForSetUp(QStringLiteral("ttyEMUA")));
+    QVERIFY(waitForSetUp(QStringLiteral("ttyEMUB")));
+    QVERIFY(QTest::qWaitFor([&] { return mRig->home->segmentDevices().size() == 1; }, kWaitMs));
+    QList<Transport*> transports;
+    for (const auto& record : mRig->home->devices())
+        transports << record->scene->transport();
+
+    QSignalSpy listed(mRig->home, &DispHomePage::updateDeviceList);
+    mRig->home->releaseAllDevices();
+    QVERIFY(mRig->home->devices().empty());
+    QVERIFY(!mRig->home->currentDevice());
+    for (Transport* transport : transports)
+        QVERIFY(!transport->isRunning());
+    // No signal, and the segment-LED device keeps running.
+    QCOMPARE(listed.count(), 0);
+    QCOMPARE(mRig->home->segmentDevices().size(), 1);
+    mSegLed->clearPackets();
+    QVERIFY(QTest::qWaitFor([&] { return mSegLed->packetCount() >= 2; }, kWaitMs));
+}
+
+void DeviceRegistryTest::portThatFailsToOpenLeavesNothingRunning()
+{
+    // A listed port whose device cannot be opened.
+    SerialPortEntry entry;
+    entry.name = QStringLiteral("ttyGONE");
+    entry.systemLocation = mPortsDir.filePath(QStringLiteral("no-such-device"));
+    entry.vendorId = product(1).vendorId;
+    entry.productId = product(1).productId;
+    {
+        QFile file(mPortsDir.filePath(QStringLiteral("ttyGONE.port")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(EmulatedPorts::format(entry, ::getpid()));
+    }
+    mRig = std::make_unique<RegistryRig>();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return DebugLog::capturedContains(QStringLiteral("cannot open ttyGONE")); }, kWaitMs));
+    QVERIFY(!mRig->home->findDevice(QStringLiteral("ttyGONE")));
+    // The canvas made for it went with its transport thread.
+    QCOMPARE(canvasCount(mRig->home), 0);
+    QVERIFY(DebugLog::capturedContains(QStringLiteral("clearDeviceInfo: ttyGONE")));
+    QCOMPARE(mRig->window->deviceList()->count(), 0);
+    QCOMPARE(mRig->home->currentScene(), mRig->home->defaultScene());
+    QFile::remove(mPortsDir.filePath(QStringLiteral("ttyGONE.port")));
+}
+
+void DeviceRegistryTest::repeatedSizeReplyOnlyLogs()
+{
+    PanelEmulator* panel = plugPanel(QStringLiteral("ttyEMU9"), 1, QSize(480, 320));
+    QVERIFY(panel);
+    mRig = std::make_unique<RegistryRig>();
+    const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyEMU9"));
+    QVERIFY(record);
+    QVERIFY(waitForDecodedFrames(panel, 2));
+    QSignalSpy listed(mRig->home, &DispHomePage::updateDeviceList);
+    const QStringList callsBefore = mRig->themes->calls;
+
+    // The panel answers the search again, twice, with the same size.
+    Transport* transport = record->scene->transport();
+    transport->parseReply(searchReply(480, 320));
+    transport->parseReply(searchReply(480, 320));
+    QVERIFY(DebugLog::capturedContains(
+        QStringLiteral("ttyEMU9 is set up already at 480x320, repeated reply ignored")));
+    QCOMPARE(listed.count(), 0);
+    QCOMPARE(mRig->themes->calls, callsBefore);
+    QCOMPARE(mRig->window->deviceList()->count(), 1);
+    QVERIFY(mRig->home->themeDownloadQueue().isEmpty());
+    QCOMPARE(transport->transferSize(), QSize(480, 320));
+
+    // Frames keep flowing at the one size (the emulator lists any other as a violation).
+    const int decoded = panel->stats().decodedFrames;
+    QVERIFY(waitForDecodedFrames(panel, decoded + kFlowingFrames));
+}
+
+QTEST_MAIN(DeviceRegistryTest)
+#include "DeviceRegistryTest.moc"

@@ -1,0 +1,339 @@
+// The registry's set-up rules, driven through displays of the display SDK kind, which the
+// registry sets up at once without a serial handshake: the last theme and orientation from
+// the settings store, the theme download queue, a display announced twice, a display
+// that reports a new size, and removal of an SDK display.
+#include "RegistryRig.h"
+
+#include "AppPaths.h"
+#include "BaseInfoConfig.h"
+#include "DebugLog.h"
+#include "DispScene.h"
+#include "Transport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+// The library's picture function as the SDK binding will hand it over: counts frames and
+// keeps the size of the last one. Called on transport threads.
+struct PictureCounter
+{
+    std::atomic<int> frames{0};
+    std::atomic<int> lastWidth{0};
+    std::atomic<int> lastHeight{0};
+    std::atomic<int> lastBytes{0};
+};
+
+QString makeThemeFile(const QString& folder, const QString& name)
+{
+    const QString dir = folder + QStringLiteral("/theme_") + name;
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".theme");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("theme");
+    return path;
+}
+
+} // namespace
+
+class RegistrySetUpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sdkDisplayStreamsAndGoesOnRemoval();
+    void displayAnnouncedTwiceMakesOneRecord();
+    void newSizeReplyResizesTheDevice();
+    void storedThemeAndOrientation_data();
+    void storedThemeAndOrientation();
+    void themeDownloadsAreQueuedBySize();
+    void removingTheEditedDeviceSelectsTheLastOne();
+    void deviceListRowsAndClicks();
+
+private:
+    const DeviceRecord* attach(uint handle, int width, int height);
+
+    std::unique_ptr<RegistryRig> mRig;
+    std::shared_ptr<PictureCounter> mPictures;
+};
+
+void RegistrySetUpTest::initTestCase()
+{
+    AppPaths::init();
+}
+
+void RegistrySetUpTest::init()
+{
+    DebugLog::startCapture();
+    QFile::remove(BaseInfoConfig().filePath());
+    mRig = std::make_unique<RegistryRig>();
+    mRig->themes->root = AppPaths::dataPath(QStringLiteral("themes"));
+    mPictures = std::make_shared<PictureCounter>();
+    mRig->home->setSdkPictureSink(
+        [pictures = mPictures](uint, int width, int height, const QByteArray& pixels) {
+            pictures->lastWidth = width;
+            pictures->lastHeight = height;
+            pictures->lastBytes = pixels.size();
+            ++pictures->frames;
+        });
+}
+
+void RegistrySetUpTest::cleanup()
+{
+    mRig.reset();
+    QDir(AppPaths::dataPath(QStringLiteral("themes"))).removeRecursively();
+    DebugLog::stopCapture();
+}
+
+const DeviceRecord* RegistrySetUpTest::attach(uint handle, int width, int height)
+{
+    mRig->home->onVexaDisplayAttached(handle, width, height, 1);
+    return mRig->home->findDevice(QStringLiteral("VXD_%1").arg(handle));
+}
+
+void RegistrySetUpTest::sdkDisplayStreamsAndGoesOnRemoval()
+{
+    QSignalSpy version(mRig->home, &DispHomePage::deviceVersionText);
+    const DeviceRecord* record = attach(0x76785500u, 480, 480);
+    QVERIFY(record);
+    QCOMPARE(record->name, QStringLiteral("VXD_1987597568"));
+    QCOMPARE(record->handle, 0x76785500u);
+    QVERIFY(record->setUp);
+    QCOMPARE(record->deviceGroup(), QStringLiteral("480480VXD_1987597568"));
+    QCOMPARE(version.count(), 1);
+    QCOMPARE(version.at(0).at(0).toString(), QStringLiteral("Ruvir Arirada VX v1.0.0"));
+    QCOMPARE(mRig->window->deviceList()->item(0)->text(), QStringLiteral("VXD_1987597568"));
+
+    // Raw frames reach the library's picture function.
+    QVERIFY(QTest::qWaitFor([&] { return mPictures->frames >= 5; }, kWaitMs));
+    QCOMPARE(mPictures->lastWidth.load(), 480);
+    QCOMPARE(mPictures->lastBytes.load(), 480 * 480 * 4);
+
+    Transport* transport = record->scene->transport();
+    mRig->home->onVexaDisplayDetached(0x76785500u);
+    QVERIFY(!mRig->home->findDevice(QStringLiteral("VXD_1987597568")));
+    QVERIFY(!transport->isRunning());
+    QCOMPARE(mRig->window->deviceList()->count(), 0);
+    // A removal for a display that has no record changes nothing.
+    mRig->home->onVexaDisplayDetached(42);
+    QVERIFY(mRig->home->devices().empty());
+}
+
+void RegistrySetUpTest::displayAnnouncedTwiceMakesOneRecord()
+{
+    QVERIFY(attach(7, 480, 320));
+    attach(7, 480, 320);
+    QCOMPARE(mRig->home->devices().size(), size_t(1));
+    QVERIFY(DebugLog::capturedContains(QStringLiteral("handle 7 already present, skip")));
+    QCOMPARE(mRig->window->deviceList()->count(), 1);
+}
+
+void RegistrySetUpTest::newSizeReplyResizesTheDevice()
+{
+    const DeviceRecord* record = attach(9, 480, 320);
+    QVERIFY(record);
+    QSignalSpy listed(mRig->home, &DispHomePage::updateDeviceList);
+    Transport* transport = record->scene->transport();
+
+    // The same size again only logs.
+    emit transport->searchDeviceFinish(record->name);
+    QCOMPARE(listed.count(), 0);
+    QCOMPARE(mRig->themes->count(QStringLiteral("download")), 1);
+
+    // A new size: the canvas, the transport and the list entry follow, once.
+    transport->attachSdkDisplay(9, 320, 240);
+    emit transport->searchDeviceFinish(record->name);
+    QCOMPARE(record->width, 320);
+    QCOMPARE(record->height, 240);
+    QCOMPARE(record->scene->sceneRect(), QRectF(0, 0, 320, 240));
+    QCOMPARE(record->officialDir, mRig->themes->root + QStringLiteral("/320240/official"));
+    QCOMPARE(listed.count(), 2);
+    QCOMPARE(listed.at(0), (QVariantList{false, QStringLiteral("VXD_9"), 480, 320}));
+    QCOMPARE(listed.at(1), (QVariantList{true, QStringLiteral("VXD_9"), 320, 240}));
+    QCOMPARE(mRig->window->deviceList()->count(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return mPictures->lastWidth == 320 && mPictures->lastHeight == 240; },
+                            kWaitMs));
+}
+
+void RegistrySetUpTest::storedThemeAndOrientation_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("storedInPersonal"); // the settings' "path" names a personal theme
+    QTest::addColumn<bool>("firstOfficial");    // the official list has a first theme
+    QTest::addColumn<int>("storedAngle");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("themeTab");
+
+    QTest::newRow("portrait panel, personal theme, portrait angle 3 shows 0")
+        << 320 << 480 << true << false << 3 << 0 << 1;
+    QTest::newRow("landscape panel, personal theme, portrait angle 2 shows 1")
+        << 480 << 320 << true << false << 2 << 1 << 1;
+    QTest::newRow("landscape panel, first official theme, landscape angle 3 shows 0")
+        << 480 << 320 << false << true << 3 << 0 << 0;
+    QTest::newRow("portrait panel, first official theme, landscape angle 2 shows 1")
+        << 320 << 480 << false << true << 2 << 1 << 0;
+    QTest::newRow("portrait panel, no theme: portrait tab at angle 1")
+        << 320 << 480 << false << false << 0 << 1 << 1;
+}
+
+void RegistrySetUpTest::storedThemeAndOrientation()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, storedInPersonal);
+    QFETCH(bool, firstOfficial);
+    QFETCH(int, storedAngle);
+    QFETCH(int, angle);
+    QFETCH(int, themeTab);
+
+    const QString name = QStringLiteral("VXD_5");
+    const QString resolution = QString::number(width) + QString::number(height);
+    const QString resolutionDir = mRig->themes->root + QLatin1Char('/') + resolution;
+    BaseInfoConfig config;
+    QString expectedTheme;
+    if (storedInPersonal) {
+        expectedTheme = makeThemeFile(resolutionDir + QStringLiteral("/personal"), QStringLiteral("mine"));
+        config.setPath(resolution + name, expectedTheme);
+        config.setPortrait(resolution, storedAngle);
+    }
+    if (firstOfficial) {
+        expectedTheme = makeThemeFile(resolutionDir + QStringLiteral("/official"), QStringLiteral("shipped"));
+        mRig->themes->firstOfficial = expectedTheme;
+        config.setLandscape(resolution + name, storedAngle);
+    }
+
+    const DeviceRecord* record = attach(5, width, height);
+    QVERIFY(record);
+    QCOMPARE(record->lastTheme, expectedTheme);
+    QCOMPARE(mRig->home->angleIndex(), angle);
+    QCOMPARE(mRig->home->themeTabIndex(), themeTab);
+    QCOMPARE(mRig->home->landscapeButtonChecked(), themeTab == 0);
+    QCOMPARE(mRig->home->portraitButtonChecked(), themeTab == 1);
+    QCOMPARE(record->scene->rotation(), angle);
+    const bool turned = angle == 1 || angle == 3;
+    QCOMPARE(record->scene->sceneRect().size().toSize(),
+             turned ? QSize(height, width) : QSize(width, height));
+    // Frames of the panel's own size reach the display.
+    QVERIFY(QTest::qWaitFor([&] { return mPictures->lastWidth == width && mPictures->lastHeight == height; },
+                            kWaitMs));
+    if (expectedTheme.isEmpty()) {
+        QCOMPARE(mRig->themes->count(QStringLiteral("reset")), 1);
+        QCOMPARE(mRig->themes->count(QStringLiteral("load ")), 0);
+        QVERIFY(mRig->home->themeName().isEmpty());
+    } else {
+        QCOMPARE(mRig->themes->count(QStringLiteral("reset")), 0);
+        QCOMPARE(mRig->themes->startingWith(QStringLiteral("load ")),
+                 QStringList{QStringLiteral("load ") + expectedTheme});
+        QCOMPARE(mRig->home->themeName(), QFileInfo(expectedTheme).completeBaseName());
+        // The theme is remembered for its tab.
+        if (storedInPersonal)
+            QCOMPARE(config.portraitTheme(resolution + name), expectedTheme);
+        else
+            QCOMPARE(config.landscapeTheme(resolution + name), expectedTheme);
+    }
+}
+
+void RegistrySetUpTest::themeDownloadsAreQueuedBySize()
+{
+    RecordingThemeService* themes = mRig->themes;
+    QVERIFY(attach(1, 480, 320));
+    QVERIFY(attach(2, 320, 480));
+    QVERIFY(attach(3, 320, 480)); // a size already queued adds no entry
+    QCOMPARE(themes->startingWith(QStringLiteral("download")), QStringList{QStringLiteral("download 480x320")});
+    QCOMPARE(mRig->home->themeDownloadQueue().size(), 1);
+    QCOMPARE(mRig->home->themeDownloadTarget()->name, QStringLiteral("VXD_1"));
+
+    themes->finishDownloads();
+    QCOMPARE(themes->startingWith(QStringLiteral("download")),
+             (QStringList{QStringLiteral("download 480x320"), QStringLiteral("download 320x480")}));
+    QVERIFY(mRig->home->themeDownloadQueue().isEmpty());
+    QCOMPARE(mRig->home->themeDownloadTarget()->name, QStringLiteral("VXD_2"));
+
+    themes->finishDownloads();
+    QVERIFY(DebugLog::capturedContains(QStringLiteral("m_downloadThemeDeviceQueue is empty")));
+    QVERIFY(!mRig->home->themeDownloadTarget());
+
+    // A panel attached after the queue ran dry still gets its themes.
+    QVERIFY(attach(4, 800, 480));
+    QCOMPARE(themes->startingWith(QStringLiteral("download")).last(), QStringLiteral("download 800x480"));
+}
+
+void RegistrySetUpTest::removingTheEditedDeviceSelectsTheLastOne()
+{
+    const DeviceRecord* first = attach(1, 480, 320);
+    const DeviceRecord* second = attach(2, 480, 480);
+    const DeviceRecord* third = attach(3, 320, 480);
+    QVERIFY(first && second && third);
+    mRig->home->updateSelectDevice(QStringLiteral("VXD_2"), true);
+    QCOMPARE(mRig->home->currentDevice(), second);
+    QCOMPARE(mRig->home->currentScene(), second->scene);
+
+    DispScene* thirdScene = third->scene;
+    mRig->home->onVexaDisplayDetached(2);
+    QCOMPARE(mRig->home->devices().size(), size_t(2));
+    QCOMPARE(mRig->home->currentDevice(), third);
+    QCOMPARE(mRig->home->currentScene(), thirdScene);
+    // The portrait panel without a theme reads the personal folder's angle, which stands
+    // upright on it.
+    QCOMPARE(mRig->home->angleIndex(), 0);
+
+    mRig->home->onVexaDisplayDetached(3);
+    mRig->home->onVexaDisplayDetached(1);
+    QVERIFY(!mRig->home->currentDevice());
+    QCOMPARE(mRig->home->currentScene(), mRig->home->defaultScene());
+    QVERIFY(!mRig->window->pageStackShown());
+}
+
+void RegistrySetUpTest::deviceListRowsAndClicks()
+{
+    DispMainWindow& window = *mRig->window;
+    QListWidget* list = window.deviceList();
+    QSignalSpy picked(&window, &DispMainWindow::deviceSelectChange);
+    window.onUpdateDeviceList(true, QStringLiteral("COM3"), 480, 320);
+    window.onUpdateDeviceList(true, QStringLiteral("VXD_7"), 480, 480);
+    window.onUpdateDeviceList(true, QStringLiteral("COM5"), 0, 0);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("DISPLAY_COM3"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("VXD_7"));
+    QCOMPARE(list->item(2)->text(), QStringLiteral("DIGITAL_COM5"));
+    // The last row is highlighted without a pick; clicking it picks nothing.
+    QCOMPARE(list->currentRow(), 2);
+    window.ClickUsbDevice(list->item(2));
+    QCOMPARE(picked.count(), 0);
+
+    window.ClickUsbDevice(list->item(0));
+    window.ClickUsbDevice(list->item(0));
+    window.ClickUsbDevice(list->item(1));
+    window.ClickUsbDevice(list->item(2));
+    QCOMPARE(picked.count(), 3);
+    QCOMPARE(picked.at(0), (QVariantList{QStringLiteral("COM3"), true}));
+    QCOMPARE(picked.at(1), (QVariantList{QStringLiteral("VXD_7"), true}));
+    QCOMPARE(picked.at(2), (QVariantList{QStringLiteral("COM5"), false}));
+
+    window.onUpdateDeviceList(false, QStringLiteral("COM3"), 480, 320);
+    window.onUpdateDeviceList(false, QStringLiteral("COM9"), 480, 320); // not listed
+    QCOMPARE(window.deviceNames(), (QStringList{QStringLiteral("VXD_7"), QStringLiteral("COM5")}));
+    QCOMPARE(list->count(), 2);
+    QVERIFY(window.pageStackShown());
+    window.onUpdateDeviceList(false, QStringLiteral("VXD_7"), 480, 480);
+    window.onUpdateDeviceList(false, QStringLiteral("COM5"), 0, 0);
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!window.pageStackShown());
+}
+
+QTEST_MAIN(RegistrySetUpTest)
+#include "RegistrySetUpTest.moc"
