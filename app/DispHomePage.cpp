@@ -66,6 +66,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
           services.sensors ? std::move(*services.sensors) : SensorPlatform::linuxDefaults()))
     , m_themes(services.themes ? std::move(services.themes)
                                : std::make_unique<UnavailableThemeService>())
+    , m_sdk(std::move(services.sdk))
 {
     currentHomePage.store(this);
     m_sensorManager->setSaveFileChooser(
@@ -97,6 +98,10 @@ DispHomePage::~DispHomePage()
     currentHomePage.compare_exchange_strong(self, nullptr);
     m_pollTimer->stop();
     releaseAllDevices();
+    // The SDK displays' transports have stopped: nothing calls into the library while it
+    // stops, and the removals it reports find no home page.
+    if (m_sdk)
+        m_sdk->stop();
     // Segment-LED devices stop their effect timers and close their ports.
     m_currentSegmentDevice = nullptr;
     qDeleteAll(m_segmentDevices);
@@ -281,6 +286,12 @@ QString DispHomePage::themeName() const
 void DispHomePage::setSdkPictureSink(Transport::SdkPictureSink sink)
 {
     m_sdkPictureSink = std::move(sink);
+}
+
+void DispHomePage::startSdk()
+{
+    if (m_sdk)
+        m_sdk->start(this);
 }
 
 QSize DispHomePage::landscapeOrder(int width, int height)

@@ -2,6 +2,7 @@
 
 #include "BaseInfoConfig.h"
 #include "DeviceRecord.h"
+#include "SdkBinding.h"
 #include "SensorPlatform.h"
 #include "SerialPortWatch.h"
 #include "ThemeDownloadEntry.h"
@@ -36,6 +37,7 @@ struct HomePageServices
 {
     std::optional<SensorPlatform> sensors; // none: SensorPlatform::linuxDefaults()
     std::unique_ptr<ThemeService> themes;  // null: UnavailableThemeService
+    std::unique_ptr<SdkBinding> sdk;       // null: no SDK displays
 };
 
 // The main window's working area and the owner of the program's devices. It holds the
@@ -96,6 +98,8 @@ public:
     // SDK displays: where their transports hand raw frames. Set by the SDK binding before
     // the first display attaches; without it their frames are dropped.
     void setSdkPictureSink(Transport::SdkPictureSink sink);
+    // Starts the display SDK library once (the main window's start-up timer calls it).
+    void startSdk();
 
     static QSize landscapeOrder(int width, int height); // larger side first
     static QSize portraitOrder(int width, int height);  // smaller side first
@@ -186,6 +190,7 @@ private:
     bool m_downloadBusy = false;
     std::optional<ThemeDownloadEntry> m_downloadTarget;
     Transport::SdkPictureSink m_sdkPictureSink;
+    std::unique_ptr<SdkBinding> m_sdk;
 };
 
 // The one home page, for the SDK callbacks that run on library threads; null while none.
