@@ -226,6 +226,26 @@ private slots:
         QVERIFY(handed.contains(pictures.back().pixelHash));
     }
 
+    // A display announced without resolutions is set up at 0 x 0: no encoder, so none of
+    // its frames leaves the transport; the others keep streaming.
+    void displayWithoutModesSendsNothing()
+    {
+        driver->setDisplay(2, display(5, {}));
+        driver->setDisplay(3, display(5, {{320, 240, 60}}));
+        driver->setTopology((1u << 2) | (1u << 3));
+        window = makeWindow();
+        DispHomePage* home = window->homePage();
+        QTRY_VERIFY_WITH_TIMEOUT(recordOf(home, kBase + 2) != nullptr, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(recordOf(home, kBase + 3) != nullptr, kWaitMs);
+        QCOMPARE(recordOf(home, kBase + 2)->width, 0);
+        QCOMPARE(recordOf(home, kBase + 2)->height, 0);
+        QVERIFY(!recordOf(home, kBase + 2)->scene->transport()->isEncoderReady());
+        const int before = driver->pictureCount();
+        QTRY_VERIFY_WITH_TIMEOUT(driver->pictureCount() >= before + 10, kWaitMs);
+        for (const FakeIddDriver::Picture& picture : driver->pictures())
+            QCOMPARE(picture.index, uint16_t(3));
+    }
+
     // The library fails to start (it is running already): logged, no display ever comes.
     void startFailureLeavesNoSdkDisplays()
     {
