@@ -33,6 +33,14 @@ using vexa::test::FakeIddDriver;
 namespace {
 
 constexpr int kWaitMs = 60000;
+
+#if defined(__SANITIZE_THREAD__)
+constexpr double kMinimumPicturesPerSecond = 2.0;
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr double kMinimumPicturesPerSecond = 5.0;
+#else
+constexpr double kMinimumPicturesPerSecond = 10.0;
+#endif
 constexpr uint32_t kBase = VEXA_VIRTUAL_DISPLAY_ID_BASE;
 
 SensorPlatform fakeSensorPlatform()
@@ -163,29 +171,35 @@ private slots:
         // Something to see on the canvas, so the pixels say whose they are.
         auto* block = scene->addRect(QRectF(0, 0, 960, 540), QPen(Qt::NoPen), QBrush(QColor(10, 200, 30)));
         block->setZValue(1000);
-        FrameHashes handed(scene);
 
-        const int before = driver->pictureCount();
+        // The rate, with the driver keeping only the headers so the test costs nothing.
+        driver->setPictureRecording(FakeIddDriver::PictureRecording::HeaderOnly);
+        int before = driver->pictureCount();
         QElapsedTimer clock;
         clock.start();
         constexpr int kPictures = 40;
         QTRY_VERIFY_WITH_TIMEOUT(driver->pictureCount() >= before + kPictures, kWaitMs);
         const double perSecond = (driver->pictureCount() - before) * 1000.0 / double(std::max<qint64>(clock.elapsed(), 1));
         qInfo("pictures a second reaching the driver: %.1f", perSecond);
-        // A stream flows at 10 a second or more even on a loaded machine under sanitizers;
-        // the rate itself is measured by the benchmark.
-        QVERIFY2(perSecond >= 10.0, qPrintable(QString::number(perSecond)));
+        // The stream must flow; its real rate is a matter for the benchmark, and a
+        // sanitizer build renders a 1920x1080 canvas several times slower.
+        QVERIFY2(perSecond >= kMinimumPicturesPerSecond, qPrintable(QString::number(perSecond)));
 
+        // The pictures themselves: the canvas's frames, byte for byte.
+        driver->setPictureRecording(FakeIddDriver::PictureRecording::HashAndPixels);
+        FrameHashes handed(scene);
+        before = driver->pictureCount();
+        QTRY_VERIFY_WITH_TIMEOUT(driver->pictureCount() >= before + 5, kWaitMs);
         const auto pictures = driver->pictures();
-        for (size_t i = size_t(before); i < pictures.size(); ++i) {
-            QCOMPARE(pictures[i].index, uint16_t(0));
-            QCOMPARE(pictures[i].width, uint16_t(1920));
-            QCOMPARE(pictures[i].height, uint16_t(1080));
-            QCOMPARE(pictures[i].format, uint16_t(0));
+        for (const FakeIddDriver::Picture& picture : pictures) {
+            QCOMPARE(picture.index, uint16_t(0));
+            QCOMPARE(picture.width, uint16_t(1920));
+            QCOMPARE(picture.height, uint16_t(1080));
+            QCOMPARE(picture.format, uint16_t(0));
+            QCOMPARE(picture.requestBytes, size_t(1920) * 1080 * 4 + 12);
         }
-        // The last picture is one of the canvas's frames, byte for byte, and shows the block
-        // in B G R A order.
         QVERIFY(handed.contains(pictures.back().pixelHash));
+        // B G R A order.
         const std::vector<uint8_t> last = driver->lastPicture();
         QCOMPARE(last.size(), size_t(1920) * 1080 * 4);
         const size_t inside = (size_t(100) * 1920 + 100) * 4;
