@@ -70,6 +70,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     , m_sensorManager(std::make_unique<DispSensorManager>(
           services.sensors ? std::move(*services.sensors) : SensorPlatform::linuxDefaults()))
     , m_library(std::make_unique<ThemeLibrary>(&m_config, services.themeDialogs))
+    , m_sdk(std::move(services.sdk))
 {
     currentHomePage.store(this);
     m_sensorManager->setSaveFileChooser(
@@ -115,6 +116,10 @@ DispHomePage::~DispHomePage()
     m_settingWidget->setScene(nullptr);
     // Every display's frame tick and transport thread stop first.
     releaseAllDevices();
+    // The SDK displays' transports have stopped: nothing calls into the library while it
+    // stops, and the removals it reports find no home page.
+    if (m_sdk)
+        m_sdk->stop();
     // Segment-LED devices stop their effect timers and close their ports.
     m_currentSegmentDevice = nullptr;
     qDeleteAll(m_segmentDevices);
@@ -386,6 +391,12 @@ QString DispHomePage::themeName() const
 void DispHomePage::setSdkPictureSink(Transport::SdkPictureSink sink)
 {
     m_sdkPictureSink = std::move(sink);
+}
+
+void DispHomePage::startSdk()
+{
+    if (m_sdk)
+        m_sdk->start(this);
 }
 
 QSize DispHomePage::landscapeOrder(int width, int height)

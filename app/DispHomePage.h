@@ -5,6 +5,7 @@
 #include "EditorPanelTraits.h"
 #include "HomePageLayout.h"
 #include "OrientationChoice.h"
+#include "SdkBinding.h"
 #include "SensorPlatform.h"
 #include "SerialPortWatch.h"
 #include "ThemeLibrary.h"
@@ -39,6 +40,7 @@ struct HomePageServices
     std::optional<SensorPlatform> sensors; // none: SensorPlatform::linuxDefaults()
     // The theme library's boxes and file dialogs; null: the real ones. Must outlive the page.
     ThemeDialogs* themeDialogs = nullptr;
+    std::unique_ptr<SdkBinding> sdk; // null: no SDK displays
 };
 
 // The main window's working area and the owner of the program's long-lived parts: the
@@ -114,6 +116,8 @@ public:
     // SDK displays: where their transports hand raw frames. Set by the SDK binding before
     // the first display attaches; without it their frames are dropped.
     void setSdkPictureSink(Transport::SdkPictureSink sink);
+    // Starts the display SDK library once (the main window's start-up timer calls it).
+    void startSdk();
 
     static QSize landscapeOrder(int width, int height); // larger side first
     static QSize portraitOrder(int width, int height);  // smaller side first
@@ -208,6 +212,7 @@ private:
     QObject* m_segmentLedScene = nullptr;
     QSet<QString> m_clearing;
     Transport::SdkPictureSink m_sdkPictureSink;
+    std::unique_ptr<SdkBinding> m_sdk;
 };
 
 // The one home page, for the SDK callbacks that run on library threads; null while none.

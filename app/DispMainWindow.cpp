@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -61,6 +62,15 @@ void DispMainWindow::build(HomePageServices services)
     connect(m_homePage, &DispHomePage::updateDeviceList, this, &DispMainWindow::onUpdateDeviceList);
     connect(this, &DispMainWindow::deviceSelectChange, m_homePage,
             &DispHomePage::updateSelectDevice);
+
+    // The display SDK library starts once the window is built and the event loop runs.
+    auto* sdkStartTimer = new QTimer(this);
+    connect(sdkStartTimer, &QTimer::timeout, this, [this, sdkStartTimer] {
+        sdkStartTimer->stop();
+        sdkStartTimer->deleteLater();
+        m_homePage->startSdk();
+    });
+    sdkStartTimer->start(kSdkStartDelayMs);
 
     setObjectName(QStringLiteral("cont_0"));
     resize(kMinimumWidth, kMinimumHeight);

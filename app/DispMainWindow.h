@@ -22,6 +22,7 @@ class DispMainWindow : public QWidget
     Q_OBJECT
 public:
     static constexpr int kDefaultSceneSide = 480;
+    static constexpr int kSdkStartDelayMs = 10;
 
     explicit DispMainWindow(QWidget* parent = nullptr);
     explicit DispMainWindow(HomePageServices services, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 // the segment-LED devices and streams each panel's canvas to it.
 #include "AppPaths.h"
 #include "DispMainWindow.h"
+#include "VexaSdkBinding.h"
 
 #include <QApplication>
 
@@ -14,7 +15,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     AppPaths::init();
 
-    DispMainWindow window;
+    HomePageServices services;
+    services.sdk = std::make_unique<VexaSdkBinding>();
+    DispMainWindow window(std::move(services));
     window.show();
     return app.exec();
 }
