@@ -6,6 +6,7 @@
 #include "ActivePanelRule.h"
 #include "AppPaths.h"
 #include "BaseInfoConfig.h"
+#include "DebugLog.h"
 #include "DispArcBox.h"
 #include "DispScene.h"
 #include "DispSceneView.h"
@@ -16,6 +17,7 @@
 #include "Transport.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -77,6 +79,8 @@ private slots:
     void previewLocksAndEditFreesTheItems();
     void languageChangeRetranslatesTheSevenTexts();
     void settingsWindowOpensOnlyForAPanelWithItsBrightness();
+    void settingsWindowMinimizeAndUnlistedExpansion();
+    void updaterIsLaunchedOnceAtStart();
 
 private:
     std::unique_ptr<HomePageRig> mRig;
@@ -90,12 +94,14 @@ void HomePageLayoutTest::initTestCase()
 void HomePageLayoutTest::init()
 {
     QFile::remove(BaseInfoConfig().filePath());
+    DebugLog::startCapture();
     mRig = std::make_unique<HomePageRig>();
 }
 
 void HomePageLayoutTest::cleanup()
 {
     mRig.reset();
+    DebugLog::stopCapture();
 }
 
 void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
@@ -331,6 +337,43 @@ void HomePageLayoutTest::settingsWindowOpensOnlyForAPanelWithItsBrightness()
     config.setBrightness(QStringLiteral("480320"), 99);
     home->showSettingPopup();
     QCOMPARE(settings->brightnessSlider()->value(), 100);
+}
+
+void HomePageLayoutTest::settingsWindowMinimizeAndUnlistedExpansion()
+{
+    DispSettingWidget* settings = mRig->home->settingWidget();
+    BaseInfoConfig config;
+
+    // The stored start-up choice fills the box and is handed back; the user's click
+    // stores the new one.
+    config.setMinimize(true);
+    QVERIFY(mRig->home->restoreMinimize());
+    QVERIFY(settings->minimizeBox()->isChecked());
+    settings->minimizeBox()->click();
+    QVERIFY(!config.minimize());
+    QVERIFY(!mRig->home->restoreMinimize());
+
+    // An SDK display takes no expansion-screen mode: the box changes nothing there.
+    const DeviceRecord* record = mRig->attachDisplay(6, 480, 480);
+    QVERIFY(record);
+    mRig->home->showSettingPopup();
+    QVERIFY(!settings->expansionBox()->isChecked());
+    settings->expansionBox()->click();
+    QCOMPARE(record->scene->transport()->expansionMode(), 0);
+    QVERIFY(!settings->isHidden());
+    // The window asked the display for its version.
+    QCOMPARE(settings->versionField()->text(), QStringLiteral("Ruvir Arirada VX v1.0.0"));
+}
+
+void HomePageLayoutTest::updaterIsLaunchedOnceAtStart()
+{
+    // The test program's folder holds no updater: the failure is logged, once, and the
+    // page is built all the same.
+    const QStringList lines = DebugLog::captured();
+    QCOMPARE(lines.count(QStringLiteral("Failed to start updater!"))
+                 + lines.count(QStringLiteral("Updater started successfully.")),
+             1);
+    QVERIFY(mRig->home->widgets().view);
 }
 
 QTEST_MAIN(HomePageLayoutTest)
