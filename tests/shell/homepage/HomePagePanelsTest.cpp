@@ -254,8 +254,10 @@ void HomePagePanelsTest::destructionWithPanelsStreamingStopsEveryThread()
     mRig.reset();
     DebugLog::stopCapture();
     QVERIFY(!firstTransport && !secondTransport && !defaultTransport && !sensors);
-    // Only the emulators' own threads are left.
-    QCOMPARE(threadCount(), threadsBefore + emulatorThreads);
+    // Only the emulators' own threads are left (Qt may have let an idle one of its own go).
+    const int threadsAfter = threadCount();
+    QVERIFY2(threadsAfter <= threadsBefore + emulatorThreads,
+             qPrintable(QStringLiteral("%1 threads, %2 expected").arg(threadsAfter).arg(threadsBefore + emulatorThreads)));
     // The panels saw their streams end cleanly.
     QCOMPARE(first->violations(), QStringList());
     QCOMPARE(second->violations(), QStringList());
