@@ -1,28 +1,32 @@
 #include "DispHomePage.h"
 
 #include "AcceptedDeviceTable.h"
+#include "ActivePanelRule.h"
+#include "AppPaths.h"
 #include "DebugLog.h"
+#include "DispArcBox.h"
 #include "DispScene.h"
 #include "DispSceneView.h"
 #include "DispSensorManager.h"
-#include "OrientationChoice.h"
+#include "DispSettingWidget.h"
+#include "DispThemeList.h"
 #include "SegParamInfo.h"
 #include "SerialPortList.h"
-#include "UnavailableThemeService.h"
+#include "ThemeFolders.h"
+#include "UpdaterLauncher.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,10 +34,6 @@ std::atomic<DispHomePage*> currentHomePage{nullptr};
 
 namespace {
 
-constexpr int kSegmentLedTab = 0;
-constexpr int kDisplayTab = 1;
-constexpr int kOfficialThemeTab = 0;
-constexpr int kPortraitThemeTab = 1;
 const char* const kSdkVersionText = "Ruvir Arirada VX v1.0.0";
 
 bool fileExists(const QString& path)
@@ -51,6 +51,11 @@ bool lastThemeInOfficialFolder(const DeviceRecord& record)
     return !record.officialDir.isEmpty() && record.lastTheme.contains(record.officialDir);
 }
 
+OrientationChoice::Panel panelOf(const DeviceRecord& record)
+{
+    return record.landscape ? OrientationChoice::Panel::Landscape : OrientationChoice::Panel::Portrait;
+}
+
 } // namespace
 
 DispHomePage::DispHomePage(DispScene* defaultScene, QWidget* parent)
@@ -64,8 +69,8 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     , m_currentScene(defaultScene)
     , m_sensorManager(std::make_unique<DispSensorManager>(
           services.sensors ? std::move(*services.sensors) : SensorPlatform::linuxDefaults()))
-    , m_themes(services.themes ? std::move(services.themes)
-                               : std::make_unique<UnavailableThemeService>())
+    , m_library(std::make_unique<ThemeLibrary>(&m_config, services.themeDialogs))
+    , m_sdk(std::move(services.sdk))
 {
     currentHomePage.store(this);
     m_sensorManager->setSaveFileChooser(
@@ -76,19 +81,30 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
         m_defaultScene->setSensorManager(m_sensorManager.get());
     m_sensorManager->start();
 
-    buildLayout();
+    m_settingWidget = std::make_unique<DispSettingWidget>(m_sensorManager.get(), nullptr);
+    m_settingWidget->setAttribute(Qt::WA_ShowModal);
+    m_settingWidget->hide();
+
+    buildEditorPanels();
+    m_widgets = HomePageLayout::build(this, m_defaultScene, m_panels);
+    connectThemeLibrary();
+    connectControls();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setStyleSheet(QStringLiteral("font-family: 'Arial';"));
 
     connect(this, &DispHomePage::vexaDisplayAttached, this, &DispHomePage::DisplayAttachedSlot);
     connect(this, &DispHomePage::deviceInserted, this, &DispHomePage::onDevInserted);
     connect(this, &DispHomePage::deviceRemoved, this, &DispHomePage::clearDeviceInfo);
-    connect(m_themes.get(), &ThemeService::downloadsFinished, this,
-            &DispHomePage::onThemeDownloadFinished);
+    connect(m_settingWidget.get(), &DispSettingWidget::updatePanelBrightness, this,
+            &DispHomePage::onPanelBrightness);
+    connect(this, &DispHomePage::deviceVersionText, m_settingWidget.get(), &DispSettingWidget::setVersionText);
 
     m_pollTimer = new QTimer(this);
     connect(m_pollTimer, &QTimer::timeout, this, &DispHomePage::pollSerialPorts);
     m_pollTimer->start(kPollIntervalMs);
 
     showDisplayEditor();
+    UpdaterLauncher::launch();
 }
 
 DispHomePage::~DispHomePage()
@@ -96,89 +112,168 @@ DispHomePage::~DispHomePage()
     DispHomePage* self = this;
     currentHomePage.compare_exchange_strong(self, nullptr);
     m_pollTimer->stop();
+    m_settingWidget->hide();
+    m_settingWidget->setScene(nullptr);
+    // Every display's frame tick and transport thread stop first.
     releaseAllDevices();
+    // The SDK displays' transports have stopped: nothing calls into the library while it
+    // stops, and the removals it reports find no home page.
+    if (m_sdk)
+        m_sdk->stop();
     // Segment-LED devices stop their effect timers and close their ports.
     m_currentSegmentDevice = nullptr;
     qDeleteAll(m_segmentDevices);
     m_segmentDevices.clear();
-    // The device canvases (kept after their devices went) refer to the sensor manager:
-    // they go, with their stopped transports, before it does.
-    m_view->setScene(m_defaultScene);
+    // The editor panels, the theme library and the view leave the device canvases, which
+    // then go (kept after their devices went, they refer to the sensor manager) before the
+    // sensor thread is stopped.
+    parkEditorPanels(m_defaultScene);
+    m_library->setScene(m_defaultScene);
+    showScene(m_defaultScene);
     const QList<DispScene*> canvases = findChildren<DispScene*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(canvases);
-    m_currentScene = m_defaultScene;
     if (m_defaultScene)
         m_defaultScene->setSensorManager(nullptr);
-    delete m_view;
-    m_view = nullptr;
+    delete m_widgets.view;
+    m_widgets.view = nullptr;
+    m_settingWidget.reset();
+    m_library.reset();
     m_sensorManager->stop();
     m_sensorManager.reset();
 }
 
-// ---------------------------------------------------------------- layout
+// ---------------------------------------------------------------- building
 
-void DispHomePage::buildLayout()
+void DispHomePage::buildEditorPanels()
 {
-    auto* page = new QHBoxLayout(this);
-    page->setSpacing(20);
-    page->setContentsMargins(5, 0, 0, 0);
+    // Each panel starts on the default canvas; a kind the program does not have yet
+    // keeps its place empty.
+    m_arcBox = new DispArcBox(m_defaultScene, this);
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Arc))] = m_arcBox;
+    m_library->setProviders({m_arcBox});
+}
 
-    auto* left = new QWidget(this);
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
+void DispHomePage::connectControls()
+{
+    connect(m_widgets.previewEditGroup, &QButtonGroup::idClicked, this, &DispHomePage::homePageStackSelect);
+    connect(m_widgets.panelList, &QListWidget::itemClicked, this, &DispHomePage::selectEditorBox);
+    for (EditorPanelKind kind : ActivePanelRule::allKinds()) {
+        DispEditorPanel* panel = editorPanel(kind);
+        if (panel)
+            connect(panel, &DispEditorPanel::updateAttribute, this, [this, kind] { activatePanel(kind); });
+    }
+    // At start the custom text and the background panel are the active ones and the
+    // property tabs show the background page.
+    for (EditorPanelKind kind : {EditorPanelKind::CustomText, EditorPanelKind::Background}) {
+        if (DispEditorPanel* panel = editorPanel(kind))
+            panel->setPressed(true);
+    }
+    m_widgets.propertyTabs->setCurrentIndex(ActivePanelRule::propertyTab(EditorPanelKind::Background));
+}
 
-    m_displayToolStrip = new QWidget(left);
-    auto* strip = new QHBoxLayout(m_displayToolStrip);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->addWidget(new QLabel(tr("Angle:"), m_displayToolStrip));
-    m_angleCombo = new QComboBox(m_displayToolStrip);
-    m_angleCombo->addItems({QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"),
-                            QStringLiteral("270")});
-    strip->addWidget(m_angleCombo);
-    strip->addWidget(new QLabel(tr("Topic Name:"), m_displayToolStrip));
-    m_themeNameEdit = new QLineEdit(m_displayToolStrip);
-    strip->addWidget(m_themeNameEdit);
-    strip->addStretch(1);
-    leftColumn->addWidget(m_displayToolStrip);
+void DispHomePage::connectThemeLibrary()
+{
+    ThemeLibrary* library = m_library.get();
+    library->setThemeLists(m_widgets.landscapeList, m_widgets.portraitList);
 
-    m_view = new DispSceneView(m_defaultScene);
-    m_view->setObjectName(QStringLiteral("cont_1"));
-    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    leftColumn->addWidget(m_view, 1);
-    page->addWidget(left, 1);
+    connect(m_widgets.orientationGroup, &QButtonGroup::idClicked, library, &ThemeLibrary::switchOrientation);
+    connect(library, &ThemeLibrary::shownListChanged, this, [this](int id) {
+        m_widgets.themeListStack->setCurrentIndex(id);
+        if (QAbstractButton* button = m_widgets.orientationGroup->button(id))
+            button->setChecked(true);
+    });
+    connect(m_widgets.angleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &DispHomePage::onAngleChosen);
+    connect(library, &ThemeLibrary::angleShown, m_widgets.angleCombo, &QComboBox::setCurrentIndex);
+    connect(m_widgets.topicNameEdit, &QLineEdit::textChanged, library, &ThemeLibrary::setTopicName);
+    connect(library, &ThemeLibrary::topicNameShown, m_widgets.topicNameEdit, &QLineEdit::setText);
+    connect(m_widgets.saveButton, &QToolButton::clicked, library, &ThemeLibrary::saveThemeAs);
+    connect(m_widgets.importButton, &QToolButton::clicked, library, &ThemeLibrary::importTheme);
+    connect(m_widgets.exportButton, &QToolButton::clicked, library, &ThemeLibrary::exportTheme);
+    connect(library, &ThemeLibrary::activeSurfaceChanged, this, [this](ThemeLibrary::Surface surface) {
+        activatePanel(surface == ThemeLibrary::Surface::Background ? EditorPanelKind::Background
+                                                                    : EditorPanelKind::Capture);
+    });
+    connect(library, &ThemeLibrary::lastThemeChanged, this, [this](const QString& name, const QString& file) {
+        if (DeviceRecord* record = recordNamed(name))
+            record->lastTheme = file;
+    });
+    // The theme downloader takes these requests once it is part of the page.
+    connect(library, &ThemeLibrary::themeDownloadRequested, this, [](int width, int height) {
+        DebugLog::write(QStringLiteral("theme download for %1x%2: no theme downloader").arg(width).arg(height));
+    });
+}
 
-    // Tab 0 the segment-LED editor, tab 1 the display editing area; the registry switches.
-    m_editorTabs = new QTabWidget(this);
-    m_editorTabs->tabBar()->hide();
-    m_editorTabs->addTab(new QWidget(m_editorTabs), QString());
+void DispHomePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        HomePageLayout::retranslate(m_widgets);
+    QWidget::changeEvent(event);
+}
 
-    auto* displayArea = new QWidget(m_editorTabs);
-    auto* displayColumn = new QVBoxLayout(displayArea);
-    displayColumn->setContentsMargins(0, 0, 0, 0);
-    auto* themeBar = new QHBoxLayout();
-    m_landscapeButton = new QToolButton(displayArea);
-    m_landscapeButton->setText(tr("Landscape Theme"));
-    m_landscapeButton->setCheckable(true);
-    m_landscapeButton->setChecked(true);
-    m_portraitButton = new QToolButton(displayArea);
-    m_portraitButton->setText(tr("Portrait Theme"));
-    m_portraitButton->setCheckable(true);
-    m_orientationGroup = new QButtonGroup(this);
-    m_orientationGroup->addButton(m_landscapeButton, kOfficialThemeTab);
-    m_orientationGroup->addButton(m_portraitButton, kPortraitThemeTab);
-    themeBar->addWidget(m_landscapeButton);
-    themeBar->addWidget(m_portraitButton);
-    themeBar->addStretch(1);
-    displayColumn->addLayout(themeBar);
-    // Page 0 the landscape theme list, page 1 the portrait one; the theme library fills them.
-    m_themeStack = new QStackedWidget(displayArea);
-    m_themeStack->addWidget(new QWidget(m_themeStack));
-    m_themeStack->addWidget(new QWidget(m_themeStack));
-    displayColumn->addWidget(m_themeStack, 1);
-    m_editorTabs->addTab(displayArea, QString());
-    page->addWidget(m_editorTabs, 1);
+// ---------------------------------------------------------------- the page's own operations
 
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+bool DispHomePage::restoreMinimize()
+{
+    return m_settingWidget->restoreMinimize();
+}
+
+void DispHomePage::showSettingPopup()
+{
+    if (!m_currentDevice)
+        return;
+    const Transport* transport = m_currentDevice->scene->transport();
+    m_settingWidget->setBrightness(
+        BaseInfoConfig::brightnessPercent(m_config.brightness(m_currentDevice->resolutionGroup())));
+    const int expansionMode = transport->expansionMode();
+    m_settingWidget->setScene(m_currentDevice->scene);
+    m_settingWidget->setExpansionChecked(expansionMode != 0);
+    m_settingWidget->show();
+}
+
+void DispHomePage::onPanelBrightness(int value)
+{
+    if (!m_currentDevice)
+        return;
+    m_config.setBrightness(m_currentDevice->resolutionGroup(), value + 100);
+    m_currentDevice->scene->transport()->setBrightness(value);
+}
+
+void DispHomePage::homePageStackSelect(int index)
+{
+    m_widgets.view->horizontalScrollBar()->setValue(0);
+    m_widgets.view->verticalScrollBar()->setValue(0);
+    if (m_currentDevice)
+        m_currentDevice->scene->setEditable(index != 0);
+    m_library->setEditMode(index == 0 ? ThemeLibrary::EditMode::Preview : ThemeLibrary::EditMode::Edit);
+    m_widgets.previewEditStack->setCurrentIndex(index);
+}
+
+void DispHomePage::selectEditorBox(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (const std::optional<EditorPanelKind> kind = ActivePanelRule::kindOfRow(item->text()))
+        activatePanel(*kind);
+}
+
+void DispHomePage::activatePanel(EditorPanelKind kind)
+{
+    for (EditorPanelKind each : ActivePanelRule::allKinds()) {
+        DispEditorPanel* panel = editorPanel(each);
+        // The item panels and the background/capture pair never change each other.
+        if (!panel || ActivePanelRule::isSurface(each) != ActivePanelRule::isSurface(kind))
+            continue;
+        panel->setPressed(ActivePanelRule::pressedAfter(kind, each, panel->isPressed()));
+    }
+    m_widgets.propertyTabs->setCurrentIndex(ActivePanelRule::propertyTab(kind));
+}
+
+void DispHomePage::onAngleChosen(int index)
+{
+    m_library->onAngleChanged(index);
+    if (m_currentDevice && m_currentDevice->setUp)
+        fitCanvasToRotation(m_currentDevice);
 }
 
 // ---------------------------------------------------------------- accessors
@@ -218,69 +313,90 @@ SegParamInfo* DispHomePage::currentSegmentDevice() const
     return m_currentSegmentDevice;
 }
 
-const QList<ThemeDownloadEntry>& DispHomePage::themeDownloadQueue() const
-{
-    return m_downloadThemeDeviceQueue;
-}
-
-std::optional<ThemeDownloadEntry> DispHomePage::themeDownloadTarget() const
-{
-    return m_downloadTarget;
-}
-
 DispSensorManager* DispHomePage::sensorManager() const
 {
     return m_sensorManager.get();
 }
 
-ThemeService* DispHomePage::themeService() const
+ThemeLibrary* DispHomePage::themeLibrary() const
 {
-    return m_themes.get();
+    return m_library.get();
+}
+
+DispSettingWidget* DispHomePage::settingWidget() const
+{
+    return m_settingWidget.get();
 }
 
 DispSceneView* DispHomePage::sceneView() const
 {
-    return m_view;
+    return m_widgets.view;
+}
+
+const HomePageWidgets& DispHomePage::widgets() const
+{
+    return m_widgets;
+}
+
+DispEditorPanel* DispHomePage::editorPanel(EditorPanelKind kind) const
+{
+    return m_panels[size_t(ActivePanelRule::propertyTab(kind))];
+}
+
+DispArcBox* DispHomePage::arcBox() const
+{
+    return m_arcBox;
 }
 
 int DispHomePage::angleIndex() const
 {
-    return m_angleCombo->currentIndex();
+    return m_widgets.angleCombo->currentIndex();
 }
 
 int DispHomePage::editorTabIndex() const
 {
-    return m_editorTabs->currentIndex();
+    return m_widgets.rightTabs->currentIndex();
 }
 
 int DispHomePage::themeTabIndex() const
 {
-    return m_themeStack->currentIndex();
+    return m_widgets.themeListStack->currentIndex();
+}
+
+int DispHomePage::propertyTabIndex() const
+{
+    return m_widgets.propertyTabs->currentIndex();
 }
 
 bool DispHomePage::landscapeButtonChecked() const
 {
-    return m_landscapeButton->isChecked();
+    return m_widgets.landscapeButton->isChecked();
 }
 
 bool DispHomePage::portraitButtonChecked() const
 {
-    return m_portraitButton->isChecked();
+    return m_widgets.portraitButton->isChecked();
 }
 
 bool DispHomePage::displayToolStripShown() const
 {
-    return !m_displayToolStrip->isHidden();
+    return !m_widgets.angleRow->isHidden();
 }
 
 QString DispHomePage::themeName() const
 {
-    return m_themeNameEdit->text();
+    return m_widgets.topicNameEdit->text();
 }
 
 void DispHomePage::setSdkPictureSink(Transport::SdkPictureSink sink)
 {
     m_sdkPictureSink = std::move(sink);
+}
+
+void DispHomePage::startSdk()
+{
+    if (m_sdk)
+        m_sdk->start(this);
 }
 
 QSize DispHomePage::landscapeOrder(int width, int height)
@@ -309,6 +425,11 @@ SegParamInfo* DispHomePage::segmentDeviceNamed(const QString& name) const
             return device;
     }
     return nullptr;
+}
+
+ThemeDevice DispHomePage::themeDevice(const DeviceRecord* record)
+{
+    return ThemeDevice{record->name, record->width, record->height, record->lastTheme};
 }
 
 // ---------------------------------------------------------------- poll and insertion
@@ -412,18 +533,8 @@ void DispHomePage::onSearchDeviceFinish(QString com)
 
 void DispHomePage::assignThemeFolders(DeviceRecord* record, int width, int height) const
 {
-    const QString resolutionDir = m_themes->themesRoot() + QLatin1Char('/')
-                                  + QString::number(width) + QString::number(height);
-    record->officialDir = resolutionDir + QStringLiteral("/official");
-    record->personalDir = resolutionDir + QStringLiteral("/personal");
-}
-
-void DispHomePage::loadThemeLists(const DeviceRecord* record, int width, int height)
-{
-    const QSize landscape = landscapeOrder(width, height);
-    const QSize portrait = portraitOrder(width, height);
-    m_themes->loadOfficialList(record->officialDir, landscape.width(), landscape.height());
-    m_themes->loadPersonalList(record->personalDir, portrait.width(), portrait.height());
+    record->officialDir = ThemeFolders::officialFolder(width, height);
+    record->personalDir = ThemeFolders::personalFolder(width, height);
 }
 
 void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
@@ -432,8 +543,6 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
     assignThemeFolders(record, width, height);
     record->scene->initScene(width, height);
     record->landscape = width >= height;
-    loadThemeLists(record, width, height);
-    record->lastTheme = m_themes->firstOfficialThemePath();
     record->width = width;
     record->height = height;
     record->setUp = true;
@@ -445,43 +554,33 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
     transport->setBrightness(
         BaseInfoConfig::brightnessPercent(m_config.brightness(record->resolutionGroup())));
 
+    // The last theme: the one stored for the device, else the landscape list's first.
+    const QSize landscape = landscapeOrder(width, height);
+    m_widgets.landscapeList->loadThemes(record->officialDir, landscape.width(), landscape.height());
     const QString stored = m_config.path(record->deviceGroup());
-    const bool storedExists = fileExists(stored);
-    if (storedExists) {
-        record->lastTheme = stored;
-        m_themeNameEdit->setText(themeNameOf(stored));
-    } else if (fileExists(record->lastTheme)) {
-        m_themeNameEdit->setText(themeNameOf(record->lastTheme));
-    } else {
-        m_themes->resetTheme(record->scene);
-    }
+    record->lastTheme = fileExists(stored) ? stored : m_widgets.landscapeList->firstThemePath();
 
+    // The list and the angle are in place before the theme loads: the canvas is sized
+    // for the angle while the theme is read.
+    OrientationChoice choice;
     if (fileExists(record->lastTheme)) {
-        applyOrientation(record);
+        m_widgets.topicNameEdit->setText(themeNameOf(record->lastTheme));
+        choice = orientationFor(record);
         if (lastThemeInOfficialFolder(*record))
             m_config.setLandscapeTheme(record->deviceGroup(), record->lastTheme);
         else
             m_config.setPortraitTheme(record->deviceGroup(), record->lastTheme);
     } else {
-        const OrientationChoice choice = OrientationChoice::withoutTheme(
-            record->landscape ? OrientationChoice::Panel::Landscape
-                              : OrientationChoice::Panel::Portrait);
-        showOrientation(choice.themeTab, choice.landscapeButtonOn, choice.portraitButtonOn);
-        m_angleCombo->setCurrentIndex(choice.angle);
+        choice = OrientationChoice::withoutTheme(panelOf(*record));
     }
-    record->scene->setRotation(m_angleCombo->currentIndex());
+    showOrientation(record->scene, choice.themeTab, choice.angle);
     fitCanvasToRotation(record);
+    // Both lists, the theme loaded (or the editor reset), loose working files dropped and
+    // a theme download queued for the panel's size.
+    m_library->setUpDevice(themeDevice(record), record->scene);
 
-    const QString themeToLoad =
-        storedExists ? stored : (fileExists(record->lastTheme) ? record->lastTheme : QString());
-    if (!themeToLoad.isEmpty())
-        m_themes->loadTheme(record->scene, themeToLoad);
-
-    m_themes->removeLooseFiles(m_themes->themesRoot() + QLatin1Char('/')
-                               + record->resolutionGroup());
     showDisplayEditor();
     emit updateDeviceList(true, record->name, width, height);
-    queueThemeDownload(record);
     if (m_currentDevice)
         m_currentDevice->scene->setEditable(false);
 }
@@ -506,69 +605,39 @@ void DispHomePage::resizeDevice(DeviceRecord* record, int width, int height)
     if (record == m_currentDevice) {
         showScene(record->scene);
         switchEditorPanels(record->scene, width, height);
-        loadThemeLists(record, width, height);
+        m_library->selectDevice(themeDevice(record), record->scene);
     }
     emit updateDeviceList(false, record->name, oldWidth, oldHeight);
     emit updateDeviceList(true, record->name, width, height);
 }
 
-void DispHomePage::applyOrientation(const DeviceRecord* record)
+OrientationChoice DispHomePage::orientationFor(const DeviceRecord* record) const
 {
     const bool official = lastThemeInOfficialFolder(*record);
     const int storedAngle = official ? m_config.landscape(record->deviceGroup())
                                      : m_config.portrait(record->resolutionGroup());
-    const OrientationChoice choice = OrientationChoice::choose(
-        record->landscape ? OrientationChoice::Panel::Landscape : OrientationChoice::Panel::Portrait,
-        official ? OrientationChoice::Folder::Official : OrientationChoice::Folder::Personal,
-        storedAngle);
-    showOrientation(choice.themeTab, choice.landscapeButtonOn, choice.portraitButtonOn);
-    m_angleCombo->setCurrentIndex(choice.angle);
+    return OrientationChoice::choose(panelOf(*record),
+                                     official ? OrientationChoice::Folder::Official
+                                              : OrientationChoice::Folder::Personal,
+                                     storedAngle);
 }
 
-void DispHomePage::showOrientation(int themeTab, bool landscapeOn, bool portraitOn)
+void DispHomePage::showOrientation(DispScene* scene, int themeTab, int angle)
 {
-    m_themeStack->setCurrentIndex(themeTab);
-    // The two buttons are in an exclusive group: set the one that goes on.
-    m_orientationGroup->setExclusive(false);
-    m_landscapeButton->setChecked(landscapeOn);
-    m_portraitButton->setChecked(portraitOn);
-    m_orientationGroup->setExclusive(true);
-}
-
-void DispHomePage::queueThemeDownload(const DeviceRecord* record)
-{
-    const bool queued = std::any_of(m_downloadThemeDeviceQueue.cbegin(),
-                                    m_downloadThemeDeviceQueue.cend(),
-                                    [&](const ThemeDownloadEntry& entry) {
-                                        return entry.width == record->width
-                                               && entry.height == record->height;
-                                    });
-    if (!queued)
-        m_downloadThemeDeviceQueue.append(
-            ThemeDownloadEntry{record->width, record->height, record->name});
-    if (m_downloadBusy || m_downloadThemeDeviceQueue.isEmpty())
-        return;
-    m_downloadBusy = true;
-    m_downloadTarget = m_downloadThemeDeviceQueue.takeFirst();
-    m_themes->requestThemeInfo(m_downloadTarget->width, m_downloadTarget->height);
-}
-
-void DispHomePage::onThemeDownloadFinished()
-{
-    if (m_downloadTarget && m_currentDevice && m_downloadTarget->name == m_currentDevice->name) {
-        const Transport* transport = m_currentDevice->scene->transport();
-        loadThemeLists(m_currentDevice, transport->panelWidth(), transport->panelHeight());
-    }
-    m_downloadTarget.reset();
-    if (m_downloadThemeDeviceQueue.isEmpty()) {
-        DebugLog::write(QStringLiteral("m_downloadThemeDeviceQueue is empty"));
-        // Free for the next panel that asks; a flag left set would stop every later
-        // download.
-        m_downloadBusy = false;
-        return;
-    }
-    m_downloadTarget = m_downloadThemeDeviceQueue.takeFirst();
-    m_themes->requestThemeInfo(m_downloadTarget->width, m_downloadTarget->height);
+    // The theme library acts for its current device when the shown list or the angle
+    // changes (it stores the angle for that device, or loads that list's theme on it).
+    // The device about to be shown is not that device yet: both are set while the library
+    // has no current device, and the one it had comes back right after.
+    const std::optional<ThemeDevice> previous = m_library->currentDevice();
+    DispScene* previousScene = m_library->scene();
+    if (previous)
+        m_library->deviceGone(previous->name);
+    m_library->setScene(scene);
+    m_library->switchOrientation(themeTab);
+    m_widgets.angleCombo->setCurrentIndex(angle);
+    m_library->onAngleChanged(angle);
+    if (previous)
+        m_library->setCurrentDevice(*previous, previousScene);
 }
 
 // ---------------------------------------------------------------- removal and selection
@@ -609,7 +678,7 @@ void DispHomePage::clearDeviceInfo(QString com, int vid, int pid)
         DebugLog::write(QStringLiteral("remove com: ") + com);
         disconnect(record->scene->transport(), nullptr, this, nullptr);
         stopDeviceCanvas(record->scene);
-        m_themes->clearThemeLists();
+        m_library->deviceGone(com);
         const int width = record->width;
         const int height = record->height;
         if (record == m_currentDevice)
@@ -628,27 +697,15 @@ void DispHomePage::reselect()
         DeviceRecord* record = m_devices.back().get();
         showScene(record->scene);
         switchEditorPanels(record->scene, record->width, record->height);
-        int angle = m_angleCombo->currentIndex();
-        if (record->setUp) {
-            const bool official = lastThemeInOfficialFolder(*record);
-            const OrientationChoice choice = OrientationChoice::choose(
-                record->landscape ? OrientationChoice::Panel::Landscape
-                                  : OrientationChoice::Panel::Portrait,
-                official ? OrientationChoice::Folder::Official : OrientationChoice::Folder::Personal,
-                official ? m_config.landscape(record->deviceGroup())
-                         : m_config.portrait(record->resolutionGroup()));
-            angle = choice.angle;
-            if (official) {
-                const QSize size = landscapeOrder(record->width, record->height);
-                m_themes->loadOfficialList(record->officialDir, size.width(), size.height());
-            } else {
-                const QSize size = portraitOrder(record->width, record->height);
-                m_themes->loadPersonalList(record->personalDir, size.width(), size.height());
-            }
-        }
         m_currentDevice = record;
+        if (record->setUp) {
+            // The angle stored for the folder of its last theme; the list shown stays.
+            showOrientation(record->scene, int(m_library->shownList()), orientationFor(record).angle);
+            m_library->selectDevice(themeDevice(record), record->scene);
+        } else {
+            m_library->setScene(record->scene);
+        }
         showDisplayEditor();
-        m_angleCombo->setCurrentIndex(angle);
         return;
     }
     if (!m_segmentDevices.isEmpty()) {
@@ -659,6 +716,7 @@ void DispHomePage::reselect()
     }
     showScene(m_defaultScene);
     parkEditorPanels(m_defaultScene);
+    m_library->setScene(m_defaultScene);
     m_currentDevice = nullptr;
     showDisplayEditor();
 }
@@ -676,15 +734,20 @@ void DispHomePage::updateSelectDevice(QString com, bool type)
     DeviceRecord* record = recordNamed(com);
     if (!record)
         return;
-    m_themeNameEdit->setText(themeNameOf(record->lastTheme));
+    m_widgets.topicNameEdit->setText(themeNameOf(record->lastTheme));
     showScene(record->scene);
     switchEditorPanels(record->scene, record->width, record->height);
-    const Transport* transport = record->scene->transport();
-    if (record->setUp)
-        loadThemeLists(record, transport->panelWidth(), transport->panelHeight());
     m_currentDevice = record;
-    if (fileExists(record->lastTheme))
-        applyOrientation(record);
+    if (record->setUp) {
+        if (fileExists(record->lastTheme)) {
+            const OrientationChoice choice = orientationFor(record);
+            showOrientation(record->scene, choice.themeTab, choice.angle);
+        }
+        // Both lists reloaded; the background or the capture panel made the active one.
+        m_library->selectDevice(themeDevice(record), record->scene);
+    } else {
+        m_library->setScene(record->scene);
+    }
     showDisplayEditor();
 }
 
@@ -700,6 +763,9 @@ void DispHomePage::releaseAllDevices()
         disconnect(record->scene->transport(), nullptr, this, nullptr);
         stopDeviceCanvas(record->scene);
     }
+    for (const auto& record : m_devices)
+        m_library->deviceGone(record->name);
+    m_library->setScene(m_defaultScene);
     m_currentDevice = nullptr;
     m_devices.clear();
 }
@@ -773,7 +839,7 @@ void DispHomePage::onVexaDisplayDetached(uint handle)
 void DispHomePage::showScene(DispScene* scene)
 {
     m_currentScene = scene;
-    m_view->setSceneAndFit(scene);
+    m_widgets.view->setSceneAndFit(scene);
 }
 
 void DispHomePage::showSegmentDevice(SegParamInfo* device)
@@ -781,14 +847,14 @@ void DispHomePage::showSegmentDevice(SegParamInfo* device)
     Q_UNUSED(device);
     // The segment-LED preview canvas and the colour editor take the device's effect
     // values here once they are part of the page.
-    m_editorTabs->setCurrentIndex(kSegmentLedTab);
-    m_displayToolStrip->hide();
+    m_widgets.rightTabs->setCurrentIndex(HomePageLayout::kLedEditorTab);
+    m_widgets.angleRow->hide();
 }
 
 void DispHomePage::showDisplayEditor()
 {
-    m_editorTabs->setCurrentIndex(kDisplayTab);
-    m_displayToolStrip->show();
+    m_widgets.rightTabs->setCurrentIndex(HomePageLayout::kDisplayTab);
+    m_widgets.angleRow->show();
 }
 
 void DispHomePage::fitCanvasToRotation(const DeviceRecord* record)
@@ -803,27 +869,34 @@ void DispHomePage::fitCanvasToRotation(const DeviceRecord* record)
         record->scene->resizeScene(canvas.width(), canvas.height());
 }
 
-// ---------------------------------------------------------------- editor hooks
+// ---------------------------------------------------------------- editor panels
 
 void DispHomePage::attachEditorPanels(DispScene* scene, int width, int height)
 {
-    Q_UNUSED(scene);
     Q_UNUSED(width);
     Q_UNUSED(height);
+    m_arcBox->connectScene(scene);
+    m_settingWidget->setScene(scene);
 }
 
 void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
 {
-    Q_UNUSED(scene);
     Q_UNUSED(width);
     Q_UNUSED(height);
+    m_arcBox->switchScene(scene);
 }
 
 void DispHomePage::parkEditorPanels(DispScene* scene)
 {
-    Q_UNUSED(scene);
+    m_arcBox->setScene(scene);
 }
 
-void DispHomePage::releaseEditorPanelsBeforeStop() {}
+void DispHomePage::releaseEditorPanelsBeforeStop()
+{
+    // The icon and background panels stop their media decoders here once they exist.
+}
 
-void DispHomePage::releaseEditorPanelsAfterStop() {}
+void DispHomePage::releaseEditorPanelsAfterStop()
+{
+    m_arcBox->clearItems();
+}

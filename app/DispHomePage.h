@@ -2,10 +2,13 @@
 
 #include "BaseInfoConfig.h"
 #include "DeviceRecord.h"
+#include "EditorPanelTraits.h"
+#include "HomePageLayout.h"
+#include "OrientationChoice.h"
+#include "SdkBinding.h"
 #include "SensorPlatform.h"
 #include "SerialPortWatch.h"
-#include "ThemeDownloadEntry.h"
-#include "ThemeService.h"
+#include "ThemeLibrary.h"
 #include "Transport.h"
 
 #include <QList>
@@ -19,36 +22,45 @@
 #include <optional>
 #include <vector>
 
+class DispArcBox;
+class DispEditorPanel;
 class DispScene;
 class DispSceneView;
 class DispSensorManager;
-class QButtonGroup;
-class QComboBox;
-class QLineEdit;
-class QStackedWidget;
-class QTabWidget;
+class DispSettingWidget;
+class DispThemeList;
+class QListWidgetItem;
 class QTimer;
-class QToolButton;
 class SegParamInfo;
+class ThemeDialogs;
 
 // What the home page is built with. Tests hand in doubles; the program takes the defaults.
 struct HomePageServices
 {
     std::optional<SensorPlatform> sensors; // none: SensorPlatform::linuxDefaults()
-    std::unique_ptr<ThemeService> themes;  // null: UnavailableThemeService
+    // The theme library's boxes and file dialogs; null: the real ones. Must outlive the page.
+    ThemeDialogs* themeDialogs = nullptr;
+    std::unique_ptr<SdkBinding> sdk; // null: no SDK displays
 };
 
-// The main window's working area and the owner of the program's devices. It holds the
-// sensor manager, the canvas view and the widgets the device registry drives (editor tabs,
-// display tool strip with the "Angle:" list and the theme name, theme tabs), and runs the
-// device registry: a 500 ms poll of the serial ports finds serial panels and segment-LED
-// devices; each panel gets a DeviceRecord, a canvas with its transport thread and an open
-// port; the panel's size reply sets the canvas up (size, theme folders, brightness and
-// last theme from the settings store, device list, theme download). A device that goes is
-// removed (its transport thread stopped, its record freed) and another one is selected.
+// The main window's working area and the owner of the program's long-lived parts: the
+// sensor manager (its thread started here), the canvas view, the editor panels with their
+// property pages, the theme library with its landscape and portrait lists, the settings
+// window, and the device registry. The registry polls the serial ports every 500 ms;
+// each panel gets a DeviceRecord, a canvas with its transport thread and an open port;
+// the panel's size reply sets the canvas up (size, brightness from the settings store,
+// orientation and angle, then the theme library loads its last theme and queues a theme
+// download). A device that goes is removed (its transport thread stopped, its record
+// freed) and another one is selected. The editor panels follow the device being edited.
 //
-// The editor panels, the settings page, the segment-LED preview and its colour editor
-// join the page later; the places where they plug in are the private editor hooks.
+// Besides, the page decides which editor panel is the active one, switches between the
+// theme lists (preview) and the editor panels (edit), opens the settings window for the
+// panel being edited and stores its brightness, forwards the LED editor's choices to the
+// current segment-LED device and launches the external updater.
+//
+// Destruction stops every thread the page owns before what it refers to goes: every
+// display's transport, the segment-LED devices, the device canvases, then the sensor
+// thread.
 //
 // Threads: GUI thread only. Transports run their own threads; their signals that the
 // registry handles are emitted on the GUI thread.
@@ -61,9 +73,13 @@ public:
 
     explicit DispHomePage(DispScene* defaultScene, QWidget* parent = nullptr);
     DispHomePage(DispScene* defaultScene, HomePageServices services, QWidget* parent = nullptr);
-    // Releases every device, stops every thread of the page (transports, sensor thread)
-    // and removes the canvases before the sensor manager goes.
     ~DispHomePage() override;
+
+    // --- main window
+    // Sets the settings window's "Minimize:" box from the store; returns the stored choice.
+    bool restoreMinimize();
+    // Opens the settings window for the display being edited; nothing while none is.
+    void showSettingPopup();
 
     // --- device registry
     // Body of the 500 ms timer: lists the ports, emits deviceInserted / deviceRemoved.
@@ -80,14 +96,18 @@ public:
     DispScene* defaultScene() const;
     const QList<SegParamInfo*>& segmentDevices() const;
     SegParamInfo* currentSegmentDevice() const;
-    const QList<ThemeDownloadEntry>& themeDownloadQueue() const;
-    std::optional<ThemeDownloadEntry> themeDownloadTarget() const;
     DispSensorManager* sensorManager() const;
-    ThemeService* themeService() const;
+    ThemeLibrary* themeLibrary() const;
+    DispSettingWidget* settingWidget() const;
     DispSceneView* sceneView() const;
+    const HomePageWidgets& widgets() const;
+    // The editor panel of a kind; null while the program has none of that kind.
+    DispEditorPanel* editorPanel(EditorPanelKind kind) const;
+    DispArcBox* arcBox() const;
     int angleIndex() const;
     int editorTabIndex() const;
     int themeTabIndex() const;
+    int propertyTabIndex() const;
     bool landscapeButtonChecked() const;
     bool portraitButtonChecked() const;
     bool displayToolStripShown() const;
@@ -96,6 +116,8 @@ public:
     // SDK displays: where their transports hand raw frames. Set by the SDK binding before
     // the first display attaches; without it their frames are dropped.
     void setSdkPictureSink(Transport::SdkPictureSink sink);
+    // Starts the display SDK library once (the main window's start-up timer calls it).
+    void startSdk();
 
     static QSize landscapeOrder(int width, int height); // larger side first
     static QSize portraitOrder(int width, int height);  // smaller side first
@@ -106,7 +128,9 @@ signals:
     // To the main window's device list: w and h are 0 for a segment-LED device.
     void updateDeviceList(bool state, QString com, int w, int h);
     void vexaDisplayAttached(uint handle, int w, int h);
-    // Relays of the device being edited, for the settings page.
+    // To the main window: true shows it, false hides it (the background panel asks).
+    void hideMainWindow(bool state);
+    // Relays of the panels' transports, for the settings window.
     void deviceVersionText(QString text);
     void upgradeFinished(bool state);
 
@@ -123,32 +147,43 @@ public slots:
     void onVexaDisplayAttached(uint handle, int w, int h, int count);
     void onVexaDisplayDetached(uint handle);
     void DisplayAttachedSlot(uint handle, int w, int h);
-    // The theme downloader finished one panel size: serve the next one.
-    void onThemeDownloadFinished();
+    // 0 shows the theme lists (preview: the edited canvas's items are locked), 1 the
+    // editor panels (edit).
+    void homePageStackSelect(int index);
+    // A click on a row of the panel list makes that row's panel the active one.
+    void selectEditorBox(QListWidgetItem* item);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    void buildLayout();
+    void buildEditorPanels();
+    void connectControls();
+    void connectThemeLibrary();
+    void activatePanel(EditorPanelKind kind);
+    void onPanelBrightness(int value);
+    void onAngleChosen(int index);
+
     DeviceRecord* recordNamed(const QString& name) const;
     SegParamInfo* segmentDeviceNamed(const QString& name) const;
     void connectTransport(DeviceRecord* record);
     void setUpDevice(DeviceRecord* record, int width, int height);
     void resizeDevice(DeviceRecord* record, int width, int height);
     void assignThemeFolders(DeviceRecord* record, int width, int height) const;
-    void loadThemeLists(const DeviceRecord* record, int width, int height);
-    void applyOrientation(const DeviceRecord* record);
-    void showOrientation(int themeTab, bool landscapeOn, bool portraitOn);
-    // Until the theme library's angle handling (which also fits the background) is part
-    // of the page, the registry keeps the canvas in step with its rotation itself.
+    // What the orientation choice makes of a device's last theme and stored angles.
+    OrientationChoice orientationFor(const DeviceRecord* record) const;
+    void showOrientation(DispScene* scene, int themeTab, int angle);
+    static ThemeDevice themeDevice(const DeviceRecord* record);
+    // Until the background panel (which fits the canvas to the rotation) is part of the
+    // page, the page keeps the canvas in step with its rotation itself.
     void fitCanvasToRotation(const DeviceRecord* record);
-    void queueThemeDownload(const DeviceRecord* record);
     void stopDeviceCanvas(DispScene* scene);
     void reselect();
     void showScene(DispScene* scene);
     void showSegmentDevice(SegParamInfo* device);
     void showDisplayEditor();
 
-    // Editor hooks: the editor panels and the settings page follow the device being
-    // edited. They have nothing to do until those join the page.
+    // The editor panels follow the device being edited.
     void attachEditorPanels(DispScene* scene, int width, int height);
     void switchEditorPanels(DispScene* scene, int width, int height);
     void parkEditorPanels(DispScene* scene);
@@ -158,19 +193,13 @@ private:
     DispScene* m_defaultScene = nullptr;
     DispScene* m_currentScene = nullptr;
     std::unique_ptr<DispSensorManager> m_sensorManager;
-    std::unique_ptr<ThemeService> m_themes;
     BaseInfoConfig m_config;
+    std::unique_ptr<ThemeLibrary> m_library;
+    std::unique_ptr<DispSettingWidget> m_settingWidget;
 
-    // Widgets the registry drives.
-    DispSceneView* m_view = nullptr;
-    QWidget* m_displayToolStrip = nullptr;
-    QComboBox* m_angleCombo = nullptr;
-    QLineEdit* m_themeNameEdit = nullptr;
-    QTabWidget* m_editorTabs = nullptr;
-    QStackedWidget* m_themeStack = nullptr;
-    QButtonGroup* m_orientationGroup = nullptr;
-    QToolButton* m_landscapeButton = nullptr;
-    QToolButton* m_portraitButton = nullptr;
+    EditorPanelSet m_panels{};
+    DispArcBox* m_arcBox = nullptr;
+    HomePageWidgets m_widgets;
 
     // Device registry state.
     QTimer* m_pollTimer = nullptr;
@@ -182,10 +211,8 @@ private:
     // The segment-LED preview canvas that hands devices temperature and usage; none yet.
     QObject* m_segmentLedScene = nullptr;
     QSet<QString> m_clearing;
-    QList<ThemeDownloadEntry> m_downloadThemeDeviceQueue;
-    bool m_downloadBusy = false;
-    std::optional<ThemeDownloadEntry> m_downloadTarget;
     Transport::SdkPictureSink m_sdkPictureSink;
+    std::unique_ptr<SdkBinding> m_sdk;
 };
 
 // The one home page, for the SDK callbacks that run on library threads; null while none.

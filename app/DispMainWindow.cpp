@@ -1,6 +1,5 @@
 #include "DispMainWindow.h"
 
-#include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "FramelessGeometry.h"
 
@@ -130,6 +129,12 @@ void DispMainWindow::build(HomePageServices services)
     m_pageStack->addWidget(m_homePage);
     grid->addWidget(m_pageStack, 1, 1);
     m_pageStack->hide();
+    connect(m_homePage, &DispHomePage::hideMainWindow, this, [this](bool state) {
+        if (state)
+            show();
+        else
+            hide();
+    });
     connect(m_homePage, &DispHomePage::updateDeviceList, this, &DispMainWindow::onUpdateDeviceList);
     grid->setHorizontalSpacing(20);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -149,7 +154,7 @@ void DispMainWindow::build(HomePageServices services)
     connect(this, &DispMainWindow::deviceSelectChange, m_homePage,
             &DispHomePage::updateSelectDevice);
 
-    const bool minimizeChoice = BaseInfoConfig().minimize();
+    const bool minimizeChoice = m_homePage->restoreMinimize();
     const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     if (minimizeChoice && !trayAvailable)
         DebugLog::write(QStringLiteral("DispMainWindow: no system tray, the window shows "
@@ -237,6 +242,7 @@ QWidget* DispMainWindow::buildLeftColumn()
     m_settingButton->setObjectName(QStringLiteral("settingButton"));
     m_settingButton->setFixedSize(100, 20);
     m_settingButton->setStyleSheet(borderImageStyle(":/images/setting.png", ":/images/setting_pressed.png"));
+    connect(m_settingButton, &QToolButton::clicked, this, [this] { m_homePage->showSettingPopup(); });
     settingBox->addWidget(m_settingButton);
     m_settingLabel = new QLabel(tr("Setting"), settingBlock);
     m_settingLabel->setFixedWidth(100);
@@ -271,6 +277,7 @@ void DispMainWindow::onStartUp()
     // Nothing to edit until a device attaches.
     if (m_deviceNames.isEmpty())
         m_pageStack->hide();
+    m_homePage->startSdk();
 }
 
 void DispMainWindow::onTrayActivated(int reason)

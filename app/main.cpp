@@ -16,6 +16,7 @@
 #include "FrameStatsProbe.h"
 #include "SingleInstanceLock.h"
 #include "ThreadCensus.h"
+#include "VexaSdkBinding.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -74,7 +75,9 @@ int main(int argc, char** argv)
 
     int exitCode = 0;
     {
-        DispMainWindow window;
+        HomePageServices services;
+        services.sdk = std::make_unique<VexaSdkBinding>();
+        DispMainWindow window(std::move(services));
         QObject::connect(&exitSignals, &ExitSignalWatch::exitRequested, &window,
                          [&window](int signalNumber) {
                              DebugLog::write(QStringLiteral("exit requested by signal %1")

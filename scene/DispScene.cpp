@@ -322,28 +322,35 @@ bool DispScene::isEditable() const
 
 // ---------------------------------------------------------------- keys and restacking
 
-void DispScene::raiseItem()
+// The sibling just above (Descending) or below (Ascending) the one selected item, found by
+// walking the stack from the far end; null when the item is already at that end.
+QGraphicsItem* DispScene::stackNeighbour(QGraphicsItem* self, Qt::SortOrder fromFarEnd) const
 {
-    const QList<QGraphicsItem*> selected = selectedItems();
-    if (selected.size() != 1)
-        return;
-    QGraphicsItem* self = selected.first();
     QGraphicsItem* candidate = nullptr;
-    const QList<QGraphicsItem*> stack =
-        items(itemsBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    const QList<QGraphicsItem*> stack = items(itemsBoundingRect(), Qt::IntersectsItemBoundingRect, fromFarEnd);
     for (QGraphicsItem* item : stack) {
         if (item == self)
             break;
         if (item->parentItem() == self->parentItem())
             candidate = item;
     }
+    return candidate;
+}
+
+void DispScene::raiseItem()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() != 1)
+        return;
+    QGraphicsItem* self = selected.first();
+    QGraphicsItem* upper = stackNeighbour(self, Qt::DescendingOrder);
     DebugLog::write(QStringLiteral("itself: ") + itemText(self));
-    DebugLog::write(QStringLiteral("upper: ") + itemText(candidate));
-    if (!candidate) {
+    DebugLog::write(QStringLiteral("upper: ") + itemText(upper));
+    if (!upper) {
         DebugLog::write(QStringLiteral("all ready topmost"));
         return;
     }
-    candidate->stackBefore(self);
+    upper->stackBefore(self);
 }
 
 void DispScene::lowerItem()
@@ -352,22 +359,14 @@ void DispScene::lowerItem()
     if (selected.size() != 1)
         return;
     QGraphicsItem* self = selected.first();
-    QGraphicsItem* candidate = nullptr;
-    const QList<QGraphicsItem*> stack =
-        items(itemsBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
-    for (QGraphicsItem* item : stack) {
-        if (item == self)
-            break;
-        if (item->parentItem() == self->parentItem())
-            candidate = item;
-    }
+    QGraphicsItem* lower = stackNeighbour(self, Qt::AscendingOrder);
     DebugLog::write(QStringLiteral("itself: ") + itemText(self));
-    DebugLog::write(QStringLiteral("lower: ") + itemText(candidate));
-    if (!candidate) {
+    DebugLog::write(QStringLiteral("lower: ") + itemText(lower));
+    if (!lower) {
         DebugLog::write(QStringLiteral("all ready topmost"));
         return;
     }
-    self->stackBefore(candidate);
+    self->stackBefore(lower);
 }
 
 void DispScene::deleteSelectedItems()

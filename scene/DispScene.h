@@ -134,6 +134,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QGraphicsItem* stackNeighbour(QGraphicsItem* self, Qt::SortOrder fromFarEnd) const;
     void placeItem(QGraphicsItem* item, const QPointF& pos);
     template <class T>
     QList<T*> itemsNamedLike(const QString& fragment, int requiredType) const;

@@ -9,9 +9,10 @@ std::optional<ThemeDownloadQueue::Request> ThemeDownloadQueue::enqueue(const Req
     }
     if (!queued)
         m_queue.append(request);
-    if (m_started)
+    // Busy only while a request is served: a flag set by the first request and never
+    // cleared would leave every panel set up after the queue ran empty without themes.
+    if (m_target)
         return std::nullopt;
-    m_started = true;
     return takeNext();
 }
 

@@ -6,8 +6,9 @@
 #include <optional>
 
 // The theme downloads waiting for their turn, one per panel size, and the one being
-// served. Panels queue their size when they are set up; the first request of the run
-// starts at once, each later one when the downloader reports the previous size done.
+// served. Panels queue their size when they are set up; a request starts at once when
+// none is being served, else when the downloader reports the previous size done. Once
+// the queue has run empty the next panel's request starts at once again.
 // GUI thread.
 class ThemeDownloadQueue
 {
@@ -20,7 +21,7 @@ public:
     };
 
     // Appends unless a request of that size is queued. Returns the request to start now
-    // (taken out of the queue and made the target) when no download was ever started.
+    // (taken out of the queue and made the target) when no request is being served.
     std::optional<Request> enqueue(const Request& request);
     // The target is done: drops it and returns the next request to start, if any.
     std::optional<Request> finishTarget();
@@ -33,5 +34,4 @@ private:
 
     QList<Request> m_queue;
     std::optional<Request> m_target;
-    bool m_started = false;
 };

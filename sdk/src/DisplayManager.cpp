@@ -28,7 +28,7 @@ DisplayManager::DisplayManager(const Settings& settings, std::unique_ptr<IddPort
     , m_forceYuv(settings.forceYuv)
     , m_startConfig(settings.startConfig)
     , m_manufacturerId(settings.manufacturerId)
-    , m_iddPort(iddPort ? std::move(iddPort) : makePlatformIddPort())
+    , m_idd(iddPort ? std::move(iddPort) : makePlatformIddPort())
 {
 }
 
@@ -100,7 +100,7 @@ void DisplayManager::recover_failed_displays()
         slot.usbDevice = nullptr;
     }
     for (VirtualSlot& slot : m_virtualSlots) {
-        if (!slot.used || slot.display->state() != 4)
+        if (!slot.used || slot.display->state() != ExtDisplayDevice::kStateError)
             continue;
         log1("ext device %d error, recovery!!!!!!!!!!", slot.sequence);
         AutoLock lock(m_virtualLock);
@@ -163,11 +163,8 @@ void DisplayManager::poll_driver()
         if (!m_driverOpen) {
             AutoLock lock(m_virtualLock);
             uint64_t version = 0;
-            if (m_iddPort->open(version)) {
+            if (m_idd.IddIoctlInit(version) == 0) {
                 m_driverVersion = version;
-                log2("vxVelquinDriver version : %d.%d.%d.%d", static_cast<int>(version & 0xFFFF),
-                     static_cast<int>((version >> 16) & 0xFFFF), static_cast<int>((version >> 32) & 0xFFFF),
-                     static_cast<int>((version >> 48) & 0xFFFF));
                 m_driverOpen = true;
             }
         }
@@ -181,7 +178,7 @@ void DisplayManager::poll_driver()
 
 void DisplayManager::close_driver()
 {
-    m_iddPort->close();
+    m_idd.close();
     m_driverOpen = false;
 }
 
@@ -191,9 +188,10 @@ void DisplayManager::update_ext_devices()
     int topologyResult;
     {
         AutoLock lock(m_virtualLock);
-        topologyResult = m_iddPort->topology(mask);
+        topologyResult = m_idd.getTopology(mask);
     }
-    // Without a topology this round, the displays stay as they are and are only refreshed.
+    // A failed topology request defines no mask: adding or removing on it would withdraw
+    // every display, so this round only refreshes the states.
     if (topologyResult == 0) {
         for (uint16_t i = 0; i < kVirtualSlots; ++i) {
             VirtualSlot& slot = m_virtualSlots[i];
@@ -212,7 +210,7 @@ void DisplayManager::update_ext_devices()
             log2("add ext device id %d, index %d", sequence, i);
             AutoLock lock(m_virtualLock);
             auto display = std::make_unique<ExtDisplayDevice>(i, sequence);
-            if (display->update_base_info(*m_iddPort) != 0) {
+            if (display->update_base_info(m_idd) != 0) {
                 log1("update_base_info failed, index %d", i);
                 continue;
             }
@@ -228,7 +226,7 @@ void DisplayManager::update_ext_devices()
         if (!slot.used)
             continue;
         AutoLock lock(m_virtualLock);
-        if (slot.display->update_state(*m_iddPort) != 0)
+        if (slot.display->update_state(m_idd) != 0)
             log1("ExtDisplayDevice update_state failed, index %d", i);
     }
 }
@@ -351,8 +349,8 @@ int DisplayManager::display_send_picture(uint32_t id, const uint8_t* pixels, int
             return VEXA_ERROR_NO_DISPLAY;
         if (!m_driverOpen)
             return VEXA_ERROR_DRIVER;
-        const int sent = m_iddPort->sendPicture(slot->display->index(), static_cast<uint16_t>(width),
-                                                static_cast<uint16_t>(height), flag, pixels);
+        const int sent = m_idd.sendPicture(slot->display->index(), static_cast<uint16_t>(width),
+                                           static_cast<uint16_t>(height), flag, pixels);
         return sent == 0 ? VEXA_OK : VEXA_ERROR_DRIVER;
     }
     return with_usb_device(id, [&](VelquinDevice& device) {

@@ -2,6 +2,7 @@
 
 #include "ExtDisplayDevice.h"
 #include "IddPort.h"
+#include "idd/IddConnection.h"
 #include "LocalMutex.h"
 #include "PackedStartConfig.h"
 #include "Thread.h"
@@ -105,7 +106,7 @@ private:
     std::atomic<bool> m_driverOpen { false };
     VirtualSlot m_virtualSlots[kVirtualSlots];
     std::atomic<uint64_t> m_driverVersion { 0 };
-    std::unique_ptr<IddPort> m_iddPort;
+    IddConnection m_idd;
 };
 
 } // namespace vexa

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "IddPort.h"
 #include "VexaDisplaySdk.h"
+#include "idd/IddConnection.h"
+#include "idd/IddDisplayBlock.h"
 
 #include <cstdint>
 
@@ -12,13 +13,16 @@ namespace vexa {
 class ExtDisplayDevice
 {
 public:
+    static constexpr int kStateError = 4;
+
     ExtDisplayDevice(uint16_t index, int sequence);
 
-    // The two identity requests of a new record; 0, or the failing request's result.
-    int update_base_info(IddPort& port);
+    // The two identity requests of a new record (0x1003, then 0x1006); 0, or the failing
+    // request's result.
+    int update_base_info(IddConnection& driver);
     // Reads the status, maps it to the state, announces the display when it reaches state
-    // 2 or 3 and withdraws it when it leaves them. 0, -1 or -2.
-    int update_state(IddPort& port);
+    // 2 or 3 (reading its modes then) and withdraws it when it leaves them. 0, -1 or -2.
+    int update_state(IddConnection& driver);
     // Withdraws the display from the host if it was announced.
     void withdraw();
 
@@ -35,15 +39,17 @@ public:
     uint32_t productId() const { return m_productId; }
     uint32_t usbGeneration() const { return m_usbGeneration; }
     bool flag() const { return m_flag; }
+    // 0..32.
     int serialLength() const { return m_serialLength; }
     const uint8_t* serial() const { return m_serial; }
 
     // From the last display block; the mode count is bounded to 20.
-    int modeCount() const;
-    DisplayMode mode(int i) const;
-    int currentWidth() const;
-    int currentHeight() const;
-    int currentRefreshHz() const;
+    int modeCount() const { return m_block.modeCount(); }
+    DisplayMode mode(int i) const { return m_block.mode(i); }
+    int currentWidth() const { return m_block.currentWidth(); }
+    int currentHeight() const { return m_block.currentHeight(); }
+    int currentRefreshHz() const { return m_block.currentRefreshHz(); }
+    const IddDisplayBlock& block() const { return m_block; }
 
 private:
     int m_state = 0;

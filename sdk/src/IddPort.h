@@ -1,49 +1,52 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace vexa {
 
-// What a display of the indirect-display driver reports about itself when it is first seen.
-struct IddBaseInfo
+// What the platform's device-interface enumeration found for the driver's interface class.
+struct IddPathLookup
 {
-    uint32_t productId = 0;
-    uint32_t usbGeneration = 0;
-    bool flag = false;
-    int serialLength = 0;
-    uint8_t serial[32] = {};
+    enum class Outcome
+    {
+        Found,
+        NoEnumeration,    // the enumeration of the interface class could not be made
+        NoInterface,      // no device exposes the interface
+        DetailSizeFailed, // asking for the interface detail's size did not report its size
+        AllocFailed,      // the detail block could not be allocated
+        DetailFailed,     // reading the detail failed
+    };
+
+    Outcome outcome = Outcome::NoEnumeration;
+    uint32_t systemError = 0;
+    std::u16string path; // Found: the device path, whatever its length
 };
 
-// The 256-byte display block of a mode request: modeCount at 2, up to 20 modes (width,
-// height, refresh; 32-bit each) from 4, current width, height and refresh at 244..255.
-struct IddDisplayBlock
-{
-    uint8_t bytes[256] = {};
-};
-
-// The connection to the indirect-display driver: one typed request per method. Results:
-// 0 done, -1 the request could not be made, -2 a reply of the wrong type; each
-// implementation logs its own failures. Threads: the device-manager thread, and the thread
-// calling SendPicture, always under the manager's virtual-display lock.
+// The platform's handle on the indirect-display driver: it only finds the device, opens and
+// closes it and moves bytes through one device I/O control call. The request and reply
+// bytes are built and checked by IddFrame; IddConnection drives the exchanges and logs.
+//
+// Threads: the device-manager thread, and host threads sending pictures, always under the
+// device manager's virtual-display lock.
 class IddPort
 {
 public:
     virtual ~IddPort() = default;
 
-    // Finds and opens the driver and reads its version; false when it is not there.
-    virtual bool open(uint64_t& driverVersion) = 0;
-    // Closes the driver and frees the picture request buffer.
-    virtual void close() = 0;
-    virtual bool isOpen() const = 0;
-
-    virtual int topology(uint16_t& mask) = 0;
-    virtual int baseInfo(uint16_t index, IddBaseInfo& info) = 0;
-    virtual int status(uint16_t index, uint16_t& statusWord) = 0;
-    virtual int displayBlock(uint16_t index, IddDisplayBlock& block) = 0;
-    // Sends width x height BGRA pixels; 0 or -1.
-    virtual int sendPicture(uint16_t index, uint16_t width, uint16_t height, uint16_t format,
-                            const uint8_t* pixels) = 0;
+    // The first interface of the driver's device-interface class.
+    virtual IddPathLookup findDevicePath() = 0;
+    // Opens the device with all access rights, read and write sharing, creation disposition
+    // CREATE_NEW and the archive attribute. False with the system error code on failure.
+    virtual bool openDevice(const char16_t* path, uint32_t& systemError) = 0;
+    // Closes the device if it is open.
+    virtual void closeDevice() = 0;
+    // One synchronous device I/O control call on the open device, without an overlapped
+    // structure. False with the system error code when the call fails.
+    virtual bool deviceIoControl(uint32_t controlCode, const uint8_t* input, size_t inputBytes,
+                                 uint8_t* output, size_t outputBytes, uint32_t& systemError) = 0;
 };
 
 // The port of this platform (on Linux the driver is never found).

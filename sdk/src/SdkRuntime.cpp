@@ -62,7 +62,11 @@ int SdkRuntime::stop()
     std::lock_guard<std::mutex> lifecycle(m_lifecycle);
     std::unique_ptr<DisplayManager> manager;
     {
+        // The state lock prefers readers: host threads that call in without pause (a
+        // picture loop) would keep Stop out for good, so new calls are turned away first.
+        m_stopping = true;
         std::unique_lock<std::shared_mutex> lock(m_stateLock);
+        m_stopping = false;
         if (m_state.load() != kStateRunning)
             return VEXA_ERROR_NOT_RUNNING;
         manager = std::move(m_manager);
@@ -79,6 +83,8 @@ int SdkRuntime::stop()
 
 int SdkRuntime::withManager(const std::function<int(DisplayManager&)>& operation)
 {
+    if (m_stopping.load())
+        return VEXA_ERROR_NOT_RUNNING;
     std::shared_lock<std::shared_mutex> lock(m_stateLock);
     if (m_state.load() != kStateRunning || !m_manager)
         return VEXA_ERROR_NOT_RUNNING;

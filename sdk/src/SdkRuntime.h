@@ -54,6 +54,7 @@ private:
     std::mutex m_lifecycle;
     std::shared_mutex m_stateLock;
     std::atomic<int> m_state { kStateNeverStarted };
+    std::atomic<bool> m_stopping { false };
     LogWriter* m_logWriter = nullptr; // lives to the end of the process
     std::unique_ptr<Configurator> m_configurator;
     std::atomic<int> m_logCount { Configurator::kDefaultLogCount };

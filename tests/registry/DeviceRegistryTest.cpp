@@ -8,6 +8,7 @@
 #include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "DispScene.h"
+#include "DispThemeList.h"
 #include "EmulatedPorts.h"
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
@@ -181,7 +182,6 @@ void DeviceRegistryTest::panelIsFoundSizedStreamedAndGetsItsBrightness()
     PanelEmulator* panel = plugPanel(QStringLiteral("ttyEMU7"), 1, QSize(480, 320));
     QVERIFY(panel);
     mRig = std::make_unique<RegistryRig>();
-    mRig->themes->root = mPortsDir.filePath(QStringLiteral("themes"));
     QSignalSpy listed(mRig->home, &DispHomePage::updateDeviceList);
 
     const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyEMU7"));
@@ -193,7 +193,7 @@ void DeviceRegistryTest::panelIsFoundSizedStreamedAndGetsItsBrightness()
     QCOMPARE(record->pid, int(product(1).productId));
     QCOMPARE(record->resolutionGroup(), QStringLiteral("480320"));
     QCOMPARE(record->deviceGroup(), QStringLiteral("480320ttyEMU7"));
-    const QString resolutionDir = mRig->themes->root + QStringLiteral("/480320");
+    const QString resolutionDir = mRig->themesRoot() + QStringLiteral("/480320");
     QCOMPARE(record->officialDir, resolutionDir + QStringLiteral("/official"));
     QCOMPARE(record->personalDir, resolutionDir + QStringLiteral("/personal"));
 
@@ -214,12 +214,14 @@ void DeviceRegistryTest::panelIsFoundSizedStreamedAndGetsItsBrightness()
     QVERIFY(mRig->home->landscapeButtonChecked());
     QVERIFY(!mRig->home->portraitButtonChecked());
 
-    // What the theme library was asked, in order.
-    QCOMPARE(mRig->themes->calls,
-             (QStringList{QStringLiteral("official %1/official 480x320").arg(resolutionDir),
-                          QStringLiteral("personal %1/personal 320x480").arg(resolutionDir),
-                          QStringLiteral("reset"), QStringLiteral("tidy ") + resolutionDir,
-                          QStringLiteral("download 480x320")}));
+    // The theme library edits the panel: both lists over its folders, no theme (an empty
+    // official list), a theme download for its size.
+    QCOMPARE(mRig->library->currentDevice()->name, QStringLiteral("ttyEMU7"));
+    QCOMPARE(mRig->library->scene(), record->scene);
+    QCOMPARE(mRig->home->widgets().landscapeList->folder(), resolutionDir + QStringLiteral("/official"));
+    QCOMPARE(mRig->home->widgets().portraitList->folder(), resolutionDir + QStringLiteral("/personal"));
+    QVERIFY(mRig->library->lastTheme().isEmpty());
+    QCOMPARE(mRig->downloads, QStringList{QStringLiteral("480x320")});
 
     // Frames flow and decode at the panel's size; the stored 150 is 50 %, sent as 127.
     QVERIFY(waitForDecodedFrames(panel, kFlowingFrames));
@@ -457,7 +459,7 @@ void DeviceRegistryTest::repeatedSizeReplyOnlyLogs()
     QVERIFY(record);
     QVERIFY(waitForDecodedFrames(panel, 2));
     QSignalSpy listed(mRig->home, &DispHomePage::updateDeviceList);
-    const QStringList callsBefore = mRig->themes->calls;
+    const QStringList downloadsBefore = mRig->downloads;
 
     // The panel answers the search again, twice, with the same size.
     Transport* transport = record->scene->transport();
@@ -466,9 +468,8 @@ void DeviceRegistryTest::repeatedSizeReplyOnlyLogs()
     QVERIFY(DebugLog::capturedContains(
         QStringLiteral("ttyEMU9 is set up already at 480x320, repeated reply ignored")));
     QCOMPARE(listed.count(), 0);
-    QCOMPARE(mRig->themes->calls, callsBefore);
+    QCOMPARE(mRig->downloads, downloadsBefore);
     QCOMPARE(mRig->window->deviceList()->count(), 1);
-    QVERIFY(mRig->home->themeDownloadQueue().isEmpty());
     QCOMPARE(transport->transferSize(), QSize(480, 320));
 
     // Frames keep flowing at the one size (the emulator lists any other as a violation).

@@ -1,63 +1,40 @@
 #pragma once
 
 // Shared set-up of the registry tests: the main window with its home page, built with a
-// fake sensor library and a theme service that records what the registry asks of it.
+// fake sensor library and theme dialogs that answer nothing and record every box, and a
+// record of the theme downloads the theme library asks for.
 #include "DispHomePage.h"
 #include "DispMainWindow.h"
 #include "FakeGraphicsAdapterInfo.h"
 #include "FakeMasterVolume.h"
 #include "FakeMemoryModuleInfo.h"
 #include "FakeSensorLibrary.h"
-#include "ThemeService.h"
+#include "ThemeDialogs.h"
+#include "ThemeFolders.h"
+#include "ThemeLibrary.h"
 
+#include <QObject>
 #include <QStringList>
 
 #include <memory>
 
-// Records every call as one line of text; the first official theme path is set by the
-// test. Loads nothing.
-class RecordingThemeService : public ThemeService
+class SilentThemeDialogs : public ThemeDialogs
 {
 public:
-    QString root;
-    QString firstOfficial;
-    QStringList calls;
+    void warning(const QString& title, const QString& text) override { shown << title + QLatin1Char('|') + text; }
+    void information(const QString& title, const QString& text) override
+    {
+        shown << title + QLatin1Char('|') + text;
+    }
+    Answer askOkCancel(const QString& title, const QString& text, const QString&, const QString&) override
+    {
+        shown << title + QLatin1Char('|') + text;
+        return Answer::Cancel;
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
 
-    QString themesRoot() const override { return root.isEmpty() ? ThemeService::themesRoot() : root; }
-    void loadOfficialList(const QString& dir, int width, int height) override
-    {
-        calls << QStringLiteral("official %1 %2x%3").arg(dir).arg(width).arg(height);
-    }
-    void loadPersonalList(const QString& dir, int width, int height) override
-    {
-        calls << QStringLiteral("personal %1 %2x%3").arg(dir).arg(width).arg(height);
-    }
-    QString firstOfficialThemePath() const override { return firstOfficial; }
-    void clearThemeLists() override { calls << QStringLiteral("clear"); }
-    void loadTheme(DispScene*, const QString& themeFile) override
-    {
-        calls << QStringLiteral("load ") + themeFile;
-    }
-    void resetTheme(DispScene*) override { calls << QStringLiteral("reset"); }
-    void removeLooseFiles(const QString& resolutionDir) override
-    {
-        calls << QStringLiteral("tidy ") + resolutionDir;
-    }
-    void requestThemeInfo(int width, int height) override
-    {
-        calls << QStringLiteral("download %1x%2").arg(width).arg(height);
-    }
-    QStringList startingWith(const QString& prefix) const
-    {
-        QStringList matching;
-        for (const QString& call : calls) {
-            if (call.startsWith(prefix))
-                matching << call;
-        }
-        return matching;
-    }
-    int count(const QString& prefix) const { return startingWith(prefix).size(); }
-    void finishDownloads() { emit downloadsFinished(); }
+    QStringList shown;
 };
 
 inline SensorPlatform fakeSensorPlatform()
@@ -76,16 +53,21 @@ struct RegistryRig
 {
     RegistryRig()
     {
-        auto recording = std::make_unique<RecordingThemeService>();
-        themes = recording.get();
         HomePageServices services;
         services.sensors = fakeSensorPlatform();
-        services.themes = std::move(recording);
+        services.themeDialogs = &dialogs;
         window = std::make_unique<DispMainWindow>(std::move(services));
         home = window->homePage();
+        library = home->themeLibrary();
+        QObject::connect(library, &ThemeLibrary::themeDownloadRequested, library,
+                         [this](int width, int height) { downloads << QStringLiteral("%1x%2").arg(width).arg(height); });
     }
 
+    QString themesRoot() const { return ThemeFolders::themesRoot(); }
+
+    SilentThemeDialogs dialogs; // outlives the window
     std::unique_ptr<DispMainWindow> window;
     DispHomePage* home = nullptr;
-    RecordingThemeService* themes = nullptr;
+    ThemeLibrary* library = nullptr;
+    QStringList downloads; // the panel sizes the library asked to download, in order
 };

@@ -80,7 +80,6 @@ void RegistrySetUpTest::init()
     DebugLog::startCapture();
     QFile::remove(BaseInfoConfig().filePath());
     mRig = std::make_unique<RegistryRig>();
-    mRig->themes->root = AppPaths::dataPath(QStringLiteral("themes"));
     mPictures = std::make_shared<PictureCounter>();
     mRig->home->setSdkPictureSink(
         [pictures = mPictures](uint, int width, int height, const QByteArray& pixels) {
@@ -113,8 +112,9 @@ void RegistrySetUpTest::sdkDisplayStreamsAndGoesOnRemoval()
     QCOMPARE(record->handle, 0x76785500u);
     QVERIFY(record->setUp);
     QCOMPARE(record->deviceGroup(), QStringLiteral("480480VXD_1987597568"));
-    QCOMPARE(version.count(), 1);
-    QCOMPARE(version.at(0).at(0).toString(), QStringLiteral("Ruvir Arirada VX v1.0.0"));
+    // Announced by the registry, and again when the settings window asks the new panel.
+    QVERIFY(version.count() >= 1);
+    QCOMPARE(version.last().at(0).toString(), QStringLiteral("Ruvir Arirada VX v1.0.0"));
     QCOMPARE(mRig->window->deviceList()->item(0)->text(), QStringLiteral("VXD_1987597568"));
 
     // Raw frames reach the library's picture function.
@@ -151,7 +151,7 @@ void RegistrySetUpTest::newSizeReplyResizesTheDevice()
     // The same size again only logs.
     emit transport->searchDeviceFinish(record->name);
     QCOMPARE(listed.count(), 0);
-    QCOMPARE(mRig->themes->count(QStringLiteral("download")), 1);
+    QCOMPARE(mRig->downloads.size(), 1);
 
     // A new size: the canvas, the transport and the list entry follow, once.
     transport->attachSdkDisplay(9, 320, 240);
@@ -159,7 +159,7 @@ void RegistrySetUpTest::newSizeReplyResizesTheDevice()
     QCOMPARE(record->width, 320);
     QCOMPARE(record->height, 240);
     QCOMPARE(record->scene->sceneRect(), QRectF(0, 0, 320, 240));
-    QCOMPARE(record->officialDir, mRig->themes->root + QStringLiteral("/320240/official"));
+    QCOMPARE(record->officialDir, mRig->themesRoot() + QStringLiteral("/320240/official"));
     QCOMPARE(listed.count(), 2);
     QCOMPARE(listed.at(0), (QVariantList{false, QStringLiteral("VXD_9"), 480, 320}));
     QCOMPARE(listed.at(1), (QVariantList{true, QStringLiteral("VXD_9"), 320, 240}));
@@ -202,7 +202,7 @@ void RegistrySetUpTest::storedThemeAndOrientation()
 
     const QString name = QStringLiteral("VXD_5");
     const QString resolution = QString::number(width) + QString::number(height);
-    const QString resolutionDir = mRig->themes->root + QLatin1Char('/') + resolution;
+    const QString resolutionDir = mRig->themesRoot() + QLatin1Char('/') + resolution;
     BaseInfoConfig config;
     QString expectedTheme;
     if (storedInPersonal) {
@@ -212,7 +212,6 @@ void RegistrySetUpTest::storedThemeAndOrientation()
     }
     if (firstOfficial) {
         expectedTheme = makeThemeFile(resolutionDir + QStringLiteral("/official"), QStringLiteral("shipped"));
-        mRig->themes->firstOfficial = expectedTheme;
         config.setLandscape(resolution + name, storedAngle);
     }
 
@@ -230,14 +229,11 @@ void RegistrySetUpTest::storedThemeAndOrientation()
     // Frames of the panel's own size reach the display.
     QVERIFY(QTest::qWaitFor([&] { return mPictures->lastWidth == width && mPictures->lastHeight == height; },
                             kWaitMs));
+    // The theme library loaded that theme on the panel, or none.
+    QCOMPARE(mRig->library->lastTheme(), expectedTheme);
     if (expectedTheme.isEmpty()) {
-        QCOMPARE(mRig->themes->count(QStringLiteral("reset")), 1);
-        QCOMPARE(mRig->themes->count(QStringLiteral("load ")), 0);
         QVERIFY(mRig->home->themeName().isEmpty());
     } else {
-        QCOMPARE(mRig->themes->count(QStringLiteral("reset")), 0);
-        QCOMPARE(mRig->themes->startingWith(QStringLiteral("load ")),
-                 QStringList{QStringLiteral("load ") + expectedTheme});
         QCOMPARE(mRig->home->themeName(), QFileInfo(expectedTheme).completeBaseName());
         // The theme is remembered for its tab.
         if (storedInPersonal)
@@ -249,27 +245,21 @@ void RegistrySetUpTest::storedThemeAndOrientation()
 
 void RegistrySetUpTest::themeDownloadsAreQueuedBySize()
 {
-    RecordingThemeService* themes = mRig->themes;
     QVERIFY(attach(1, 480, 320));
     QVERIFY(attach(2, 320, 480));
     QVERIFY(attach(3, 320, 480)); // a size already queued adds no entry
-    QCOMPARE(themes->startingWith(QStringLiteral("download")), QStringList{QStringLiteral("download 480x320")});
-    QCOMPARE(mRig->home->themeDownloadQueue().size(), 1);
-    QCOMPARE(mRig->home->themeDownloadTarget()->name, QStringLiteral("VXD_1"));
+    QCOMPARE(mRig->downloads, QStringList{QStringLiteral("480x320")});
 
-    themes->finishDownloads();
-    QCOMPARE(themes->startingWith(QStringLiteral("download")),
-             (QStringList{QStringLiteral("download 480x320"), QStringLiteral("download 320x480")}));
-    QVERIFY(mRig->home->themeDownloadQueue().isEmpty());
-    QCOMPARE(mRig->home->themeDownloadTarget()->name, QStringLiteral("VXD_2"));
+    mRig->library->onThemeDownloadFinished();
+    QCOMPARE(mRig->downloads, (QStringList{QStringLiteral("480x320"), QStringLiteral("320x480")}));
 
-    themes->finishDownloads();
+    mRig->library->onThemeDownloadFinished();
     QVERIFY(DebugLog::capturedContains(QStringLiteral("m_downloadThemeDeviceQueue is empty")));
-    QVERIFY(!mRig->home->themeDownloadTarget());
+    QCOMPARE(mRig->downloads.size(), 2);
 
     // A panel attached after the queue ran dry still gets its themes.
     QVERIFY(attach(4, 800, 480));
-    QCOMPARE(themes->startingWith(QStringLiteral("download")).last(), QStringLiteral("download 800x480"));
+    QCOMPARE(mRig->downloads.last(), QStringLiteral("800x480"));
 }
 
 void RegistrySetUpTest::removingTheEditedDeviceSelectsTheLastOne()

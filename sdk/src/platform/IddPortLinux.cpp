@@ -1,6 +1,6 @@
 #include "IddPortLinux.h"
 
-#include "SdkLog.h"
+#include <cerrno>
 
 namespace vexa {
 
@@ -9,43 +9,28 @@ std::unique_ptr<IddPort> makePlatformIddPort()
     return std::make_unique<IddPortLinux>();
 }
 
-bool IddPortLinux::open(uint64_t& /*driverVersion*/)
+IddPathLookup IddPortLinux::findDevicePath()
 {
-    if (!m_reportedMissing) {
-        log1("IddIoctlInit error %d", -1);
-        m_reportedMissing = true;
-    }
+    IddPathLookup lookup;
+    lookup.outcome = IddPathLookup::Outcome::NoEnumeration;
+    return lookup;
+}
+
+bool IddPortLinux::openDevice(const char16_t* /*path*/, uint32_t& systemError)
+{
+    systemError = ENODEV;
     return false;
 }
 
-void IddPortLinux::close()
+void IddPortLinux::closeDevice()
 {
 }
 
-int IddPortLinux::topology(uint16_t& /*mask*/)
+bool IddPortLinux::deviceIoControl(uint32_t /*controlCode*/, const uint8_t* /*input*/, size_t /*inputBytes*/,
+                                   uint8_t* /*output*/, size_t /*outputBytes*/, uint32_t& systemError)
 {
-    return -1;
-}
-
-int IddPortLinux::baseInfo(uint16_t /*index*/, IddBaseInfo& /*info*/)
-{
-    return -1;
-}
-
-int IddPortLinux::status(uint16_t /*index*/, uint16_t& /*statusWord*/)
-{
-    return -1;
-}
-
-int IddPortLinux::displayBlock(uint16_t /*index*/, IddDisplayBlock& /*block*/)
-{
-    return -1;
-}
-
-int IddPortLinux::sendPicture(uint16_t /*index*/, uint16_t /*width*/, uint16_t /*height*/,
-                              uint16_t /*format*/, const uint8_t* /*pixels*/)
-{
-    return -1;
+    systemError = ENODEV;
+    return false;
 }
 
 } // namespace vexa

@@ -1,0 +1,380 @@
+// The home page's widget tree and its own operations: the panels and lists that exist in
+// their places, the active editor panel, the preview/edit switch, the seven retranslated
+// texts, and the settings window with the panel's brightness.
+#include "HomePageRig.h"
+
+#include "ActivePanelRule.h"
+#include "AppPaths.h"
+#include "BaseInfoConfig.h"
+#include "DebugLog.h"
+#include "DispArcBox.h"
+#include "DispScene.h"
+#include "DispSceneView.h"
+#include "DispSettingWidget.h"
+#include "DispThemeList.h"
+#include "DispWidget.h"
+#include "EditorPanelTraits.h"
+#include "Transport.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// Marks every text of the home page's context, so a retranslated text shows it.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArray(context) != "DispHomePage")
+            return QString();
+        return QStringLiteral("~") + QString::fromLatin1(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+bool tabBarHidden(const QTabWidget* tabs)
+{
+    const QTabBar* bar = tabs->findChild<QTabBar*>();
+    return bar && !bar->isVisibleTo(const_cast<QTabWidget*>(tabs));
+}
+
+QListWidgetItem* panelRow(const DispHomePage* home, const QString& text)
+{
+    const QList<QListWidgetItem*> rows = home->widgets().panelList->findItems(text, Qt::MatchExactly);
+    return rows.size() == 1 ? rows.first() : nullptr;
+}
+
+} // namespace
+
+class HomePageLayoutTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void treeHoldsThePanelsAndListsThatExist();
+    void activePanelRows_data();
+    void activePanelRows();
+    void surfacePairAndItemPanelsLeaveEachOtherAlone();
+    void rowClickAndAddMakeTheArcPanelActive();
+    void previewLocksAndEditFreesTheItems();
+    void languageChangeRetranslatesTheSevenTexts();
+    void settingsWindowOpensOnlyForAPanelWithItsBrightness();
+    void settingsWindowMinimizeAndUnlistedExpansion();
+    void updaterIsLaunchedOnceAtStart();
+
+private:
+    std::unique_ptr<HomePageRig> mRig;
+};
+
+void HomePageLayoutTest::initTestCase()
+{
+    AppPaths::init();
+}
+
+void HomePageLayoutTest::init()
+{
+    QFile::remove(BaseInfoConfig().filePath());
+    DebugLog::startCapture();
+    mRig = std::make_unique<HomePageRig>();
+}
+
+void HomePageLayoutTest::cleanup()
+{
+    mRig.reset();
+    DebugLog::stopCapture();
+}
+
+void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
+{
+    DispHomePage* home = mRig->home;
+    const HomePageWidgets& widgets = home->widgets();
+
+    // The canvas view shows the default canvas.
+    QCOMPARE(widgets.view->objectName(), QStringLiteral("cont_1"));
+    QCOMPARE(widgets.view->scene(), home->defaultScene());
+    QCOMPARE(widgets.angleCombo->count(), 4);
+    QCOMPARE(widgets.angleCombo->itemText(3), QStringLiteral("270"));
+
+    // Right-hand tabs: the LED editor's place and the display editing area, shown.
+    QCOMPARE(widgets.rightTabs->count(), 2);
+    QCOMPARE(widgets.rightTabs->currentIndex(), HomePageLayout::kDisplayTab);
+    QVERIFY(tabBarHidden(widgets.rightTabs));
+    QVERIFY(tabBarHidden(widgets.propertyTabs));
+
+    // At start: the preview, the landscape list with its button checked.
+    QVERIFY(widgets.previewButton->isChecked());
+    QVERIFY(!widgets.editButton->isChecked());
+    QCOMPARE(widgets.previewEditStack->currentIndex(), 0);
+    QCOMPARE(widgets.themeListStack->count(), 2);
+    QCOMPARE(widgets.themeListStack->widget(0), widgets.landscapeList);
+    QCOMPARE(widgets.themeListStack->widget(1), widgets.portraitList);
+    QCOMPARE(home->themeTabIndex(), 0);
+    QVERIFY(home->landscapeButtonChecked());
+    QVERIFY(!home->portraitButtonChecked());
+
+    // The panel list has a row for each panel that exists; the property tabs keep all
+    // eight places, the arc page at tab 5; the background page's place is shown.
+    QCOMPARE(widgets.panelList->count(), 1);
+    QListWidgetItem* arcRow = widgets.panelList->item(0);
+    QCOMPARE(arcRow->text(), QString::fromLatin1(EditorPanelTraits::find(EditorPanelKind::Arc)->itemTypeName));
+    QCOMPARE(widgets.panelList->itemWidget(arcRow), static_cast<QWidget*>(home->arcBox()));
+    QCOMPARE(arcRow->sizeHint().height(), HomePageLayout::kPanelRowHeight);
+    QCOMPARE(widgets.propertyTabs->count(), ActivePanelRule::kPanelCount);
+    QCOMPARE(widgets.propertyTabs->widget(5), home->arcBox()->createEditWidget());
+    QCOMPARE(home->propertyTabIndex(), 0);
+    for (EditorPanelKind kind : ActivePanelRule::allKinds())
+        QCOMPARE(home->editorPanel(kind) != nullptr, kind == EditorPanelKind::Arc);
+    // The theme library writes and reads the arc section through the arc panel.
+    QCOMPARE(home->arcBox()->scene(), home->defaultScene());
+}
+
+void HomePageLayoutTest::activePanelRows_data()
+{
+    QTest::addColumn<QString>("rowText");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("propertyTab");
+    QTest::addColumn<bool>("surface");
+
+    QTest::newRow("background") << "backgroundDisplay" << int(EditorPanelKind::Background) << 0 << true;
+    QTest::newRow("custom text") << "customText" << int(EditorPanelKind::CustomText) << 1 << false;
+    QTest::newRow("system information") << "systemSensor" << int(EditorPanelKind::SystemInfo) << 2 << false;
+    QTest::newRow("date and time") << "timeDisplay" << int(EditorPanelKind::DateTime) << 3 << false;
+    QTest::newRow("icons") << "iconDisplay" << int(EditorPanelKind::Icon) << 4 << false;
+    QTest::newRow("arcs") << "arcDisplay" << int(EditorPanelKind::Arc) << 5 << false;
+    QTest::newRow("bars") << "barDisplay" << int(EditorPanelKind::Bar) << 6 << false;
+    QTest::newRow("capture area") << "captureDisplay" << int(EditorPanelKind::Capture) << 7 << true;
+}
+
+void HomePageLayoutTest::activePanelRows()
+{
+    QFETCH(QString, rowText);
+    QFETCH(int, kind);
+    QFETCH(int, propertyTab);
+    QFETCH(bool, surface);
+
+    const std::optional<EditorPanelKind> found = ActivePanelRule::kindOfRow(rowText);
+    QVERIFY(found);
+    QCOMPARE(int(*found), kind);
+    QCOMPARE(ActivePanelRule::rowText(*found), rowText);
+    QCOMPARE(ActivePanelRule::propertyTab(*found), propertyTab);
+    QCOMPARE(ActivePanelRule::isSurface(*found), surface);
+    if (const EditorPanelTraits* traits = EditorPanelTraits::find(*found)) {
+        QCOMPARE(QString::fromLatin1(traits->itemTypeName), rowText);
+        QCOMPARE(traits->propertyTab, propertyTab);
+    }
+    // Any other text names no panel, not even a near one.
+    QVERIFY(!ActivePanelRule::kindOfRow(rowText.toUpper()));
+    QVERIFY(!ActivePanelRule::kindOfRow(rowText + QLatin1Char(' ')));
+}
+
+void HomePageLayoutTest::surfacePairAndItemPanelsLeaveEachOtherAlone()
+{
+    // A model of the eight header states, driven by the rule only.
+    QMap<EditorPanelKind, bool> pressed;
+    for (EditorPanelKind kind : ActivePanelRule::allKinds())
+        pressed[kind] = false;
+    const auto activate = [&](EditorPanelKind activated) {
+        for (EditorPanelKind kind : ActivePanelRule::allKinds())
+            pressed[kind] = ActivePanelRule::pressedAfter(activated, kind, pressed[kind]);
+    };
+
+    // Start: custom text and background.
+    activate(EditorPanelKind::CustomText);
+    activate(EditorPanelKind::Background);
+    QVERIFY(pressed[EditorPanelKind::CustomText] && pressed[EditorPanelKind::Background]);
+
+    // "captureDisplay": capture pressed, background released, the item panels as they were.
+    activate(EditorPanelKind::Capture);
+    QVERIFY(pressed[EditorPanelKind::Capture]);
+    QVERIFY(!pressed[EditorPanelKind::Background]);
+    QVERIFY(pressed[EditorPanelKind::CustomText]);
+    // "arcDisplay" afterwards leaves the capture panel pressed.
+    activate(EditorPanelKind::Arc);
+    QVERIFY(pressed[EditorPanelKind::Capture]);
+    QVERIFY(pressed[EditorPanelKind::Arc]);
+    const QList<EditorPanelKind> others{EditorPanelKind::CustomText, EditorPanelKind::SystemInfo,
+                                        EditorPanelKind::DateTime, EditorPanelKind::Icon, EditorPanelKind::Bar,
+                                        EditorPanelKind::Background};
+    for (EditorPanelKind kind : others)
+        QVERIFY(!pressed[kind]);
+}
+
+void HomePageLayoutTest::rowClickAndAddMakeTheArcPanelActive()
+{
+    DispHomePage* home = mRig->home;
+    DispArcBox* arcs = home->arcBox();
+    QVERIFY(!arcs->isPressed());
+    QCOMPARE(home->propertyTabIndex(), 0);
+
+    // A click on the row: the arc panel is the active one, its page shows.
+    QListWidgetItem* row = panelRow(home, QStringLiteral("arcDisplay"));
+    QVERIFY(row);
+    emit home->widgets().panelList->itemClicked(row);
+    QVERIFY(arcs->isPressed());
+    QCOMPARE(home->propertyTabIndex(), 5);
+
+    // "Add" shows the arc page even when the limit refuses the new arc.
+    const int limit = EditorPanelTraits::find(EditorPanelKind::Arc)->itemLimit;
+    for (int i = 0; i < limit; ++i)
+        arcs->createNewItemBox();
+    QCOMPARE(arcs->itemCount(), limit);
+    home->widgets().propertyTabs->setCurrentIndex(0);
+    arcs->setPressed(false);
+    arcs->createNewItemBox();
+    QCOMPARE(arcs->itemCount(), limit);
+    QCOMPARE(home->defaultScene()->arcItems().size(), limit);
+    QVERIFY(arcs->isPressed());
+    QCOMPARE(home->propertyTabIndex(), 5);
+}
+
+void HomePageLayoutTest::previewLocksAndEditFreesTheItems()
+{
+    DispHomePage* home = mRig->home;
+    const HomePageWidgets& widgets = home->widgets();
+
+    // No panel current: only the page changes; the default canvas's lock stays as it was.
+    home->arcBox()->createNewItemBox();
+    const bool defaultEditable = home->defaultScene()->isEditable();
+    const bool arcMovable = home->defaultScene()->arcItems().first()->flags() & QGraphicsItem::ItemIsMovable;
+    widgets.editButton->click();
+    QCOMPARE(widgets.previewEditStack->currentIndex(), 1);
+    QCOMPARE(home->defaultScene()->isEditable(), defaultEditable);
+    widgets.previewButton->click();
+    QCOMPARE(widgets.previewEditStack->currentIndex(), 0);
+    QCOMPARE(home->defaultScene()->isEditable(), defaultEditable);
+    QCOMPARE(bool(home->defaultScene()->arcItems().first()->flags() & QGraphicsItem::ItemIsMovable), arcMovable);
+
+    // A panel current: preview locks its items, edit frees them.
+    const DeviceRecord* record = mRig->attachDisplay(3, 480, 320);
+    QVERIFY(record);
+    widgets.editButton->click();
+    QVERIFY(record->scene->isEditable());
+    home->arcBox()->createNewItemBox();
+    QGraphicsItem* arc = record->scene->arcItems().first();
+    QVERIFY(arc->flags() & QGraphicsItem::ItemIsMovable);
+    widgets.previewButton->click();
+    QVERIFY(!record->scene->isEditable());
+    QVERIFY(!(arc->flags() & QGraphicsItem::ItemIsMovable));
+    QCOMPARE(widgets.previewEditStack->currentIndex(), 0);
+    widgets.editButton->click();
+    QVERIFY(arc->flags() & QGraphicsItem::ItemIsMovable);
+    QCOMPARE(widgets.previewEditStack->currentIndex(), 1);
+}
+
+void HomePageLayoutTest::languageChangeRetranslatesTheSevenTexts()
+{
+    const HomePageWidgets& widgets = mRig->home->widgets();
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::processEvents();
+    const QStringList texts{widgets.landscapeButton->text(), widgets.portraitButton->text(),
+                            widgets.angleLabel->text(),      widgets.topicNameLabel->text(),
+                            widgets.exportLabel->text(),     widgets.importLabel->text(),
+                            widgets.saveAsLabel->text()};
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(texts, (QStringList{QStringLiteral("~Landscape Theme"), QStringLiteral("~Portrait Theme"),
+                                 QStringLiteral("~Angle:"), QStringLiteral("~Topic Name:"),
+                                 QStringLiteral("~Export:"), QStringLiteral("~Import:"),
+                                 QStringLiteral("~Save As:")}));
+    // Without the translator the source texts come back.
+    QCoreApplication::processEvents();
+    QCOMPARE(widgets.angleLabel->text(), QStringLiteral("Angle:"));
+}
+
+void HomePageLayoutTest::settingsWindowOpensOnlyForAPanelWithItsBrightness()
+{
+    DispHomePage* home = mRig->home;
+    DispSettingWidget* settings = home->settingWidget();
+    BaseInfoConfig config;
+
+    // No panel: nothing opens, a brightness is neither stored nor sent.
+    home->showSettingPopup();
+    QVERIFY(settings->isHidden());
+    settings->brightnessSlider()->setValue(30);
+    QCOMPARE(config.brightness(QStringLiteral("480320")), 0);
+
+    // A 480 x 320 panel with nothing stored opens at 100.
+    const DeviceRecord* record = mRig->attachDisplay(4, 480, 320);
+    QVERIFY(record);
+    home->showSettingPopup();
+    QVERIFY(!settings->isHidden());
+    QCOMPARE(settings->brightnessSlider()->value(), 100);
+    QCOMPARE(settings->brightnessLabel()->text(), QStringLiteral("100%"));
+    QCOMPARE(settings->scene(), record->scene);
+
+    // Moving the slider to 40 stores 140 and sends 40 % (102 in device units).
+    settings->brightnessSlider()->setValue(40);
+    QCOMPARE(config.brightness(QStringLiteral("480320")), 140);
+    QCOMPARE(record->scene->transport()->brightness(), 40 * 255 / 100);
+    QCOMPARE(settings->brightnessLabel()->text(), QStringLiteral("40%"));
+    settings->closeButton()->click();
+    QVERIFY(settings->isHidden());
+    // The next opening shows the stored 40 again.
+    home->showSettingPopup();
+    QCOMPARE(settings->brightnessSlider()->value(), 40);
+
+    // A stored 99 (below the offset) opens at 100.
+    config.setBrightness(QStringLiteral("480320"), 99);
+    home->showSettingPopup();
+    QCOMPARE(settings->brightnessSlider()->value(), 100);
+}
+
+void HomePageLayoutTest::settingsWindowMinimizeAndUnlistedExpansion()
+{
+    DispSettingWidget* settings = mRig->home->settingWidget();
+    BaseInfoConfig config;
+
+    // The stored start-up choice fills the box and is handed back; the user's click
+    // stores the new one.
+    config.setMinimize(true);
+    QVERIFY(mRig->home->restoreMinimize());
+    QVERIFY(settings->minimizeBox()->isChecked());
+    settings->minimizeBox()->click();
+    QVERIFY(!config.minimize());
+    QVERIFY(!mRig->home->restoreMinimize());
+
+    // An SDK display takes no expansion-screen mode: the box changes nothing there.
+    const DeviceRecord* record = mRig->attachDisplay(6, 480, 480);
+    QVERIFY(record);
+    mRig->home->showSettingPopup();
+    QVERIFY(!settings->expansionBox()->isChecked());
+    settings->expansionBox()->click();
+    QCOMPARE(record->scene->transport()->expansionMode(), 0);
+    QVERIFY(!settings->isHidden());
+    // The window asked the display for its version.
+    QCOMPARE(settings->versionField()->text(), QStringLiteral("Ruvir Arirada VX v1.0.0"));
+}
+
+void HomePageLayoutTest::updaterIsLaunchedOnceAtStart()
+{
+    // The test program's folder holds no updater: the failure is logged, once, and the
+    // page is built all the same.
+    const QStringList lines = DebugLog::captured();
+    QCOMPARE(lines.count(QStringLiteral("Failed to start updater!"))
+                 + lines.count(QStringLiteral("Updater started successfully.")),
+             1);
+    QVERIFY(mRig->home->widgets().view);
+}
+
+QTEST_MAIN(HomePageLayoutTest)
+#include "HomePageLayoutTest.moc"

@@ -1,0 +1,267 @@
+// The home page with emulated serial panels on ptys: the arc panel follows the device
+// being edited, the settings window's expansion box, and the page's destruction while
+// panels stream.
+#include "HomePageRig.h"
+
+#include "AppPaths.h"
+#include "BaseInfoConfig.h"
+#include "DebugLog.h"
+#include "DispArcBox.h"
+#include "DispScene.h"
+#include "DispSensorManager.h"
+#include "DispSettingWidget.h"
+#include "ExpansionScreenPanels.h"
+#include "PanelEmulator.h"
+#include "PanelProducts.h"
+#include "Transport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+constexpr int kFlowingFrames = 5;
+
+const PanelProduct& product(int number)
+{
+    return PanelProducts::all()[size_t(number - 1)];
+}
+
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
+
+class HomePagePanelsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void arcPanelFollowsDeviceSwitches();
+    void settingsWindowDoesNotResendTheExpansionMode();
+    void destructionWithPanelsStreamingStopsEveryThread();
+
+private:
+    PanelEmulator* plugPanel(const QString& name, int productNumber, QSize size,
+                             std::optional<quint8> expansionByte = std::nullopt);
+    const DeviceRecord* waitForSetUp(const QString& name);
+    bool waitForDecodedFrames(const PanelEmulator* emulator, int count);
+    void select(const QString& rowText);
+
+    QTemporaryDir mPortsDir;
+    std::unique_ptr<HomePageRig> mRig;
+    std::vector<std::unique_ptr<PanelEmulator>> mPanels;
+};
+
+void HomePagePanelsTest::initTestCase()
+{
+    QVERIFY(mPortsDir.isValid());
+    qputenv("TREVKA_EMULATED_PORTS", mPortsDir.path().toUtf8());
+    AppPaths::init();
+}
+
+void HomePagePanelsTest::init()
+{
+    QFile::remove(BaseInfoConfig().filePath());
+}
+
+void HomePagePanelsTest::cleanup()
+{
+    // The window goes first: every transport thread stops before the ports vanish.
+    mRig.reset();
+    for (const auto& panel : mPanels) {
+        if (!panel->violations().isEmpty())
+            qWarning() << panel->portName() << panel->violations();
+        QCOMPARE(panel->violations(), QStringList());
+    }
+    mPanels.clear();
+}
+
+PanelEmulator* HomePagePanelsTest::plugPanel(const QString& name, int productNumber, QSize size,
+                                             std::optional<quint8> expansionByte)
+{
+    PanelEmulator::Options options;
+    options.name = name;
+    options.portsDir = mPortsDir.path();
+    options.vendorId = product(productNumber).vendorId;
+    options.productId = product(productNumber).productId;
+    options.size = size;
+    options.expansionByte = expansionByte;
+    options.codec = product(productNumber).traits.encoding == FrameEncoding::Jpeg ? PanelEmulator::FrameCodec::Jpeg
+                                                                                   : PanelEmulator::FrameCodec::H264;
+    auto panel = std::make_unique<PanelEmulator>(options);
+    if (!panel->start()) {
+        qWarning() << panel->error();
+        return nullptr;
+    }
+    mPanels.push_back(std::move(panel));
+    return mPanels.back().get();
+}
+
+const DeviceRecord* HomePagePanelsTest::waitForSetUp(const QString& name)
+{
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            const DeviceRecord* record = mRig->home->findDevice(name);
+            return record && record->setUp;
+        },
+        kWaitMs);
+    return ready ? mRig->home->findDevice(name) : nullptr;
+}
+
+bool HomePagePanelsTest::waitForDecodedFrames(const PanelEmulator* emulator, int count)
+{
+    return QTest::qWaitFor([&] { return emulator->stats().decodedFrames >= count; }, kWaitMs);
+}
+
+void HomePagePanelsTest::select(const QString& rowText)
+{
+    const QList<QListWidgetItem*> rows = mRig->window->deviceList()->findItems(rowText, Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    mRig->window->ClickUsbDevice(rows.first());
+}
+
+void HomePagePanelsTest::arcPanelFollowsDeviceSwitches()
+{
+    QVERIFY(plugPanel(QStringLiteral("ttyEMUA"), 1, QSize(480, 320)));
+    QVERIFY(plugPanel(QStringLiteral("ttyEMUB"), 2, QSize(480, 480)));
+    mRig = std::make_unique<HomePageRig>();
+    const DeviceRecord* a = waitForSetUp(QStringLiteral("ttyEMUA"));
+    const DeviceRecord* b = waitForSetUp(QStringLiteral("ttyEMUB"));
+    QVERIFY(a && b);
+    DispArcBox* arcs = mRig->home->arcBox();
+
+    // A gets two arcs, B three.
+    select(QStringLiteral("DISPLAY_ttyEMUA"));
+    QCOMPARE(mRig->home->currentDevice(), a);
+    QCOMPARE(arcs->scene(), a->scene);
+    arcs->createNewItemBox();
+    arcs->createNewItemBox();
+    select(QStringLiteral("DISPLAY_ttyEMUB"));
+    QCOMPARE(arcs->scene(), b->scene);
+    QCOMPARE(arcs->itemCount(), 0);
+    for (int i = 0; i < 3; ++i)
+        arcs->createNewItemBox();
+    QCOMPARE(mRig->library->scene(), b->scene);
+
+    // Back to A: its two arcs and their buttons; B keeps its three.
+    select(QStringLiteral("DISPLAY_ttyEMUA"));
+    QCOMPARE(arcs->scene(), a->scene);
+    QCOMPARE(arcs->itemCount(), 2);
+    QCOMPARE(a->scene->arcItems().size(), 2);
+    QCOMPARE(b->scene->arcItems().size(), 3);
+    QCOMPARE(mRig->library->currentDevice()->name, QStringLiteral("ttyEMUA"));
+    QCOMPARE(mRig->library->scene(), a->scene);
+    for (int i = 0; i < arcs->itemCount(); ++i)
+        QCOMPARE(arcs->entryAt(i).item->scene(), static_cast<QGraphicsScene*>(a->scene));
+
+    select(QStringLiteral("DISPLAY_ttyEMUB"));
+    QCOMPARE(arcs->itemCount(), 3);
+    QCOMPARE(mRig->home->defaultScene()->arcItems().size(), 0);
+
+    // Both panels keep streaming their own canvases.
+    const int aFrames = mPanels[0]->stats().decodedFrames;
+    const int bFrames = mPanels[1]->stats().decodedFrames;
+    QVERIFY(waitForDecodedFrames(mPanels[0].get(), aFrames + kFlowingFrames));
+    QVERIFY(waitForDecodedFrames(mPanels[1].get(), bFrames + kFlowingFrames));
+    QCOMPARE(mPanels[0]->recentFrames().back().image.size(), QSize(480, 320));
+    QCOMPARE(mPanels[1]->recentFrames().back().image.size(), QSize(480, 480));
+}
+
+void HomePagePanelsTest::settingsWindowDoesNotResendTheExpansionMode()
+{
+    // Two panels that take the expansion-screen mode, both streaming (mode 0).
+    for (int number : {2, 3})
+        QVERIFY(ExpansionScreenPanels::contains(product(number).vendorId, product(number).productId));
+    PanelEmulator* x = plugPanel(QStringLiteral("ttyEMUX"), 3, QSize(480, 480));
+    PanelEmulator* y = plugPanel(QStringLiteral("ttyEMUY"), 2, QSize(480, 480));
+    QVERIFY(x && y);
+    mRig = std::make_unique<HomePageRig>();
+    QVERIFY(waitForSetUp(QStringLiteral("ttyEMUX")) && waitForSetUp(QStringLiteral("ttyEMUY")));
+    QVERIFY(waitForDecodedFrames(x, 2) && waitForDecodedFrames(y, 2));
+    DispSettingWidget* settings = mRig->home->settingWidget();
+
+    // The user turns X's expansion mode on: the mode goes to X and the window closes.
+    select(QStringLiteral("DISPLAY_ttyEMUX"));
+    mRig->home->showSettingPopup();
+    QVERIFY(!settings->expansionBox()->isChecked());
+    settings->expansionBox()->click();
+    QVERIFY(QTest::qWaitFor([&] { return x->stats().expansionMode == 1; }, kWaitMs));
+    QVERIFY(settings->isHidden());
+
+    // Opened for Y (mode 0), the box is cleared without acting on it: Y gets no mode and
+    // the window stays open.
+    select(QStringLiteral("DISPLAY_ttyEMUY"));
+    const int infoRequests = y->stats().infoRequests;
+    mRig->home->showSettingPopup();
+    QVERIFY(!settings->expansionBox()->isChecked());
+    QVERIFY(!settings->isHidden());
+    QVERIFY(QTest::qWaitFor([&] { return y->stats().infoRequests > infoRequests; }, kWaitMs));
+    QVERIFY(waitForDecodedFrames(y, y->stats().decodedFrames + kFlowingFrames));
+    QCOMPARE(y->stats().expansionMode, -1);
+    QVERIFY(!settings->isHidden());
+    QCOMPARE(mRig->home->findDevice(QStringLiteral("ttyEMUY"))->scene->transport()->expansionMode(), 0);
+
+    // X was told its mode once.
+    int modePackets = 0;
+    for (const HostPacket& packet : x->packets())
+        modePackets += packet.command == 0x91 ? 1 : 0;
+    QCOMPARE(modePackets, 1);
+}
+
+void HomePagePanelsTest::destructionWithPanelsStreamingStopsEveryThread()
+{
+    const int threadsBefore = threadCount();
+    PanelEmulator* first = plugPanel(QStringLiteral("ttyEMUC"), 1, QSize(480, 320));
+    PanelEmulator* second = plugPanel(QStringLiteral("ttyEMUD"), 5, QSize(320, 480));
+    QVERIFY(first && second);
+    const int emulatorThreads = threadCount() - threadsBefore;
+
+    mRig = std::make_unique<HomePageRig>();
+    const DeviceRecord* a = waitForSetUp(QStringLiteral("ttyEMUC"));
+    const DeviceRecord* b = waitForSetUp(QStringLiteral("ttyEMUD"));
+    QVERIFY(a && b);
+    // Arcs on both canvases, so their items take sensor refreshes while the page goes.
+    mRig->home->arcBox()->createNewItemBox();
+    mRig->home->updateSelectDevice(QStringLiteral("ttyEMUC"), true);
+    mRig->home->arcBox()->createNewItemBox();
+    QVERIFY(waitForDecodedFrames(first, kFlowingFrames));
+    QVERIFY(waitForDecodedFrames(second, kFlowingFrames));
+
+    const QPointer<Transport> firstTransport = a->scene->transport();
+    const QPointer<Transport> secondTransport = b->scene->transport();
+    const QPointer<Transport> defaultTransport = mRig->home->defaultScene()->transport();
+    const QPointer<DispSensorManager> sensors = mRig->home->sensorManager();
+    QVERIFY(firstTransport->isRunning() && secondTransport->isRunning() && defaultTransport->isRunning());
+    QVERIFY(sensors->isRunning());
+
+    DebugLog::startCapture();
+    mRig.reset();
+    DebugLog::stopCapture();
+    QVERIFY(!firstTransport && !secondTransport && !defaultTransport && !sensors);
+    // Only the emulators' own threads are left (Qt may have let an idle one of its own go).
+    const int threadsAfter = threadCount();
+    QVERIFY2(threadsAfter <= threadsBefore + emulatorThreads,
+             qPrintable(QStringLiteral("%1 threads, %2 expected").arg(threadsAfter).arg(threadsBefore + emulatorThreads)));
+    // The panels saw their streams end cleanly.
+    QCOMPARE(first->violations(), QStringList());
+    QCOMPARE(second->violations(), QStringList());
+}
+
+QTEST_MAIN(HomePagePanelsTest)
+#include "HomePagePanelsTest.moc"

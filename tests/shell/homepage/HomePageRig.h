@@ -1,0 +1,89 @@
+#pragma once
+
+// Shared set-up of the home page tests: the main window with its home page, a fake
+// sensor library, theme dialogs that answer from prepared values and record every box,
+// the theme downloads the theme library asks for, and SDK-kind displays whose raw frames
+// are counted.
+#include "DispHomePage.h"
+#include "DispMainWindow.h"
+#include "FakeGraphicsAdapterInfo.h"
+#include "FakeMasterVolume.h"
+#include "FakeMemoryModuleInfo.h"
+#include "FakeSensorLibrary.h"
+#include "ThemeDialogs.h"
+#include "ThemeLibrary.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class RecordingThemeDialogs : public ThemeDialogs
+{
+public:
+    void warning(const QString& title, const QString& text) override { shown << title + QLatin1Char('|') + text; }
+    void information(const QString& title, const QString& text) override
+    {
+        shown << title + QLatin1Char('|') + text;
+    }
+    Answer askOkCancel(const QString& title, const QString& text, const QString&, const QString&) override
+    {
+        shown << title + QLatin1Char('|') + text;
+        return okCancelAnswer;
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return saveAnswer; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return openAnswer; }
+
+    QStringList shown;
+    Answer okCancelAnswer = Answer::Ok;
+    QString saveAnswer;
+    QString openAnswer;
+};
+
+inline SensorPlatform fakeSensorPlatform()
+{
+    SensorPlatform platform;
+    platform.library = std::make_unique<FakeSensorLibrary>();
+    platform.graphics = std::make_unique<FakeGraphicsAdapterInfo>();
+    platform.memory = std::make_unique<FakeMemoryModuleInfo>();
+    platform.volume = std::make_unique<FakeMasterVolume>(true, 0.0);
+    platform.volumes = [] { return QVector<DiskTotals::Volume>(); };
+    platform.libraryPath = QStringLiteral("/fake/configure.dat");
+    return platform;
+}
+
+struct SdkFrames
+{
+    std::atomic<int> count{0};
+};
+
+struct HomePageRig
+{
+    HomePageRig()
+    {
+        HomePageServices services;
+        services.sensors = fakeSensorPlatform();
+        services.themeDialogs = &dialogs;
+        window = std::make_unique<DispMainWindow>(std::move(services));
+        home = window->homePage();
+        library = home->themeLibrary();
+        QObject::connect(library, &ThemeLibrary::themeDownloadRequested, library,
+                         [this](int width, int height) { downloads << QStringLiteral("%1x%2").arg(width).arg(height); });
+        home->setSdkPictureSink([frames = sdkFrames](uint, int, int, const QByteArray&) { ++frames->count; });
+    }
+
+    // An SDK-kind display of that size, set up at once; null when none was made.
+    const DeviceRecord* attachDisplay(uint handle, int width, int height)
+    {
+        home->onVexaDisplayAttached(handle, width, height, 1);
+        return home->findDevice(QStringLiteral("VXD_%1").arg(handle));
+    }
+
+    RecordingThemeDialogs dialogs; // outlives the window
+    std::shared_ptr<SdkFrames> sdkFrames = std::make_shared<SdkFrames>();
+    std::unique_ptr<DispMainWindow> window;
+    DispHomePage* home = nullptr;
+    ThemeLibrary* library = nullptr;
+    QStringList downloads; // the panel sizes the library asked to download, in order
+};

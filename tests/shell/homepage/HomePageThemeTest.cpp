@@ -1,0 +1,229 @@
+// Themes through the home page's controls: saved with the topic name and the save
+// button, loaded from the theme lists, the orientation buttons and the "Angle:" list, and
+// theme downloads that go on after the first batch.
+#include "HomePageRig.h"
+
+#include "AppPaths.h"
+#include "BaseInfoConfig.h"
+#include "DispArcBox.h"
+#include "DispScene.h"
+#include "DispThemeList.h"
+#include "DispWidget.h"
+#include "ThemeDownloadQueue.h"
+#include "ThemeFolders.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QListWidgetItem* listRow(const DispThemeList* list, const QString& name)
+{
+    const QList<QListWidgetItem*> rows = list->view()->findItems(name, Qt::MatchExactly);
+    return rows.size() == 1 ? rows.first() : nullptr;
+}
+
+QString themeFile(const QString& folder, const QString& name)
+{
+    return folder + QStringLiteral("/theme_") + name + QLatin1Char('/') + name + QStringLiteral(".theme");
+}
+
+} // namespace
+
+class HomePageThemeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void themeSavedAndLoadedThroughTheControls();
+    void orientationButtonsAndAngleList();
+    void downloadsGoOnAfterTheFirstBatch();
+    void downloadQueueServesOneSizeAtATime();
+
+private:
+    void saveAs(const QString& name);
+    void addArcs(int count);
+
+    std::unique_ptr<HomePageRig> mRig;
+};
+
+void HomePageThemeTest::initTestCase()
+{
+    AppPaths::init();
+}
+
+void HomePageThemeTest::init()
+{
+    QFile::remove(BaseInfoConfig().filePath());
+    QDir(ThemeFolders::themesRoot()).removeRecursively();
+    mRig = std::make_unique<HomePageRig>();
+}
+
+void HomePageThemeTest::cleanup()
+{
+    mRig.reset();
+}
+
+void HomePageThemeTest::saveAs(const QString& name)
+{
+    QLineEdit* field = mRig->home->widgets().topicNameEdit;
+    field->clear();
+    QTest::keyClicks(field, name);
+    mRig->home->widgets().saveButton->click();
+}
+
+void HomePageThemeTest::addArcs(int count)
+{
+    for (int i = 0; i < count; ++i)
+        mRig->home->arcBox()->createNewItemBox();
+}
+
+void HomePageThemeTest::themeSavedAndLoadedThroughTheControls()
+{
+    const DeviceRecord* record = mRig->attachDisplay(1, 480, 320);
+    QVERIFY(record);
+    DispHomePage* home = mRig->home;
+    const HomePageWidgets& widgets = home->widgets();
+    const QString official = ThemeFolders::officialFolder(480, 320);
+    widgets.editButton->click();
+
+    // One arc, saved as "one" in the shown (landscape) list.
+    addArcs(1);
+    saveAs(QStringLiteral("one"));
+    QCOMPARE(mRig->dialogs.shown, QStringList{QStringLiteral("Information|Save Finish")});
+    const QString one = themeFile(official, QStringLiteral("one"));
+    QVERIFY(QFileInfo(one).isFile());
+    QCOMPARE(record->lastTheme, one);
+    QCOMPARE(BaseInfoConfig().path(record->deviceGroup()), one);
+    QVERIFY(listRow(widgets.landscapeList, QStringLiteral("one")));
+
+    // Three arcs, saved as "two".
+    addArcs(2);
+    QCOMPARE(record->scene->arcItems().size(), 3);
+    saveAs(QStringLiteral("two"));
+    const QString two = themeFile(official, QStringLiteral("two"));
+    QVERIFY(QFileInfo(two).isFile());
+    QCOMPARE(widgets.landscapeList->entries().size(), 2);
+
+    // A double click in the list loads a theme onto the panel's canvas and the arc panel.
+    widgets.landscapeList->importTheme(listRow(widgets.landscapeList, QStringLiteral("one")));
+    QCOMPARE(record->lastTheme, one);
+    QCOMPARE(record->scene->arcItems().size(), 1);
+    QCOMPARE(home->arcBox()->itemCount(), 1);
+    QCOMPARE(home->themeName(), QStringLiteral("one"));
+    QCOMPARE(home->defaultScene()->arcItems().size(), 0);
+    // A loaded theme is shown locked, whatever the page.
+    QVERIFY(!record->scene->isEditable());
+
+    widgets.landscapeList->importTheme(listRow(widgets.landscapeList, QStringLiteral("two")));
+    QCOMPARE(record->lastTheme, two);
+    QCOMPARE(record->scene->arcItems().size(), 3);
+    QCOMPARE(home->arcBox()->itemCount(), 3);
+    QCOMPARE(home->themeName(), QStringLiteral("two"));
+
+    // Saving under a taken name asks first; "Cancel" leaves the theme as it was.
+    addArcs(1);
+    mRig->dialogs.okCancelAnswer = ThemeDialogs::Answer::Cancel;
+    const QByteArray before = [&] {
+        QFile file(one);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    saveAs(QStringLiteral("one"));
+    QCOMPARE(mRig->dialogs.shown.last(), QStringLiteral("Info|Theme Name Is Exist, Overlay?"));
+    QFile file(one);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void HomePageThemeTest::orientationButtonsAndAngleList()
+{
+    const DeviceRecord* record = mRig->attachDisplay(2, 480, 320);
+    QVERIFY(record);
+    DispHomePage* home = mRig->home;
+    const HomePageWidgets& widgets = home->widgets();
+    QCOMPARE(home->angleIndex(), 0);
+    QCOMPARE(record->scene->sceneRect().size().toSize(), QSize(480, 320));
+
+    // "Portrait Theme" on a landscape panel: the portrait list, turned a quarter.
+    widgets.portraitButton->click();
+    QCOMPARE(home->themeTabIndex(), 1);
+    QVERIFY(home->portraitButtonChecked());
+    QVERIFY(!home->landscapeButtonChecked());
+    QCOMPARE(home->angleIndex(), 1);
+    QCOMPARE(record->scene->rotation(), 1);
+    QCOMPARE(record->scene->sceneRect().size().toSize(), QSize(320, 480));
+
+    // 270 fits the portrait list and is stored for the panel size; 0 does not and the
+    // list goes back to the stored angle.
+    widgets.angleCombo->setCurrentIndex(3);
+    QCOMPARE(record->scene->rotation(), 3);
+    QCOMPARE(BaseInfoConfig().portrait(QStringLiteral("480320")), 3);
+    widgets.angleCombo->setCurrentIndex(0);
+    QCOMPARE(home->angleIndex(), 3);
+    QCOMPARE(record->scene->rotation(), 3);
+    QCOMPARE(record->scene->sceneRect().size().toSize(), QSize(320, 480));
+
+    // A theme saved now goes to the portrait (personal) list.
+    mRig->home->arcBox()->createNewItemBox();
+    QTest::keyClicks(widgets.topicNameEdit, QStringLiteral("upright"));
+    widgets.saveButton->click();
+    QVERIFY(QFileInfo(themeFile(ThemeFolders::personalFolder(480, 320), QStringLiteral("upright"))).isFile());
+    QVERIFY(listRow(widgets.portraitList, QStringLiteral("upright")));
+
+    // Back to the landscape list: upright again.
+    widgets.landscapeButton->click();
+    QCOMPARE(home->themeTabIndex(), 0);
+    QCOMPARE(home->angleIndex(), 0);
+    QCOMPARE(record->scene->sceneRect().size().toSize(), QSize(480, 320));
+}
+
+void HomePageThemeTest::downloadsGoOnAfterTheFirstBatch()
+{
+    QVERIFY(mRig->attachDisplay(1, 480, 320));
+    QCOMPARE(mRig->downloads, QStringList{QStringLiteral("480x320")});
+    mRig->library->onThemeDownloadFinished();
+    QCOMPARE(mRig->downloads.size(), 1);
+
+    // The queue ran empty; a panel found later still gets its themes, and the one after
+    // waits for it.
+    QVERIFY(mRig->attachDisplay(2, 800, 480));
+    QCOMPARE(mRig->downloads, (QStringList{QStringLiteral("480x320"), QStringLiteral("800x480")}));
+    QVERIFY(mRig->attachDisplay(3, 1920, 480));
+    QCOMPARE(mRig->downloads.size(), 2);
+    mRig->library->onThemeDownloadFinished();
+    QCOMPARE(mRig->downloads.last(), QStringLiteral("1920x480"));
+}
+
+void HomePageThemeTest::downloadQueueServesOneSizeAtATime()
+{
+    ThemeDownloadQueue queue;
+    const auto size = [](const std::optional<ThemeDownloadQueue::Request>& request) {
+        return request ? QSize(request->width, request->height) : QSize();
+    };
+    QCOMPARE(size(queue.enqueue({480, 320, QStringLiteral("A")})), QSize(480, 320));
+    QCOMPARE(size(queue.enqueue({800, 480, QStringLiteral("B")})), QSize());
+    QCOMPARE(size(queue.enqueue({800, 480, QStringLiteral("C")})), QSize()); // queued already
+    QCOMPARE(queue.queuedCount(), 1);
+    QCOMPARE(size(queue.finishTarget()), QSize(800, 480));
+    QCOMPARE(queue.target()->deviceName, QStringLiteral("B"));
+    QCOMPARE(size(queue.finishTarget()), QSize());
+    QVERIFY(!queue.target());
+    // Empty and idle: the next request starts at once, every time.
+    QCOMPARE(size(queue.enqueue({320, 240, QStringLiteral("D")})), QSize(320, 240));
+    QCOMPARE(size(queue.finishTarget()), QSize());
+    QCOMPARE(size(queue.enqueue({320, 240, QStringLiteral("E")})), QSize(320, 240));
+}
+
+QTEST_MAIN(HomePageThemeTest)
+#include "HomePageThemeTest.moc"
