@@ -24,6 +24,12 @@
 namespace {
 
 constexpr int kWaitMs = 90000;
+// ThreadSanitizer runs a background thread of its own, named like the main thread.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kThreadsNamedLikeTheProgram = 2;
+#else
+constexpr int kThreadsNamedLikeTheProgram = 1;
+#endif
 const char* const kStarted = "DispMainWindow: start-up";
 const char* const kAlreadyRunning = "app is already running.";
 
@@ -99,7 +105,7 @@ public:
         const QString line = text.mid(census + 17).section(QLatin1Char('\n'), 0, 0);
         const QStringList threads = line.split(QStringLiteral(", "));
         // The main thread; threads started by plain C++ code would carry its name too.
-        if (threads.count(QStringLiteral("trevka_v1")) != 1)
+        if (threads.count(QStringLiteral("trevka_v1")) != kThreadsNamedLikeTheProgram)
             found << QStringLiteral("threads left: ") + line;
         for (const QString& name : threads) {
             for (const char* ours : {"Transport", "DispSensorManage", "DispVideoDecode", "Seg"}) {
