@@ -1,10 +1,13 @@
 #include "SysfsSerialPorts.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+#include <dirent.h>
+#include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -46,20 +49,45 @@ bool findUsbIds(const QString& deviceDir, const QString& devicesRoot, SerialPort
     return false;
 }
 
+struct DirCloser
+{
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+// Virtual consoles and pseudo terminals: their class entry links into devices/virtual.
+// One readlink, no path resolution, for the many ttys that are never panels.
+bool isVirtual(DIR* ttys, const char* name)
+{
+    char target[512];
+    const ssize_t length = ::readlinkat(::dirfd(ttys), name, target, sizeof(target) - 1);
+    if (length <= 0)
+        return false; // not a link (as in test trees): the device link decides
+    target[length] = '\0';
+    return std::strstr(target, "/devices/virtual/") != nullptr;
+}
+
 } // namespace
 
 QList<SerialPortEntry> SysfsSerialPorts::list(const QString& sysRoot, const QString& devRoot)
 {
     QList<SerialPortEntry> ports;
-    const QDir ttys(sysRoot + QStringLiteral("/class/tty"));
+    const QString ttysPath = sysRoot + QStringLiteral("/class/tty");
     const QString devicesRoot = QFileInfo(sysRoot + QStringLiteral("/devices")).canonicalFilePath();
-    if (devicesRoot.isEmpty())
+    DirHandle ttys(::opendir(QFile::encodeName(ttysPath).constData()));
+    if (devicesRoot.isEmpty() || !ttys)
         return ports;
-    const QStringList names = ttys.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names;
+    while (const dirent* entry = ::readdir(ttys.get())) {
+        if (entry->d_name[0] == '.' || isVirtual(ttys.get(), entry->d_name))
+            continue;
+        names << QFile::decodeName(entry->d_name);
+    }
+    names.sort();
     for (const QString& name : names) {
-        // Virtual terminals and pseudo terminals have no device link.
+        // Ttys without a device link have no hardware behind them.
         const QString deviceDir =
-            QFileInfo(ttys.filePath(name + QStringLiteral("/device"))).canonicalFilePath();
+            QFileInfo(ttysPath + QLatin1Char('/') + name + QStringLiteral("/device")).canonicalFilePath();
         if (deviceDir.isEmpty())
             continue;
         SerialPortEntry entry;

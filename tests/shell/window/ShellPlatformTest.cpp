@@ -233,6 +233,15 @@ private slots:
         fixture.tty(QStringLiteral("ttyACM9"), QStringLiteral("devices/pci0/usb2/2-1/2-1:1.0"));
         fixture.write(QStringLiteral("devices/pci0/usb2/2-1/idVendor"), "zz\n");
         fixture.write(QStringLiteral("devices/pci0/usb2/2-1/idProduct"), "0001\n");
+        // A class entry linking into devices/virtual is skipped without looking further,
+        // even with ids nearby.
+        fixture.makeDir(QStringLiteral("devices/virtual/tty/ttyV0"));
+        fixture.write(QStringLiteral("devices/virtual/tty/idVendor"), "7a11\n");
+        fixture.write(QStringLiteral("devices/virtual/tty/idProduct"), "0001\n");
+        QVERIFY(QFile::link(QStringLiteral("../../devices/virtual/tty/ttyV0"),
+                            fixture.sys() + QStringLiteral("/class/tty/ttyV0")));
+        QVERIFY(QFile::link(fixture.sys() + QStringLiteral("/devices/virtual/tty/ttyV0"),
+                            fixture.sys() + QStringLiteral("/devices/virtual/tty/ttyV0/device")));
 
         const QList<SerialPortEntry> ports = SysfsSerialPorts::list(fixture.sys(), QStringLiteral("/dev"));
         QCOMPARE(ports.size(), 2);
