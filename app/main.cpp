@@ -16,6 +16,7 @@
 #include "FrameStatsProbe.h"
 #include "SingleInstanceLock.h"
 #include "ThreadCensus.h"
+#include "WindowSystemChoice.h"
 #include "VexaSdkBinding.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ void logThreadsLeft()
 
 int main(int argc, char** argv)
 {
+    // The frameless window places itself: on a Wayland desktop it runs through XWayland.
+    WindowSystemChoice::apply();
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     qputenv("QT_SCALE_FACTOR", "1");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

@@ -1,5 +1,7 @@
-// The frameless window's move and resize rules as tables.
+// The frameless window's move and resize rules as tables, and the window system it asks
+// for so that it can place itself.
 #include "FramelessGeometry.h"
+#include "WindowSystemChoice.h"
 
 #include <QtTest>
 
@@ -148,6 +150,32 @@ private slots:
         QVERIFY(!FG::cursorFor(0));
         QVERIFY(!FG::cursorFor(3));
         QVERIFY(!FG::cursorFor(15));
+    }
+
+    void windowSystem_data()
+    {
+        QTest::addColumn<QByteArray>("qpa");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("x11");
+        QTest::addColumn<QByteArray>("plugin");
+        QTest::newRow("Wayland with XWayland: X11") << QByteArray() << QByteArray("wayland-0") << QByteArray(":0")
+                                                   << QByteArray("xcb");
+        QTest::newRow("the user's choice stands")
+            << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
+        QTest::newRow("offscreen stands") << QByteArray("offscreen") << QByteArray() << QByteArray()
+                                          << QByteArray();
+        QTest::newRow("Wayland without XWayland: Qt's choice")
+            << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray();
+        QTest::newRow("X11 desktop: Qt's choice") << QByteArray() << QByteArray() << QByteArray(":0")
+                                                  << QByteArray();
+    }
+    void windowSystem()
+    {
+        QFETCH(QByteArray, qpa);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, x11);
+        QFETCH(QByteArray, plugin);
+        QCOMPARE(WindowSystemChoice::platformPlugin(qpa, wayland, x11), plugin);
     }
 };
 
