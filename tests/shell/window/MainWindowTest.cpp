@@ -9,6 +9,8 @@
 #include "DebugLog.h"
 #include "DeviceRecord.h"
 #include "DispScene.h"
+#include "DispSettingWidget.h"
+#include "FrameStatsProbe.h"
 #include "ThreadCensus.h"
 #include "Transport.h"
 
@@ -20,10 +22,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -239,6 +244,68 @@ private slots:
         });
         QCOMPARE(QApplication::exec(), 3);
         QVERIFY(stillRunning);
+    }
+
+    void settingButtonAndShowRequestsGoThroughTheHomePage()
+    {
+        auto window = makeShellWindow();
+        DispHomePage* home = window->homePage();
+        auto* setting = window->findChild<QToolButton*>(QStringLiteral("settingButton"));
+        QVERIFY(setting);
+        // No panel being edited: nothing opens.
+        setting->click();
+        QVERIFY(!home->settingWidget()->isVisible());
+        home->onVexaDisplayAttached(3, 480, 480, 1);
+        QVERIFY(home->currentDevice());
+        setting->click();
+        QVERIFY(home->settingWidget()->isVisible());
+        home->settingWidget()->hide();
+
+        emit home->hideMainWindow(false);
+        QVERIFY(window->isHidden());
+        emit home->hideMainWindow(true);
+        QVERIFY(window->isVisible());
+    }
+
+    void frameStatisticsFollowEveryPanel()
+    {
+        qputenv(FrameStatsProbe::kIntervalVariable, "250");
+        QCOMPARE(FrameStatsProbe::intervalFromEnvironment(), 250);
+        qputenv(FrameStatsProbe::kIntervalVariable, "soon");
+        QCOMPARE(FrameStatsProbe::intervalFromEnvironment(), 0);
+        qunsetenv(FrameStatsProbe::kIntervalVariable);
+        QCOMPARE(FrameStatsProbe::intervalFromEnvironment(), 0);
+
+        std::atomic<int> pictures{0}; // outlives the window and its transports
+        auto window = makeShellWindow();
+        DispHomePage* home = window->homePage();
+        home->setSdkPictureSink([&pictures](uint, int, int, const QByteArray&) { ++pictures; });
+        FrameStatsProbe probe(home, 50);
+        home->onVexaDisplayAttached(5, 480, 480, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures >= 5, kWaitMs);
+        const QRegularExpression line(QStringLiteral(
+            "frame stats: VXD_5 handed=(\\d+) encoded=(\\d+) dropped=(\\d+) depth=(\\d+) maxDepth=(\\d+)"));
+        QRegularExpressionMatch match;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QStringList lines = DebugLog::captured();
+                for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+                    match = line.match(*it);
+                    if (match.hasMatch())
+                        return match.captured(1).toInt() >= 5;
+                }
+                return false;
+            }(),
+            kWaitMs);
+        // The queue holds at most three frames, and one more is being encoded.
+        QVERIFY(match.captured(5).toInt() >= 1);
+        QVERIFY(match.captured(5).toInt() <= 4);
+        // A panel that goes is no longer reported.
+        home->onVexaDisplayDetached(5);
+        DebugLog::startCapture();
+        QTest::qWait(200);
+        QVERIFY(!DebugLog::capturedContains(QStringLiteral("frame stats: VXD_5")));
+        home->setSdkPictureSink(Transport::SdkPictureSink());
     }
 
     void titleBarButtons()
