@@ -79,9 +79,9 @@ void dragWithLeft(QWidget* target, DispMainWindow& window, QPoint from, QPoint t
 
 QStringList ourThreadsRunning()
 {
-    static const QStringList ours = {QStringLiteral("Transport"),
-                                     QStringLiteral("DispSensorManage"), // kernel names: 15 chars
-                                     QStringLiteral("DispVideoDecoder"), QStringLiteral("DispVideoDecode")};
+    // Thread names as the kernel keeps them: at most 15 characters.
+    static const QStringList ours = {QStringLiteral("Transport"), QStringLiteral("DispSensorManag"),
+                                     QStringLiteral("DispVideoDecode")};
     QStringList running;
     for (const QString& name : ThreadCensus::threadNames()) {
         for (const QString& our : ours) {
@@ -193,6 +193,9 @@ private slots:
         QVERIFY(record);
         Transport* transport = record->scene->transport();
         QVERIFY(transport->isRunning());
+        // The census sees the threads it is to miss later.
+        QTRY_VERIFY_WITH_TIMEOUT(ourThreadsRunning().contains(QStringLiteral("DispSensorManag")), kWaitMs);
+        QVERIFY(ourThreadsRunning().contains(QStringLiteral("Transport")));
 
         QTimer::singleShot(0, window->exitAction(), &QAction::trigger);
         const int code = QApplication::exec();
@@ -225,6 +228,22 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(window->isExiting());
         QVERIFY(!window->trayIcon());
+        window.reset();
+        QCOMPARE(ourThreadsRunning(), QStringList());
+    }
+
+    void loopEndedElsewhereStillStopsEveryThread()
+    {
+        // Any other end of the event loop skips "Exit"'s release: the window's destructor
+        // still stops every thread before its owner goes.
+        auto window = makeShellWindow();
+        window->homePage()->onVexaDisplayAttached(9, 480, 480, 1);
+        QVERIFY(window->homePage()->findDevice(QStringLiteral("VXD_9")));
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window->isExiting());
+        window.reset();
+        QCOMPARE(ourThreadsRunning(), QStringList());
     }
 
     void hiddenWindowAndClosedDialogKeepTheProgram()

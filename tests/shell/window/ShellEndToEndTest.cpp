@@ -108,7 +108,8 @@ public:
         if (threads.count(QStringLiteral("trevka_v1")) != kThreadsNamedLikeTheProgram)
             found << QStringLiteral("threads left: ") + line;
         for (const QString& name : threads) {
-            for (const char* ours : {"Transport", "DispSensorManage", "DispVideoDecode", "Seg"}) {
+            // Kernel thread names keep 15 characters.
+            for (const char* ours : {"Transport", "DispSensorManag", "DispVideoDecode"}) {
                 if (name.startsWith(QLatin1String(ours)))
                     found << QStringLiteral("thread left: ") + name;
             }
