@@ -41,4 +41,8 @@ public:
     // Replaces the contents of encoded with this frame's bytes. The frame must be of
     // frameSize(); others are refused with FrameDropped.
     virtual EncodeResult encode(const QImage& frame, QByteArray& encoded) = 0;
+
+    // The next frame must decode on its own (the panel missed the frames before it).
+    // Codecs whose every frame stands alone need nothing.
+    virtual void requestKeyFrame() {}
 };

@@ -103,6 +103,11 @@ H264Encoder::H264Encoder(QSize size, EncoderHandle encoder)
 
 H264Encoder::~H264Encoder() = default;
 
+void H264Encoder::requestKeyFrame()
+{
+    mEncoder->ForceIntraFrame(true);
+}
+
 QSize H264Encoder::frameSize() const
 {
     return mSize;

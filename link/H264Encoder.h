@@ -24,6 +24,7 @@ public:
 
     QSize frameSize() const override;
     EncodeResult encode(const QImage& frame, QByteArray& encoded) override;
+    void requestKeyFrame() override;
 
 private:
     struct EncoderDeleter

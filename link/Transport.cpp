@@ -315,6 +315,11 @@ qint64 Transport::encodedFrameCount() const
     return mEncodedFrames.load();
 }
 
+qint64 Transport::withheldFrameCount() const
+{
+    return mWithheldFrames.load();
+}
+
 PanelTraits Transport::traits() const
 {
     return PanelProducts::traits(mVid.load(), mPid.load());
@@ -354,6 +359,10 @@ void Transport::runPass(QImage frame)
         return;
     if (!isBgra32Format(frame.format()))
         frame = frame.convertToFormat(QImage::Format_ARGB32);
+    // In expansion-screen mode the panel takes commands but no frames. Frames are not
+    // encoded then, or the H.264 stream would go on without the panel; the first frame
+    // after the mode ends is a key frame.
+    const bool withFrame = mKind == TransportKind::Sdk || mExpansionMode.load() == 0;
     {
         QMutexLocker lock(&mEncoderMutex);
         if (!mEncoder) {
@@ -362,10 +371,16 @@ void Transport::runPass(QImage frame)
             pauseMs(kIdleWaitMs);
             return;
         }
-        const EncodeResult result = mEncoder->encode(frame, mEncoded);
+        if (!withFrame) {
+            mKeyFrameDue = true;
+        } else if (mKeyFrameDue) {
+            mEncoder->requestKeyFrame();
+            mKeyFrameDue = false;
+        }
+        const EncodeResult result = withFrame ? mEncoder->encode(frame, mEncoded) : EncodeResult::Encoded;
         if (result == EncodeResult::FrameDropped)
             return;
-        ++mEncodedFrames;
+        ++(withFrame ? mEncodedFrames : mWithheldFrames);
         if (mEncoder->frameSize() != transferSize()) {
             mEncoded.resize(0);
             return;
@@ -379,7 +394,7 @@ void Transport::runPass(QImage frame)
         return;
     }
     QByteArray& block = nextPassBlock();
-    buildPassBlock(block);
+    buildPassBlock(block, withFrame);
     if (mConnected.load() && !block.isEmpty())
         emit emitSendData(block);
     mEncoded.resize(0);
@@ -402,7 +417,7 @@ QByteArray& Transport::nextPassBlock()
     return block;
 }
 
-void Transport::buildPassBlock(QByteArray& block)
+void Transport::buildPassBlock(QByteArray& block, bool withFrame)
 {
     const int brightness = mBrightness.load();
     if (brightness != mSentBrightness) {
@@ -419,7 +434,7 @@ void Transport::buildPassBlock(QByteArray& block)
     if (mExpansionPending.exchange(false))
         SerialProtocol::appendOneByteCommand(block, SerialProtocol::ExpansionMode,
                                              quint8(expansionMode() & 0xff));
-    if (mExpansionMode.load() == 0)
+    if (withFrame)
         SerialProtocol::appendFramePacket(block, mEncoded);
 }
 

@@ -103,9 +103,11 @@ public:
     bool isEncoderReady() const;
     int brightness() const; // device units 0..255
 
-    // Frames dropped by the bounded queue (the consumer fell behind), and frames encoded.
+    // Frames dropped by the bounded queue (the consumer fell behind), frames encoded, and
+    // frames withheld unencoded while the panel was in expansion-screen mode.
     qint64 droppedFrameCount() const;
     qint64 encodedFrameCount() const;
+    qint64 withheldFrameCount() const;
 
 signals:
     void deviceInfo(QString str);
@@ -130,7 +132,7 @@ private:
     void runUpgrade();
     std::unique_ptr<UpgradeProcedure> makeUpgradeProcedure(UpgradeProcedureKind kind) const;
     void runPass(QImage frame);
-    void buildPassBlock(QByteArray& block);
+    void buildPassBlock(QByteArray& block, bool withFrame);
     QByteArray& nextPassBlock();
     void wakeThread();
     PanelTraits traits() const;
@@ -151,8 +153,10 @@ private:
     mutable QMutex mEncoderMutex;
     std::unique_ptr<FrameEncoder> mEncoder;
     QByteArray mEncoded; // transport thread, under mEncoderMutex while being filled
+    bool mKeyFrameDue = false; // transport thread, under mEncoderMutex: frames were withheld
     std::atomic<bool> mEncoderReady{false};
     std::atomic<qint64> mEncodedFrames{0};
+    std::atomic<qint64> mWithheldFrames{0};
 
     // Device commands: set on the GUI thread, taken by exchange on the transport thread,
     // so a request made while the thread takes the previous one is never lost.

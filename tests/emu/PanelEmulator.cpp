@@ -106,7 +106,10 @@ void PanelEmulator::handle(const HostPacket& packet)
             switch (packet.command) {
             case 0x80: mStats.brightness = value; break;
             case 0x81: ++mStats.infoRequests; break;
-            case 0x91: mStats.expansionMode = value; break;
+            case 0x91:
+                mStats.expansionMode = value;
+                mExpansionSet = value != 0;
+                break;
             case 0x90: ++mStats.searches; break;
             default: break;
             }
@@ -137,6 +140,11 @@ void PanelEmulator::checkPassOrder(quint8 command)
     const int rank = passRank(command);
     if (rank < 0)
         return;
+    // In expansion-screen mode a pass carries commands only, so a new pass can begin
+    // without a frame packet ending the last one.
+    const bool framelessPasses = mOptions.expansionByte.value_or(0) != 0 || mExpansionSet;
+    if (framelessPasses && rank <= mLastPassRank)
+        mLastPassRank = -1;
     if (rank <= mLastPassRank)
         addViolation(QStringLiteral("command %1 out of order or repeated within one pass").arg(hex(command)));
     mLastPassRank = rank;

@@ -111,6 +111,7 @@ private:
     JpegFrameDecoder mJpeg;
     int mLastPassRank = -1;
     bool mSearchAnswered = false;
+    bool mExpansionSet = false; // the host switched expansion-screen mode on
     bool mUpgrading = false;
     std::function<void(const DecodedFrame&)> mFrameCallback;
 

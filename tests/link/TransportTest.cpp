@@ -77,6 +77,7 @@ private slots:
     void passOrderAndCommandBytes();
     void deviceInfoRequestsAreNeverLost();
     void expansionModePanelGetsCommandsButNoFrames();
+    void framesResumeWithAKeyFrameAfterExpansionMode();
     void separateExpansionModeKeepsFramesFlowing();
     void tallPanelTransferSizes_data();
     void tallPanelTransferSizes();
@@ -114,7 +115,7 @@ void TransportTest::cleanup()
         QVERIFY(mTransport->stop());
     mTransport.reset();
     if (mEmulator)
-        QCOMPARE(mEmulator->violations(), QStringList());
+        QCOMPARE(mEmulator->violations().join(QLatin1Char('\n')), QString());
     mEmulator.reset();
     mFrameNumber = 0;
     DebugLog::stopCapture();
@@ -269,12 +270,33 @@ void TransportTest::expansionModePanelGetsCommandsButNoFrames()
     for (int i = 0; i < 5; ++i)
         mTransport->send(TestPattern::make(QSize(480, 320), i));
     QTRY_VERIFY_WITH_TIMEOUT(mEmulator->packets().size() >= 2, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(mTransport->encodedFrameCount() >= 5, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(mTransport->withheldFrameCount() >= 5, kWaitMs);
     QCoreApplication::processEvents();
+    QCOMPARE(mTransport->encodedFrameCount(), 0);
     const std::vector<HostPacket> packets = mEmulator->packets();
     QCOMPARE(packets.size(), size_t(2));
     QCOMPARE(packets[1].command, quint8(0x80));
     QCOMPARE(mEmulator->stats().framePackets, 0);
+}
+
+void TransportTest::framesResumeWithAKeyFrameAfterExpansionMode()
+{
+    PanelEmulator::Options options;
+    QVERIFY(connectPanel(options, 1));
+    QVERIFY(streamFrames(3));
+    mTransport->setExpansionMode(1);
+    mTransport->send(TestPattern::make(mTransport->transferSize(), mFrameNumber++));
+    QTRY_VERIFY_WITH_TIMEOUT(mEmulator->stats().expansionMode == 1, kWaitMs);
+    for (int i = 0; i < 4; ++i)
+        mTransport->send(TestPattern::make(mTransport->transferSize(), mFrameNumber++));
+    QTRY_VERIFY_WITH_TIMEOUT(mTransport->withheldFrameCount() >= 4, kWaitMs);
+    const int decodedBefore = mEmulator->stats().decodedFrames;
+
+    mTransport->setExpansionMode(0);
+    QVERIFY(streamFrames(decodedBefore + 1));
+    // Without a key frame the panel would decode against pictures it never got.
+    const std::vector<int> idrs = mEmulator->stats().idrIndexes;
+    QVERIFY(std::find(idrs.begin(), idrs.end(), decodedBefore) != idrs.end());
 }
 
 void TransportTest::separateExpansionModeKeepsFramesFlowing()
