@@ -5,11 +5,8 @@
 // record of the theme downloads the theme library asks for.
 #include "DispHomePage.h"
 #include "DispMainWindow.h"
-#include "FakeGraphicsAdapterInfo.h"
-#include "FakeMasterVolume.h"
-#include "FakeMemoryModuleInfo.h"
-#include "FakeSensorLibrary.h"
-#include "ThemeDialogs.h"
+#include "FakeSensorPlatform.h"
+#include "FakeThemeDialogs.h"
 #include "ThemeFolders.h"
 #include "ThemeLibrary.h"
 
@@ -18,41 +15,11 @@
 
 #include <memory>
 
-class SilentThemeDialogs : public ThemeDialogs
-{
-public:
-    void warning(const QString& title, const QString& text) override { shown << title + QLatin1Char('|') + text; }
-    void information(const QString& title, const QString& text) override
-    {
-        shown << title + QLatin1Char('|') + text;
-    }
-    Answer askOkCancel(const QString& title, const QString& text, const QString&, const QString&) override
-    {
-        shown << title + QLatin1Char('|') + text;
-        return Answer::Cancel;
-    }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
-
-    QStringList shown;
-};
-
-inline SensorPlatform fakeSensorPlatform()
-{
-    SensorPlatform platform;
-    platform.library = std::make_unique<FakeSensorLibrary>();
-    platform.graphics = std::make_unique<FakeGraphicsAdapterInfo>();
-    platform.memory = std::make_unique<FakeMemoryModuleInfo>();
-    platform.volume = std::make_unique<FakeMasterVolume>(true, 0.0);
-    platform.volumes = [] { return QVector<DiskTotals::Volume>(); };
-    platform.libraryPath = QStringLiteral("/fake/configure.dat");
-    return platform;
-}
-
 struct RegistryRig
 {
     RegistryRig()
     {
+        dialogs.okCancelAnswer = ThemeDialogs::Answer::Cancel;
         HomePageServices services;
         services.sensors = fakeSensorPlatform();
         services.themeDialogs = &dialogs;
@@ -65,7 +32,7 @@ struct RegistryRig
 
     QString themesRoot() const { return ThemeFolders::themesRoot(); }
 
-    SilentThemeDialogs dialogs; // outlives the window
+    FakeThemeDialogs dialogs; // outlives the window; answers Cancel and no file
     std::unique_ptr<DispMainWindow> window;
     DispHomePage* home = nullptr;
     ThemeLibrary* library = nullptr;

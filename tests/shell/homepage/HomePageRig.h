@@ -6,11 +6,8 @@
 // are counted.
 #include "DispHomePage.h"
 #include "DispMainWindow.h"
-#include "FakeGraphicsAdapterInfo.h"
-#include "FakeMasterVolume.h"
-#include "FakeMemoryModuleInfo.h"
-#include "FakeSensorLibrary.h"
-#include "ThemeDialogs.h"
+#include "FakeSensorPlatform.h"
+#include "FakeThemeDialogs.h"
 #include "ThemeLibrary.h"
 
 #include <QObject>
@@ -18,40 +15,6 @@
 
 #include <atomic>
 #include <memory>
-
-class RecordingThemeDialogs : public ThemeDialogs
-{
-public:
-    void warning(const QString& title, const QString& text) override { shown << title + QLatin1Char('|') + text; }
-    void information(const QString& title, const QString& text) override
-    {
-        shown << title + QLatin1Char('|') + text;
-    }
-    Answer askOkCancel(const QString& title, const QString& text, const QString&, const QString&) override
-    {
-        shown << title + QLatin1Char('|') + text;
-        return okCancelAnswer;
-    }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return saveAnswer; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return openAnswer; }
-
-    QStringList shown;
-    Answer okCancelAnswer = Answer::Ok;
-    QString saveAnswer;
-    QString openAnswer;
-};
-
-inline SensorPlatform fakeSensorPlatform()
-{
-    SensorPlatform platform;
-    platform.library = std::make_unique<FakeSensorLibrary>();
-    platform.graphics = std::make_unique<FakeGraphicsAdapterInfo>();
-    platform.memory = std::make_unique<FakeMemoryModuleInfo>();
-    platform.volume = std::make_unique<FakeMasterVolume>(true, 0.0);
-    platform.volumes = [] { return QVector<DiskTotals::Volume>(); };
-    platform.libraryPath = QStringLiteral("/fake/configure.dat");
-    return platform;
-}
 
 struct SdkFrames
 {
@@ -80,7 +43,7 @@ struct HomePageRig
         return home->findDevice(QStringLiteral("VXD_%1").arg(handle));
     }
 
-    RecordingThemeDialogs dialogs; // outlives the window
+    FakeThemeDialogs dialogs; // outlives the window
     std::shared_ptr<SdkFrames> sdkFrames = std::make_shared<SdkFrames>();
     std::unique_ptr<DispMainWindow> window;
     DispHomePage* home = nullptr;
