@@ -40,10 +40,13 @@ int reportAlreadyRunning(ExitSignalWatch& exitSignals)
     return kAlreadyRunningExitCode;
 }
 
+// Long enough for stopped threads to leave, far shorter than anything a user notices.
+constexpr int kThreadSettleMs = 500;
+
 void logThreadsLeft()
 {
     DebugLog::write(QStringLiteral("threads at exit: ")
-                    + ThreadCensus::threadNames().join(QStringLiteral(", ")));
+                    + ThreadCensus::threadNamesSettled(kThreadSettleMs).join(QStringLiteral(", ")));
 }
 
 } // namespace

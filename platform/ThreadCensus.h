@@ -13,4 +13,9 @@ class ThreadCensus
 public:
     // One name per thread, the calling thread included; empty when /proc is not there.
     static QStringList threadNames();
+
+    // The same once threads that were just stopped have left: a thread whose owner saw it
+    // finish (QThread::wait) still takes a moment to leave the kernel's list. Reads again
+    // until only the calling thread is left or settleMs have passed.
+    static QStringList threadNamesSettled(int settleMs);
 };
