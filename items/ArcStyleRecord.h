@@ -13,7 +13,7 @@
 class ArcStyleRecord
 {
 public:
-    // Bytes of one stop on the stream: a double and a QColor (spec byte and five 16-bit
+    // Bytes of one stop on the stream: a double and a QColor (kind byte and five 16-bit
     // fields).
     static constexpr int kStopBytes = 8 + 11;
 

@@ -8,12 +8,12 @@
 
 namespace {
 
-// Spec byte, alpha, three components and a pad.
+// Kind byte, alpha, three components and a pad.
 constexpr int kColorBytes = 1 + 5 * 2;
 
-bool isKnownSpec(qint8 spec)
+bool isKnownColourKind(qint8 kind)
 {
-    switch (spec) {
+    switch (kind) {
     case QColor::Invalid:
     case QColor::Rgb:
     case QColor::Hsv:
@@ -33,7 +33,7 @@ bool StoredColor::read(QDataStream& in, QColor* color)
     if (in.status() != QDataStream::Ok)
         return false;
     QByteArray bytes(kColorBytes, '\0');
-    if (in.readRawData(bytes.data(), kColorBytes) != kColorBytes || !isKnownSpec(qint8(bytes.at(0)))) {
+    if (in.readRawData(bytes.data(), kColorBytes) != kColorBytes || !isKnownColourKind(qint8(bytes.at(0)))) {
         in.setStatus(QDataStream::ReadCorruptData);
         return false;
     }

@@ -10,7 +10,7 @@ namespace {
 constexpr int kString = 4;  // byte count of an empty string
 constexpr int kPoint = 16;  // two doubles
 constexpr int kRect = 32;   // four doubles
-constexpr int kColor = 11;  // spec byte and five 16-bit values
+constexpr int kColor = 11;  // colour kind byte and five 16-bit values
 constexpr int kFont = 4;    // at least the family's byte count
 constexpr int kDouble = 8;
 constexpr int kInt = 4;

@@ -38,7 +38,7 @@ public:
         return *this;
     }
     StreamBytes& nullString() { return i32(-1); }
-    // An RGB colour: spec 1, then alpha, red, green, blue as 16-bit values, then a pad.
+    // An RGB colour: kind 1, then alpha, red, green, blue as 16-bit values, then a pad.
     StreamBytes& rgb(int r, int g, int b, int a = 255)
     {
         return u8(1).u16(quint16(a * 0x101)).u16(quint16(r * 0x101)).u16(quint16(g * 0x101)).u16(quint16(b * 0x101)).u16(0);

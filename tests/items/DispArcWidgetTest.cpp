@@ -45,7 +45,7 @@ void makeBig(DispCircularProgressBar& ring)
     ring.setLineWidth(kLine);
 }
 
-// The default record, written out field by field (big-endian, colours as spec byte and
+// The default record, written out field by field (big-endian, colours as kind byte and
 // five 16-bit fields, floats as doubles).
 QByteArray defaultRecordBytes()
 {
@@ -215,9 +215,9 @@ private slots:
         nanWidth.replace(86, 8, QByteArray::fromHex("7ff8000000000000"));
         QByteArray hugeMaximum = good;
         hugeMaximum.replace(118, 8, QByteArray::fromHex("7fefffffffffffff"));
-        QByteArray unknownSpec = good;
-        unknownSpec[3] = char(0x7f);
-        QTest::newRow("colour spec outside the enum") << unknownSpec;
+        QByteArray unknownKind = good;
+        unknownKind[3] = char(0x7f);
+        QTest::newRow("colour kind outside the enum") << unknownKind;
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("cut inside the stops") << good.left(60);
         QTest::newRow("cut before the maximum") << good.left(120);

@@ -38,7 +38,7 @@ public:
             be16(c.unicode());
         return *this;
     }
-    // An RGB colour as stream version 18 writes it: spec 1, alpha, red, green, blue
+    // An RGB colour as stream version 18 writes it: kind 1 (RGB), alpha, red, green, blue
     // (each 8-bit value repeated into 16 bits), then a zero pad.
     TestBytes& rgbColour(quint8 red, quint8 green, quint8 blue, quint8 alpha = 255)
     {
