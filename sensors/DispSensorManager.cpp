@@ -241,12 +241,23 @@ void DispSensorManager::refreshReadings()
     const int sensors = m_lib.sensorCount();
     m_lib.refresh();
     SensorReadingRecord record;
+    std::memset(&record, 0, sizeof record);
+    // Each reading index starts from a cleared record. Nearly every call answers "no such
+    // reading" without writing it, so it is cleared again only after a call that filled it:
+    // the same record for the library, at a tenth of a pass's cost on a large machine.
+    bool recordFilled = false;
     for (int i = 0; i < sensors; ++i) {
         sensorNameOf(i);
         for (int j = 0; j < kReadingIndexes; ++j) {
-            std::memset(&record, 0, sizeof record);
+            if (recordFilled) {
+                std::memset(&record, 0, sizeof record);
+                recordFilled = false;
+            }
             for (int t = 1; t <= kReadingTypes; ++t) {
-                if (!m_lib.reading(t, i, j, &record) || !record.valid)
+                if (!m_lib.reading(t, i, j, &record))
+                    continue;
+                recordFilled = true;
+                if (!record.valid)
                     continue;
                 const ReadingKey key{i, record.readingType,
                                      SensorRecordDecoder::text(record.sensorLabel, sizeof record.sensorLabel),
