@@ -115,9 +115,11 @@ void checkEveryReading(SensorLibrary* library)
         if (!terminated(name, sizeof name))
             __builtin_trap();
         QSet<QString> labels;
+        // Filled with non-zero bytes, so an unterminated field shows; refilled after each
+        // record the library wrote.
+        std::memset(&record, 'x', sizeof record);
         for (int j = 0; j < 512; ++j) {
             for (int t = 1; t <= 8; ++t) {
-                std::memset(&record, 'x', sizeof record);
                 if (!library->reading(t, i, j, &record))
                     continue;
                 if (record.valid != 1 || record.readingType != t || !std::isfinite(record.value)
@@ -129,6 +131,7 @@ void checkEveryReading(SensorLibrary* library)
                 if (labels.contains(label))
                     __builtin_trap(); // the program would refresh only the first of the two
                 labels.insert(label);
+                std::memset(&record, 'x', sizeof record);
             }
         }
     }
