@@ -244,7 +244,7 @@ void DispSensorManager::refreshReadings()
     std::memset(&record, 0, sizeof record);
     // Each reading index starts from a cleared record. Nearly every call answers "no such
     // reading" without writing it, so it is cleared again only after a call that filled it:
-    // the same record for the library, at a tenth of a pass's cost on a large machine.
+    // the same record for the library, without some ten thousand clears a pass.
     bool recordFilled = false;
     for (int i = 0; i < sensors; ++i) {
         sensorNameOf(i);

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// Finds the machine's sensors once, at library start: the processor (usage, clocks,
-// temperatures, package power), graphics cards of the three known vendors, memory, board
-// chips (fans, temperatures, voltages), drives and network interfaces. Each reading comes
+// Finds the machine's sensors once, at library start: the processor (usage, clocks, the
+// temperatures of every socket, package power), graphics cards of the three known vendors
+// and graphics chips without a card, memory, board chips (fans, temperatures, voltages),
+// drives and network interfaces. Each reading comes
 // with the probe that refreshes it. Names, labels and kinds follow what the program's
 // classification looks for.
 class HardwareScanner
