@@ -3,10 +3,8 @@
 // packages, two graphics cards, a board chip, eight drives, four network ports).
 // Baseline: reading each file the library reads in a pass once, with plain open, read and
 // close calls.
-#include "DispSensorManager.h"
-#include "FakeMasterVolume.h"
-#include "FakeMemoryModuleInfo.h"
 #include "HardwareScanner.h"
+#include "RealLibraryManager.h"
 #include "SensorReadingList.h"
 #include "SysfsTree.h"
 
@@ -199,20 +197,14 @@ void BM_FullRefreshServerTreeRealLibrary(benchmark::State& state)
         state.SkipWithError("cannot create the tree");
         return;
     }
-    qputenv("SENSORLIB_SYSROOT", QByteArray::fromStdString(tree.root()));
-    SensorPlatform platform = SensorPlatform::linuxDefaults();
-    platform.memory = std::make_unique<FakeMemoryModuleInfo>();
-    platform.volume = std::make_unique<FakeMasterVolume>(true, 0.5);
-    platform.volumes = []() { return QVector<DiskTotals::Volume>(); };
-    DispSensorManager manager(std::move(platform));
-    qunsetenv("SENSORLIB_SYSROOT");
-    if (!manager.isInitialised()) {
+    const auto manager = realLibraryManager(QByteArray::fromStdString(tree.root()));
+    if (!manager->isInitialised()) {
         state.SkipWithError("configure.dat did not load");
         return;
     }
     state.counters["readings"] = sensorReadingList.size();
     for (auto _ : state)
-        manager.acquire(3); // one full pass on this thread: the library's and the list's
+        manager->acquire(3); // one full pass on this thread: the library's and the list's
 }
 BENCHMARK(BM_FullRefreshServerTreeRealLibrary)->Unit(benchmark::kMicrosecond);
 
