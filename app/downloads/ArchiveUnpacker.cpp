@@ -99,15 +99,23 @@ qint64 dataOffset(QIODevice& archive, const ZipDirectory::Entry& entry)
     return entry.localHeaderOffset + kLocalHeaderBytes + read16(header, 26) + read16(header, 28);
 }
 
+// The two pieces every entry streams through, made once per archive: fresh buffers per
+// entry would cost their page faults again for each one.
+struct StreamBuffers
+{
+    QByteArray input{int(kBufferBytes), Qt::Uninitialized};
+    QByteArray output{int(kBufferBytes), Qt::Uninitialized};
+};
+
 class EntryWriter
 {
 public:
-    EntryWriter(QIODevice& archive, QFile& out, const ZipDirectory::Entry& entry)
+    EntryWriter(QIODevice& archive, QFile& out, const ZipDirectory::Entry& entry, StreamBuffers& buffers)
         : m_archive(archive)
         , m_out(out)
         , m_entry(entry)
-        , m_input(int(kBufferBytes), Qt::Uninitialized)
-        , m_output(int(kBufferBytes), Qt::Uninitialized)
+        , m_input(buffers.input)
+        , m_output(buffers.output)
     {
     }
 
@@ -196,15 +204,15 @@ private:
     QIODevice& m_archive;
     QFile& m_out;
     const ZipDirectory::Entry& m_entry;
-    QByteArray m_input;
-    QByteArray m_output;
+    QByteArray& m_input;
+    QByteArray& m_output;
     qint64 m_consumed = 0;
     qint64 m_written = 0;
     quint32 m_crc = quint32(crc32(0, nullptr, 0));
 };
 
 std::optional<QString> writeEntry(QIODevice& archive, const ZipDirectory::Entry& entry, const QString& target,
-                                  qint64 directoryOffset)
+                                  qint64 directoryOffset, StreamBuffers& buffers)
 {
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return QStringLiteral("cannot create the folder of ") + target;
@@ -212,7 +220,7 @@ std::optional<QString> writeEntry(QIODevice& archive, const ZipDirectory::Entry&
     // NewOnly: nothing that already lies there (a folder, an earlier entry) is written through.
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QStringLiteral("cannot create ") + target;
-    EntryWriter writer(archive, out, entry);
+    EntryWriter writer(archive, out, entry, buffers);
     const std::optional<QString> error = writer.run(dataOffset(archive, entry), directoryOffset);
     out.close();
     if (!error && out.error() != QFileDevice::NoError)
@@ -254,6 +262,7 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(QIODevice& archive, const QStrin
         return refused(*error);
     if (!QDir().mkpath(targetFolder))
         return refused(QStringLiteral("cannot create ") + targetFolder);
+    StreamBuffers buffers;
     for (int i = 0; i < directory.entries.size(); ++i) {
         const ZipDirectory::Entry& entry = directory.entries.at(i);
         const QString target = targetFolder + QLatin1Char('/') + paths.at(i);
@@ -262,7 +271,7 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(QIODevice& archive, const QStrin
                 return refused(QStringLiteral("cannot create ") + target);
             continue;
         }
-        if (const std::optional<QString> error = writeEntry(archive, entry, target, directory.directoryOffset))
+        if (const std::optional<QString> error = writeEntry(archive, entry, target, directory.directoryOffset, buffers))
             return refused(*error);
     }
     return Result{true, QString()};
