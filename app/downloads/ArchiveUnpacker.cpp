@@ -26,18 +26,6 @@ ArchiveUnpacker::Result refused(const QString& error)
     return ArchiveUnpacker::Result{false, error};
 }
 
-quint32 read32(const QByteArray& bytes, int at)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
-
-quint16 read16(const QByteArray& bytes, int at)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-    return quint16(p[0] | (p[1] << 8));
-}
-
 struct InflateStream
 {
     z_stream stream{};
@@ -94,9 +82,10 @@ qint64 dataOffset(QIODevice& archive, const ZipDirectory::Entry& entry)
     if (!archive.seek(entry.localHeaderOffset))
         return -1;
     const QByteArray header = archive.read(kLocalHeaderBytes);
-    if (header.size() != kLocalHeaderBytes || read32(header, 0) != kLocalSignature)
+    if (header.size() != kLocalHeaderBytes || ZipDirectory::read32(header, 0) != kLocalSignature)
         return -1;
-    return entry.localHeaderOffset + kLocalHeaderBytes + read16(header, 26) + read16(header, 28);
+    return entry.localHeaderOffset + kLocalHeaderBytes + ZipDirectory::read16(header, 26)
+        + ZipDirectory::read16(header, 28);
 }
 
 // The two pieces every entry streams through, made once per archive: fresh buffers per

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QtEndian>
 
 namespace {
 
@@ -14,18 +15,6 @@ constexpr quint16 kEncryptedFlag = 1;
 constexpr int kUnixHost = 3;
 constexpr qint64 kMaxDirectoryBytes = qint64(16) * 1024 * 1024;
 
-quint16 read16(const QByteArray& bytes, int at)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-    return quint16(p[0] | (p[1] << 8));
-}
-
-quint32 read32(const QByteArray& bytes, int at)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
-
 ZipDirectory::Result failed(const QString& error)
 {
     ZipDirectory::Result result;
@@ -37,7 +26,8 @@ ZipDirectory::Result failed(const QString& error)
 int findEndRecord(const QByteArray& tail)
 {
     for (int at = tail.size() - kEndRecordBytes; at >= 0; --at) {
-        if (read32(tail, at) == kEndSignature && at + kEndRecordBytes + read16(tail, at + 20) <= tail.size())
+        if (ZipDirectory::read32(tail, at) == kEndSignature
+            && at + kEndRecordBytes + ZipDirectory::read16(tail, at + 20) <= tail.size())
             return at;
     }
     return -1;
@@ -52,6 +42,16 @@ bool readExactly(QIODevice& device, qint64 offset, qint64 size, QByteArray& out)
 }
 
 } // namespace
+
+quint16 ZipDirectory::read16(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 ZipDirectory::read32(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
 
 bool ZipDirectory::Entry::isDirectory() const
 {

@@ -2,6 +2,7 @@
 
 #include "ArchiveLimits.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -45,4 +46,8 @@ public:
     static constexpr quint16 kDeflated = 8;
 
     static Result read(QIODevice& archive, const ArchiveLimits& limits);
+
+    // Zip's little-endian fields; the caller checks that at + 2 (or 4) bytes exist.
+    static quint16 read16(const QByteArray& bytes, int at);
+    static quint32 read32(const QByteArray& bytes, int at);
 };

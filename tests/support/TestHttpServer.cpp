@@ -1,9 +1,9 @@
 #include "TestHttpServer.h"
 
+#include "TestZipBuilder.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
-
-#include <zlib.h>
 
 #include <algorithm>
 
@@ -115,17 +115,7 @@ QByteArray TestHttpServer::pattern(qint64 size)
 
 QByteArray TestHttpServer::gzip(const QByteArray& bytes)
 {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))) + 32, Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-    stream.avail_in = uInt(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    return out;
+    return TestZipBuilder::rawDeflate(bytes, 15 + 16);
 }
 
 void TestHttpServer::onNewConnection()

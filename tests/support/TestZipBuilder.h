@@ -39,10 +39,11 @@ public:
         add(entry);
     }
 
-    static QByteArray rawDeflate(const QByteArray& data)
+    // Raw deflate as zip entries hold it; windowBits 15 + 16 gives gzip instead.
+    static QByteArray rawDeflate(const QByteArray& data, int windowBits = -MAX_WBITS)
     {
         z_stream stream{};
-        deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
         QByteArray out(int(deflateBound(&stream, uLong(data.size()))) + 16, Qt::Uninitialized);
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
         stream.avail_in = uInt(data.size());
