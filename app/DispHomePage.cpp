@@ -12,6 +12,7 @@
 #include "DispThemeList.h"
 #include "DownloadThemeManager.h"
 #include "SegParamInfo.h"
+#include "ShellPictures.h"
 #include "SerialPortList.h"
 #include "ThemeFolders.h"
 #include "UpdaterLauncher.h"
@@ -74,6 +75,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     , m_themeDownloader(std::make_unique<DownloadThemeManager>())
     , m_sdk(std::move(services.sdk))
 {
+    ShellPictures::load();
     currentHomePage.store(this);
     m_sensorManager->setSaveFileChooser(
         [](const QString& caption, const QString& proposedName, const QString& filter) {
