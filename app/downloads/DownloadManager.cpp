@@ -6,14 +6,16 @@
 #include "DownloadWorker.h"
 
 #include <QCoreApplication>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 DownloadManager* DownloadManager::instance()
 {
-    static QMutex mutex;
+    // A standard mutex: its waits are visible to the thread checker, a contended QMutex's
+    // are not.
+    static std::mutex mutex;
     static QPointer<DownloadManager> manager;
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     QCoreApplication* application = QCoreApplication::instance();
     if (!manager && application) {
         auto* made = new DownloadManager;
