@@ -173,6 +173,15 @@ private slots:
             << plainMachine(epyc, "AMD EPYC 7302 16-Core Processor",
                             {{GpuTemperature, readable + "|GPU Temperature"}, {GpuFan, readable + "|GPU Fan"},
                              {GpuName, "=NVIDIA Graphics [10de:1e04] (nouveau)"}});
+        // Chips of one kind by their slots: the first card, drive and module are the
+        // lowest slots, whatever numbers the kernel gave them.
+        const QString r9 = QStringLiteral("CPU [#0]: AMD Ryzen 9 5950X 16-Core Processor");
+        const QString slot3 = QStringLiteral("GPU [#0]: AMD Graphics [1002:73bf] (amdgpu)");
+        QTest::newRow("amd-two-radeons") << "amd-two-radeons" << 1 << 2 << false
+            << plainMachine(r9, "AMD Ryzen 9 5950X 16-Core Processor",
+                            {{CpuTemperature, r9 + "|CPU (Tctl/Tdie)"}, {GpuTemperature, slot3 + "|GPU Temperature"},
+                             {GpuUsage, slot3 + "|GPU Core Load"}, {GpuName, "=AMD Graphics [1002:73bf] (amdgpu)"},
+                             {DiskTemperature, "Drive: Samsung SSD 980 1TB|Drive Temperature"}});
     }
 
     void allBindingsOfEachMachine()

@@ -48,6 +48,85 @@ void writeFile(const std::string& path, const std::string& text)
     out << text;
 }
 
+// What a machine's sensors show after one pass: sensor, label and value of each reading,
+// in the library's order.
+std::vector<std::string> readingsAfterAPass(const std::string& root)
+{
+    SysfsTree tree(root);
+    std::vector<LibSensor> sensors = HardwareScanner(tree).scan();
+    ReadingSampler(tree).refresh(&sensors);
+    std::vector<std::string> shown;
+    for (const LibSensor& sensor : sensors) {
+        for (const LibReading& r : sensor.readings)
+            shown.push_back(sensor.name + "|" + r.label + "|" + std::to_string(r.value));
+    }
+    return shown;
+}
+
+// Renames a path's components by the map ("hwmon1" -> "hwmon4"), keeping the others.
+fs::path renamed(const fs::path& path, const std::map<std::string, std::string>& names)
+{
+    fs::path out;
+    for (const fs::path& part : path) {
+        const auto it = names.find(part.string());
+        out /= it == names.end() ? part : fs::path(it->second);
+    }
+    return out;
+}
+
+// The same machine after a reboot that probed its devices in the reverse order: the
+// kernel's numbers of one class ("hwmon", "card") are handed out backwards, the entries
+// and their folders renamed alike.
+void reverseNumbering(const std::string& root, const std::string& className, const std::string& prefix)
+{
+    const fs::path classDir = fs::path(root) / "sys/class" / className;
+    if (!fs::exists(classDir))
+        return;
+    std::map<std::string, fs::path> links;
+    std::vector<int> numbers;
+    for (const auto& entry : fs::directory_iterator(classDir)) {
+        const std::string name = entry.path().filename().string();
+        links[name] = fs::read_symlink(entry.path());
+        const std::string digits = name.substr(prefix.size());
+        if (name.compare(0, prefix.size(), prefix) == 0 && !digits.empty()
+            && digits.find_first_not_of("0123456789") == std::string::npos)
+            numbers.push_back(std::stoi(digits));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::map<std::string, std::string> names;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        names[prefix + std::to_string(numbers[i])] = prefix + std::to_string(numbers[numbers.size() - 1 - i]);
+    // Two steps, so that no folder is renamed onto one not yet moved.
+    for (const auto& [name, target] : links) {
+        if (names.count(name))
+            fs::rename(classDir / target, (classDir / target).parent_path() / ("renumbered-" + names[name]));
+    }
+    for (const auto& [name, target] : links) {
+        if (names.count(name))
+            fs::rename((classDir / target).parent_path() / ("renumbered-" + names[name]),
+                       (classDir / target).parent_path() / names[name]);
+        fs::remove(classDir / name);
+    }
+    for (const auto& [name, target] : links)
+        fs::create_directory_symlink(renamed(target, names), classDir / renamed(name, names));
+}
+
+// Interfaces register in another order as well: /proc/net/dev lists them backwards.
+void reverseInterfaces(const std::string& root)
+{
+    std::ifstream in(root + "/proc/net/dev");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    if (lines.size() <= 2)
+        return;
+    std::reverse(lines.begin() + 2, lines.end());
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    writeFile(root + "/proc/net/dev", text);
+}
+
 const LibSensor* findSensor(const std::vector<LibSensor>& sensors, const std::string& nameStart)
 {
     for (const LibSensor& s : sensors) {
@@ -206,7 +285,7 @@ TEST(HardwareScanner, EveryChipIsReadBySensorsOfExactlyOneKind)
 {
     for (const std::string machine : {"intel-igpu", "amd-amdgpu", "intel-nouveau", "bare-vm", "amd-opteron-4socket",
                                       "intel-xeon-2socket", "hygon-k10temp", "k10temp-no-cpuinfo", "amdgpu-no-drm",
-                                      "two-gpus-no-boot-vga"}) {
+                                      "two-gpus-no-boot-vga", "amd-two-radeons"}) {
         SysfsTree tree(fixture(machine));
         const std::vector<LibSensor> sensors = HardwareScanner(tree).scan();
         // Each chip by its "hwmonN" (the kernel hands each number out once, whichever path
@@ -227,6 +306,41 @@ TEST(HardwareScanner, EveryChipIsReadBySensorsOfExactlyOneKind)
             EXPECT_EQ(names.size(), 1u) << machine << " " << entry;
         }
     }
+}
+
+TEST(HardwareScanner, ReadingOrderSurvivesAReboot)
+{
+    // The user's remarks and tile choices are kept by reading position: another probe
+    // order must not move a reading to another position.
+    for (const std::string machine : {"intel-igpu", "amd-amdgpu", "intel-nouveau", "bare-vm", "amd-opteron-4socket",
+                                      "intel-xeon-2socket", "amdgpu-no-drm", "two-gpus-no-boot-vga", "amd-two-radeons"}) {
+        const std::string root = copyOfFixture(machine);
+        const std::vector<std::string> before = readingsAfterAPass(root);
+        reverseNumbering(root, "hwmon", "hwmon");
+        reverseNumbering(root, "drm", "card");
+        reverseInterfaces(root);
+        EXPECT_EQ(readingsAfterAPass(root), before) << machine;
+        fs::remove_all(root);
+    }
+}
+
+TEST(HardwareScanner, ChipsOfAKindGoBySlotNotByKernelNumber)
+{
+    // hwmon and card numbers in this tree follow a probe order unlike the slots.
+    const std::vector<std::string> shown = readingsAfterAPass(fixture("amd-two-radeons"));
+    auto valueOf = [&shown](const std::string& sensorAndLabel) {
+        for (const std::string& line : shown) {
+            if (line.compare(0, sensorAndLabel.size() + 1, sensorAndLabel + "|") == 0)
+                return std::stod(line.substr(sensorAndLabel.size() + 1));
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(valueOf("GPU [#0]: AMD Graphics [1002:73bf] (amdgpu)|GPU Temperature"), 50.0); // 0000:03:00.0, card1
+    EXPECT_EQ(valueOf("GPU [#1]: AMD Graphics [1002:73df] (amdgpu)|GPU Temperature"), 60.0); // 0000:0b:00.0, card0
+    EXPECT_EQ(valueOf("Drive: Samsung SSD 980 1TB|Drive Temperature"), 35.0);               // 0000:01:00.0
+    EXPECT_EQ(valueOf("Drive: Samsung SSD 980 1TB #2|Drive Temperature"), 40.0);            // 0000:02:00.0
+    EXPECT_EQ(valueOf("jc42|Temperature 1"), 31.0);                                          // SMBus 0x18
+    EXPECT_EQ(valueOf("jc42 #2|Temperature 1"), 32.0);                                       // SMBus 0x19
 }
 
 TEST(SensorLibrary, TextsAreCutAtCharacterBoundariesAndTerminated)

@@ -130,7 +130,7 @@ GraphicsCards::Device GraphicsCards::device(const std::string& cardPath, const s
 std::vector<GraphicsCards::Device> GraphicsCards::cards() const
 {
     std::vector<Device> found;
-    for (const std::string& entry : m_tree.list("/sys/class/drm")) {
+    for (const std::string& entry : m_tree.listByDevice("/sys/class/drm")) {
         if (!isCardName(entry))
             continue;
         const std::string cardPath = "/sys/class/drm/" + entry;
@@ -149,7 +149,7 @@ std::vector<GraphicsCards::Device> GraphicsCards::unclaimedChips(const std::vect
             claimed.insert(chipEntry(d.hwmonPath));
     }
     std::vector<Device> found;
-    for (const std::string& entry : m_tree.list("/sys/class/hwmon")) {
+    for (const std::string& entry : m_tree.listByDevice("/sys/class/hwmon")) {
         const std::string path = "/sys/class/hwmon/" + entry;
         if (claimed.count(entry) || !isGraphicsChipName(m_tree.readLine(path + "/name")))
             continue;

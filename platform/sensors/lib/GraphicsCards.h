@@ -28,10 +28,10 @@ public:
     explicit GraphicsCards(const SysfsTree& tree);
 
     // Every DRM card in order of preference: the card that boots the display, then cards
-    // whose temperatures can be read, then by card number.
+    // whose temperatures can be read, then by the device the card sits on.
     std::vector<Device> cards() const;
     // Graphics hwmon chips of /sys/class/hwmon (amdgpu, radeon, nouveau, i915, xe) that
-    // none of the given devices owns, in chip order.
+    // none of the given devices owns, by the device each chip sits on.
     std::vector<Device> unclaimedChips(const std::vector<Device>& claimedBy) const;
     // Stable: devices equal in preference keep their order.
     static void sortByPreference(std::vector<Device>* devices);

@@ -199,7 +199,7 @@ int HardwareScanner::fanKind(const std::string& label)
 std::vector<HardwareScanner::HwmonChip> HardwareScanner::hwmonChips() const
 {
     std::vector<HwmonChip> chips;
-    for (const std::string& entry : m_tree.list("/sys/class/hwmon")) {
+    for (const std::string& entry : m_tree.listByDevice("/sys/class/hwmon")) {
         HwmonChip chip;
         chip.path = "/sys/class/hwmon/" + entry;
         chip.name = m_tree.readLine(chip.path + "/name");
@@ -582,14 +582,19 @@ void HardwareScanner::addNetwork(std::vector<LibSensor>* sensors) const
 {
     std::string text;
     m_tree.readText("/proc/net/dev", &text);
+    std::set<std::string> counted;
     std::vector<std::string> physical, other;
     for (const ProcParser::NetCounter& counter : ProcParser::parseNetDev(text)) {
         if (counter.name == "lo")
             continue;
-        if (m_tree.exists("/sys/class/net/" + counter.name + "/device"))
-            physical.push_back(counter.name);
-        else
+        counted.insert(counter.name);
+        if (!m_tree.exists("/sys/class/net/" + counter.name + "/device"))
             other.push_back(counter.name);
+    }
+    // /proc/net/dev lists interfaces as they registered, which changes between boots.
+    for (const std::string& name : m_tree.listByDevice("/sys/class/net")) {
+        if (counted.count(name) && m_tree.exists("/sys/class/net/" + name + "/device"))
+            physical.push_back(name);
     }
     // A container sees only virtual interfaces: then those carry the machine's traffic.
     const std::vector<std::string>& names = physical.empty() ? other : physical;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -137,5 +140,47 @@ std::vector<std::string> SysfsTree::list(const std::string& path) const
             names.push_back(name);
     }
     std::sort(names.begin(), names.end(), naturalLess);
+    return names;
+}
+
+std::string SysfsTree::resolve(const std::string& path) const
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(hostPath(path).c_str(), resolved))
+        return std::string();
+    std::string target = resolved;
+    char root[PATH_MAX];
+    const std::string rootPath = m_root.empty() ? std::string("/") : m_root;
+    if (::realpath(rootPath.c_str(), root)) {
+        const std::string prefix = std::strcmp(root, "/") == 0 ? std::string() : std::string(root);
+        if (target.compare(0, prefix.size(), prefix) == 0 && (target.size() == prefix.size() || target[prefix.size()] == '/'))
+            target.erase(0, prefix.size());
+    }
+    return target;
+}
+
+std::vector<std::string> SysfsTree::listByDevice(const std::string& classPath) const
+{
+    struct Entry
+    {
+        std::string name;
+        std::string device;
+        std::string chipName;
+    };
+    std::vector<Entry> entries;
+    for (const std::string& name : list(classPath)) {
+        const std::string base = classPath + "/" + name;
+        entries.push_back({name, resolve(base + "/device"), readLine(base + "/name")});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.device.empty() != b.device.empty())
+            return b.device.empty();
+        if (a.device != b.device)
+            return a.device < b.device;
+        return a.chipName < b.chipName;
+    });
+    std::vector<std::string> names;
+    for (Entry& entry : entries)
+        names.push_back(std::move(entry.name));
     return names;
 }
