@@ -9,6 +9,7 @@
 #include "DispSceneView.h"
 #include "DispSensorManager.h"
 #include "DispSettingWidget.h"
+#include "DispSystemInfoView.h"
 #include "DispThemeList.h"
 #include "DownloadThemeManager.h"
 #include "SegParamInfo.h"
@@ -90,7 +91,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     m_settingWidget->hide();
 
     buildEditorPanels();
-    m_widgets = HomePageLayout::build(this, m_defaultScene, m_panels);
+    m_widgets = HomePageLayout::build(this, m_defaultScene, m_sensorManager.get(), m_panels);
     connectThemeLibrary();
     connectControls();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -142,6 +143,8 @@ DispHomePage::~DispHomePage()
         m_defaultScene->setSensorManager(nullptr);
     delete m_widgets.view;
     m_widgets.view = nullptr;
+    delete m_widgets.systemInfo;
+    m_widgets.systemInfo = nullptr;
     m_settingWidget.reset();
     m_library.reset();
     m_sensorManager->stop();

@@ -3,6 +3,7 @@
 #include "DispEditorPanel.h"
 #include "DispScene.h"
 #include "DispSceneView.h"
+#include "DispSystemInfoView.h"
 #include "DispThemeList.h"
 #include "PictureCache.h"
 
@@ -94,13 +95,14 @@ QTabWidget* hiddenBarTabs(QWidget* parent)
 
 } // namespace
 
-HomePageWidgets HomePageLayout::build(QWidget* page, DispScene* defaultScene, const EditorPanelSet& panels)
+HomePageWidgets HomePageLayout::build(QWidget* page, DispScene* defaultScene, DispSensorManager* sensors,
+                                      const EditorPanelSet& panels)
 {
     HomePageWidgets widgets;
     auto* row = new QHBoxLayout(page);
     row->setSpacing(20);
     row->setContentsMargins(5, 0, 0, 0);
-    row->addWidget(buildLeftColumn(page, defaultScene, widgets), 1);
+    row->addWidget(buildLeftColumn(page, defaultScene, sensors, widgets), 1);
 
     widgets.rightTabs = hiddenBarTabs(page);
     // The segment-LED colour editor takes tab 0 once it exists.
@@ -111,7 +113,8 @@ HomePageWidgets HomePageLayout::build(QWidget* page, DispScene* defaultScene, co
     return widgets;
 }
 
-QWidget* HomePageLayout::buildLeftColumn(QWidget* page, DispScene* defaultScene, HomePageWidgets& widgets)
+QWidget* HomePageLayout::buildLeftColumn(QWidget* page, DispScene* defaultScene, DispSensorManager* sensors,
+                                         HomePageWidgets& widgets)
 {
     auto* left = new QWidget(page);
     left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -143,7 +146,10 @@ QWidget* HomePageLayout::buildLeftColumn(QWidget* page, DispScene* defaultScene,
     holderColumn->addWidget(widgets.view);
     sceneRow->addWidget(holder);
     column->addWidget(sceneArea, 1);
-    // The system information view goes below the canvas once it exists.
+
+    widgets.systemInfo = new DispSystemInfoView(sensors, left);
+    widgets.systemInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addWidget(widgets.systemInfo);
     return left;
 }
 

@@ -7,6 +7,8 @@
 class DispEditorPanel;
 class DispScene;
 class DispSceneView;
+class DispSensorManager;
+class DispSystemInfoView;
 class DispThemeList;
 class QButtonGroup;
 class QComboBox;
@@ -34,6 +36,7 @@ struct HomePageWidgets
     QLabel* saveAsLabel = nullptr;
     QToolButton* saveButton = nullptr;
     DispSceneView* view = nullptr;
+    DispSystemInfoView* systemInfo = nullptr;
 
     // Right-hand tabs: 0 the segment-LED colour editor, 1 the display editing area.
     QTabWidget* rightTabs = nullptr;
@@ -60,7 +63,7 @@ struct HomePageWidgets
 };
 
 // Builds the home page's widget tree: on the left the "Angle:" row, the canvas view and
-// (once it exists) the system information view; on the right the tabs of the segment-LED
+// the system information view; on the right the tabs of the segment-LED
 // colour editor and of the display editing area, which holds the preview/edit switch over
 // the theme page (orientation buttons, import, export, the landscape and portrait theme
 // lists) and the editor page (the list of editor panels and their property tabs).
@@ -76,12 +79,14 @@ public:
     static constexpr int kLedEditorTab = 0;
     static constexpr int kDisplayTab = 1;
 
-    static HomePageWidgets build(QWidget* page, DispScene* defaultScene, const EditorPanelSet& panels);
+    static HomePageWidgets build(QWidget* page, DispScene* defaultScene, DispSensorManager* sensors,
+                                 const EditorPanelSet& panels);
     // The seven texts set again on a language change, in the context "DispHomePage".
     static void retranslate(const HomePageWidgets& widgets);
 
 private:
-    static QWidget* buildLeftColumn(QWidget* page, DispScene* defaultScene, HomePageWidgets& widgets);
+    static QWidget* buildLeftColumn(QWidget* page, DispScene* defaultScene, DispSensorManager* sensors,
+                                    HomePageWidgets& widgets);
     static QWidget* buildAngleRow(QWidget* parent, HomePageWidgets& widgets);
     static QWidget* buildDisplayArea(QWidget* parent, DispScene* defaultScene, const EditorPanelSet& panels,
                                      HomePageWidgets& widgets);
