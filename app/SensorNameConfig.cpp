@@ -31,7 +31,8 @@ QString readKey(const QString& path, const QString& group, const QString& key)
 void finish(QSettings& settings, const QString& path)
 {
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    // A malformed file reads as far as it goes (a format error) and is written all the same.
+    if (settings.status() == QSettings::AccessError)
         DebugLog::write(QStringLiteral("SensorNameConfig: cannot write %1").arg(path));
 }
 
