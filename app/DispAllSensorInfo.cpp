@@ -1,10 +1,10 @@
 #include "DispAllSensorInfo.h"
 
 #include "DispSensorManager.h"
-#include "FramelessGeometry.h"
 #include "PictureCache.h"
 #include "SensorReadingList.h"
 #include "ShellPictures.h"
+#include "TitleBarCloseButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -104,12 +103,7 @@ QWidget* DispAllSensorInfo::buildTitleBar()
     m_title = new QLabel(classText("Parameter Setting"), bar);
     row->addWidget(m_title);
     row->addStretch(1);
-    m_close = new QToolButton(bar);
-    m_close->setFixedSize(16, 16);
-    m_close->setStyleSheet(
-        QStringLiteral("QToolButton{border-image: url(:/images/home/setting_close.png);}"
-                       "QToolButton:pressed, QToolButton:checked{border-image: "
-                       "url(:/images/home/setting_close_pressed.png);}"));
+    m_close = TitleBarCloseButton::make(bar);
     row->addWidget(m_close);
     connect(m_close, &QToolButton::clicked, this, &DispAllSensorInfo::cancelBtnSlot);
     return bar;
@@ -284,28 +278,18 @@ void DispAllSensorInfo::changeEvent(QEvent* event)
 
 void DispAllSensorInfo::mousePressEvent(QMouseEvent* event)
 {
-    const int y = event->pos().y();
-    if (event->button() == Qt::LeftButton && y >= 1 && y <= kDragBandPx) {
-        m_dragOffset = event->globalPos() - frameGeometry().topLeft();
-        m_dragging = true;
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
+    if (!m_drag.press(this, event))
+        QWidget::mousePressEvent(event);
 }
 
 void DispAllSensorInfo::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        move(FramelessGeometry::dragged(event->globalPos(), m_dragOffset));
-        event->accept();
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
+    if (!m_drag.move(this, event))
+        QWidget::mouseMoveEvent(event);
 }
 
 void DispAllSensorInfo::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragging = false;
+    m_drag.release();
     QWidget::mouseReleaseEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SensorNameConfig.h"
+#include "TitleBandDrag.h"
 
-#include <QPoint>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -83,8 +83,7 @@ private:
     DispSensorManager* m_sensors = nullptr;
     SensorNameConfig m_names;
     int m_selectedRow = 0;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    TitleBandDrag m_drag{1, kDragBandPx};
 
     QLabel* m_title = nullptr;
     QToolButton* m_close = nullptr;

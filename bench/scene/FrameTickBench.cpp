@@ -1,11 +1,11 @@
 // One frame tick of a typical canvas (background colour, ten labels, one scrolling text):
 // fill, render, convert, rotate, pad, hand-off. The baseline fills and copies a frame of
 // the same size, the least any tick must do.
+#include "../BenchApplication.h"
 #include "DispLabelWidget.h"
 #include "DispScene.h"
 #include "DispTextWidget.h"
 
-#include <QApplication>
 #include <QGraphicsRectItem>
 #include <QImage>
 
@@ -15,19 +15,9 @@
 
 namespace {
 
-// The application lives until the process ends: benchmark_main owns main(), and Qt's
-// own statics must not outlive it.
 void ensureApplication()
 {
-    static QApplication* app = nullptr;
-    if (app)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_scene_tick";
-    static char* argv[] = {name, nullptr};
-    app = new QApplication(argc, argv);
+    ensureBenchApplication("bench_scene_tick");
 }
 
 struct TypicalCanvas

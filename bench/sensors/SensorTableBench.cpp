@@ -3,6 +3,7 @@
 // a snapshot; updateTiles against reading six values from a snapshot; building the window
 // without "sensorName.cfg" and with it, against a plain table with the same cell widgets,
 // and against writing the default remarks one settings session each.
+#include "../BenchApplication.h"
 #include "AppPaths.h"
 #include "DispAllSensorInfo.h"
 #include "DispSensorManager.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -27,22 +27,16 @@ namespace {
 
 constexpr int kReadings = 500;
 
-// The application lives until the process ends: benchmark_main owns main(), and Qt's
-// own statics must not outlive it.
 void ensureApplication()
 {
-    static QApplication* app = nullptr;
-    if (app)
+    static bool ready = false;
+    if (ready)
         return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_sensor_table";
-    static char* argv[] = {name, nullptr};
-    app = new QApplication(argc, argv);
+    ensureBenchApplication("bench_sensor_table");
     static QTemporaryDir folder;
     AppPaths::init(folder.path());
     ShellPictures::load();
+    ready = true;
 }
 
 // 500 readings of 20 sensors; odd passes move every value.
