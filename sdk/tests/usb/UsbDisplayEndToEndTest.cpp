@@ -229,6 +229,19 @@ protected:
                                              config);
     }
 
+    // Plugs a chip with a 1080p screen and brings its display to streaming at width x
+    // height; the display id goes to *id.
+    std::shared_ptr<PluggedChip> plugStreamingChip(int width, int height, uint32_t* id)
+    {
+        auto device = makeChip();
+        device->chip().attachScreen(fullHdMonitor());
+        *id = plug(device);
+        EXPECT_TRUE(host().waitForAdded(*id, 1, kTimeout));
+        EXPECT_EQ(setVideoParam(*id, width, height), 0);
+        EXPECT_TRUE(eventually([&] { return device->chip().transferStarted(); }));
+        return device;
+    }
+
     static DeviceInfo info(uint32_t id)
     {
         DeviceInfo result;
@@ -440,12 +453,9 @@ TEST_F(UsbDisplayEndToEnd, JpegChipFramesDecodeBack)
 // once, stops its thread and closes its handle (the sanitizers watch the rest).
 TEST_F(UsbDisplayEndToEnd, UnpluggedChipIsFreed)
 {
-    auto device = makeChip();
-    device->chip().attachScreen(fullHdMonitor());
-    const uint32_t id = plug(device);
-    ASSERT_TRUE(host().waitForAdded(id, 1, kTimeout));
-    ASSERT_EQ(setVideoParam(id, 800, 600), 0);
-    ASSERT_TRUE(eventually([&] { return device->chip().transferStarted(); }));
+    uint32_t id = 0;
+    auto device = plugStreamingChip(800, 600, &id);
+    ASSERT_FALSE(HasFailure());
     const auto picture = noisyPicture(800, 600, 4);
     ASSERT_EQ(sendPicture(id, picture, 800, 600, 0), 0);
     ASSERT_TRUE(device->chip().frames().waitForGoodFrames(1, kTimeout));
@@ -471,12 +481,9 @@ TEST_F(UsbDisplayEndToEnd, UnpluggedChipIsFreed)
 // state; the manager deletes it and makes it anew, and the display is announced again.
 TEST_F(UsbDisplayEndToEnd, FailedTransferLeadsToRecovery)
 {
-    auto device = makeChip();
-    device->chip().attachScreen(fullHdMonitor());
-    const uint32_t id = plug(device);
-    ASSERT_TRUE(host().waitForAdded(id, 1, kTimeout));
-    ASSERT_EQ(setVideoParam(id, 1280, 720), 0);
-    ASSERT_TRUE(eventually([&] { return device->chip().transferStarted(); }));
+    uint32_t id = 0;
+    auto device = plugStreamingChip(1280, 720, &id);
+    ASSERT_FALSE(HasFailure());
 
     // The next control transfer (the streaming thread's hot-plug poll) fails with -5.
     device->failControlTransfers(1, -5);
@@ -499,12 +506,9 @@ TEST_F(UsbDisplayEndToEnd, FailedTransferLeadsToRecovery)
 // withdrawn once.
 TEST_F(UsbDisplayEndToEnd, UnpluggedChipFailsOnTheFirstError)
 {
-    auto device = makeChip();
-    device->chip().attachScreen(fullHdMonitor());
-    const uint32_t id = plug(device);
-    ASSERT_TRUE(host().waitForAdded(id, 1, kTimeout));
-    ASSERT_EQ(setVideoParam(id, 800, 600), 0);
-    ASSERT_TRUE(eventually([&] { return device->chip().transferStarted(); }));
+    uint32_t id = 0;
+    auto device = plugStreamingChip(800, 600, &id);
+    ASSERT_FALSE(HasFailure());
 
     device->chip().setGone(true);
     ASSERT_TRUE(host().waitForRemoved(id, 1, kTimeout));
@@ -528,13 +532,10 @@ TEST_F(UsbDisplayEndToEnd, UnpluggedChipFailsOnTheFirstError)
 // goes on with the next frame.
 TEST_F(UsbDisplayEndToEnd, BulkTimeOutIsLoggedAndTheStreamGoesOn)
 {
-    auto device = makeChip();
+    uint32_t id = 0;
+    auto device = plugStreamingChip(800, 600, &id);
+    ASSERT_FALSE(HasFailure());
     EmulatedChip& chip = device->chip();
-    chip.attachScreen(fullHdMonitor());
-    const uint32_t id = plug(device);
-    ASSERT_TRUE(host().waitForAdded(id, 1, kTimeout));
-    ASSERT_EQ(setVideoParam(id, 800, 600), 0);
-    ASSERT_TRUE(eventually([&] { return chip.transferStarted(); }));
 
     device->failBulkWrites(1, EmulatedChip::kErrorTimedOut);
     const auto picture = noisyPicture(800, 600, 5);
