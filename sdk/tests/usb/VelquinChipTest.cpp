@@ -280,10 +280,18 @@ TEST_F(VelquinChipTest, CommandPausesLastWhilePicturesArrive)
         }
     });
     // Each size reprograms the chip: transfer mode, input, output, start.
+    auto outputsSet = [&] {
+        int count = 0;
+        for (const test::VideoCommand& v : emulated.videoCommands())
+            count += v.kind == VideoCommandKind::VideoOut;
+        return count;
+    };
     for (const auto& size : {std::make_pair(640, 480), std::make_pair(800, 600), std::make_pair(640, 480)}) {
-        const int starts = emulated.frames().goodFrames();
+        const int outputs = outputsSet();
         ASSERT_EQ(chip.set_video_param(size.first, size.second), 0);
-        ASSERT_TRUE(eventually([&] { return emulated.frames().goodFrames() > starts; }));
+        ASSERT_TRUE(eventually([&] { return outputsSet() > outputs && emulated.transferStarted(); }));
+        const int frames = emulated.frames().goodFrames();
+        ASSERT_TRUE(eventually([&] { return emulated.frames().goodFrames() > frames; }));
     }
     sending = false;
     sender.join();
