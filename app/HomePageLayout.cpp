@@ -5,6 +5,7 @@
 #include "DispSceneView.h"
 #include "DispThemeList.h"
 #include "PictureCache.h"
+#include "SegLedEditorPlaceholder.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -109,7 +110,7 @@ HomePageWidgets HomePageLayout::build(QWidget* page, DispScene* defaultScene, co
 
     widgets.rightTabs = hiddenBarTabs(page);
     // The segment-LED colour editor takes tab 0 once it exists.
-    auto* ledEditor = new QWidget(widgets.rightTabs);
+    auto* ledEditor = new SegLedEditorPlaceholder(widgets.rightTabs);
     widgets.rightTabs->addTab(ledEditor, QString());
     widgets.rightTabs->addTab(buildDisplayArea(widgets.rightTabs, defaultScene, panels, widgets), QString());
     row->addWidget(widgets.rightTabs, 1);

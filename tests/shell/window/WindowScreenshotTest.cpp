@@ -9,10 +9,15 @@
 #include "AppPaths.h"
 #include "BaseInfoConfig.h"
 #include "DeviceRecord.h"
+#include "AcceptedDeviceTable.h"
 #include "DispArcBox.h"
+#include "DispSceneView.h"
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
 #include "PictureCache.h"
+#include "SegLedEditorPlaceholder.h"
+#include "SegLedEmulator.h"
+#include "SegLedPreviewPlaceholder.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -23,6 +28,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -113,6 +119,7 @@ private slots:
     void windowAtStart();
     void windowWithOnePanel();
     void editSwitchShowsTheEditorPageWithTheArcPanel();
+    void segmentLedDeviceShowsItsPlaceholders();
 
 private:
     void startWindow();
@@ -242,6 +249,34 @@ void WindowScreenshotTest::editSwitchShowsTheEditorPageWithTheArcPanel()
     const int decodes = PictureCache::decodeCount();
     visitPages();
     QCOMPARE(PictureCache::decodeCount(), decodes);
+}
+
+void WindowScreenshotTest::segmentLedDeviceShowsItsPlaceholders()
+{
+    startWindow();
+    SegLedEmulator::Options options;
+    options.name = QStringLiteral("ttyEMULED");
+    options.portsDir = mPortsDir.path();
+    options.vendorId = AcceptedDeviceTable::kSegmentLedVendorId;
+    options.productId = AcceptedDeviceTable::kSegmentLedProductId;
+    SegLedEmulator led(options);
+    QVERIFY2(led.start(), qPrintable(led.error()));
+    DispHomePage* home = mWindow->homePage();
+    QTRY_VERIFY_WITH_TIMEOUT(home->currentSegmentDevice() && mWindow->pageStackShown(), kWaitMs);
+
+    const HomePageWidgets& widgets = home->widgets();
+    QCOMPARE(widgets.rightTabs->currentIndex(), HomePageLayout::kLedEditorTab);
+    auto* editor = qobject_cast<SegLedEditorPlaceholder*>(widgets.rightTabs->currentWidget());
+    QVERIFY(editor);
+    QVERIFY(qobject_cast<SegLedPreviewPlaceholder*>(home->sceneView()->scene()));
+    const QImage picture = screenshot(mWindow.get(), QStringLiteral("segment-led-page"));
+    verifyShown(picture, {{editor, "colour editor"}, {home->sceneView(), "preview"}});
+    for (QLabel* label : editor->findChildren<QLabel*>()) {
+        if (label->pixmap() && !label->pixmap()->isNull())
+            QVERIFY2(notShown(mWindow.get(), picture, label, "picture").isEmpty(), qPrintable(label->objectName()));
+    }
+    mWindow.reset();
+    led.unplug();
 }
 
 QTEST_MAIN(WindowScreenshotTest)
