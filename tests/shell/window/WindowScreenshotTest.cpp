@@ -8,6 +8,7 @@
 
 #include "AppPaths.h"
 #include "BaseInfoConfig.h"
+#include "DebugLog.h"
 #include "DeviceRecord.h"
 #include "AcceptedDeviceTable.h"
 #include "DispArcBox.h"
@@ -184,7 +185,14 @@ void WindowScreenshotTest::verifyThemeBarTextsFit()
 
 void WindowScreenshotTest::windowAtStart()
 {
+    DebugLog::startCapture();
     startWindow();
+    // The start-up benchmark's mark: once, however often the window paints again.
+    QTRY_COMPARE_WITH_TIMEOUT(DebugLog::captured().filter(QStringLiteral("DispMainWindow: first paint")).size(), 1,
+                              kWaitMs);
+    mWindow->repaint();
+    QCOMPARE(DebugLog::captured().filter(QStringLiteral("DispMainWindow: first paint")).size(), 1);
+    DebugLog::stopCapture();
     const QImage picture = screenshot(mWindow.get(), QStringLiteral("window-at-start"));
     verifyShown(picture, {
                              {mWindow->findChild<QToolButton*>(QStringLiteral("minimizeButton")), "minimise"},
