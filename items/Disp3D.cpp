@@ -14,12 +14,18 @@ constexpr float kNearPlane = 2.0f;
 constexpr float kFarPlane = 200.0f;
 constexpr float kCameraDistance = 100.0f;
 
-const char* const kCoreVertexShader =
-    "#version 150\n"
-    "in vec4 vertex;\n"
-    "in vec3 normal;\n"
-    "out vec3 vert;\n"
-    "out vec3 vertNormal;\n"
+// One body per stage for both dialects: a core profile (GLSL 1.50) and a legacy context
+// differ only in how inputs, outputs and the fragment colour are declared.
+const char* const kCoreVertexDialect = "#version 150\n#define ATTRIBUTE in\n#define VARYING out\n";
+const char* const kLegacyVertexDialect = "#define ATTRIBUTE attribute\n#define VARYING varying\n";
+const char* const kCoreFragmentDialect = "#version 150\n#define VARYING in\nout highp vec4 fragColor;\n";
+const char* const kLegacyFragmentDialect = "#define VARYING varying\n#define fragColor gl_FragColor\n";
+
+const char* const kVertexShaderBody =
+    "ATTRIBUTE vec4 vertex;\n"
+    "ATTRIBUTE vec3 normal;\n"
+    "VARYING vec3 vert;\n"
+    "VARYING vec3 vertNormal;\n"
     "uniform mat4 projMatrix;\n"
     "uniform mat4 mvMatrix;\n"
     "uniform mat3 normalMatrix;\n"
@@ -29,11 +35,10 @@ const char* const kCoreVertexShader =
     "   gl_Position = projMatrix * mvMatrix * vertex;\n"
     "}\n";
 
-const char* const kCoreFragmentShader =
-    "#version 150\n"
-    "in highp vec3 vert;\n"
-    "in highp vec3 vertNormal;\n"
-    "out highp vec4 fragColor;\n"
+// 20 % ambient and 80 % diffuse light from a point light, in the surface colour, opaque.
+const char* const kFragmentShaderBody =
+    "VARYING highp vec3 vert;\n"
+    "VARYING highp vec3 vertNormal;\n"
     "uniform highp vec3 lightPos;\n"
     "uniform highp vec3 color;\n"
     "void main() {\n"
@@ -43,31 +48,10 @@ const char* const kCoreFragmentShader =
     "   fragColor = vec4(col, 1.0);\n"
     "}\n";
 
-const char* const kLegacyVertexShader =
-    "attribute vec4 vertex;\n"
-    "attribute vec3 normal;\n"
-    "varying vec3 vert;\n"
-    "varying vec3 vertNormal;\n"
-    "uniform mat4 projMatrix;\n"
-    "uniform mat4 mvMatrix;\n"
-    "uniform mat3 normalMatrix;\n"
-    "void main() {\n"
-    "   vert = vertex.xyz;\n"
-    "   vertNormal = normalMatrix * normal;\n"
-    "   gl_Position = projMatrix * mvMatrix * vertex;\n"
-    "}\n";
-
-const char* const kLegacyFragmentShader =
-    "varying highp vec3 vert;\n"
-    "varying highp vec3 vertNormal;\n"
-    "uniform highp vec3 lightPos;\n"
-    "uniform highp vec3 color;\n"
-    "void main() {\n"
-    "   highp vec3 L = normalize(lightPos - vert);\n"
-    "   highp float NL = max(dot(normalize(vertNormal), L), 0.0);\n"
-    "   highp vec3 col = clamp(color * 0.2 + color * 0.8 * NL, 0.0, 1.0);\n"
-    "   gl_FragColor = vec4(col, 1.0);\n"
-    "}\n";
+QByteArray shaderSource(const char* dialect, const char* body)
+{
+    return QByteArray(dialect) + body;
+}
 
 // Whether this process can make an OpenGL context at all, asked once: on a platform
 // without one (offscreen, no display) every widget would try again at every paint and
@@ -250,9 +234,12 @@ void Disp3D::initializeGL()
     glClearColor(0, 0, 0, m_transparent ? 0 : 1);
 
     m_program = std::make_unique<QOpenGLShaderProgram>();
-    m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, m_coreProfile ? kCoreVertexShader : kLegacyVertexShader);
-    m_program->addShaderFromSourceCode(QOpenGLShader::Fragment,
-                                       m_coreProfile ? kCoreFragmentShader : kLegacyFragmentShader);
+    m_program->addShaderFromSourceCode(
+        QOpenGLShader::Vertex,
+        shaderSource(m_coreProfile ? kCoreVertexDialect : kLegacyVertexDialect, kVertexShaderBody));
+    m_program->addShaderFromSourceCode(
+        QOpenGLShader::Fragment,
+        shaderSource(m_coreProfile ? kCoreFragmentDialect : kLegacyFragmentDialect, kFragmentShaderBody));
     m_program->bindAttributeLocation("vertex", 0);
     m_program->bindAttributeLocation("normal", 1);
     m_program->link();

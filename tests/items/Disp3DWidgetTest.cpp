@@ -1,9 +1,10 @@
 // The 3D text item without any display: its name, its text from sensor values, its
 // property grid, its sensor counts, its drop onto the canvas, and a canvas that ticks
 // with it where no OpenGL context can be made.
+#include "CanvasDrop.h"
+#include "DebugLog.h"
 #include "Disp3D.h"
 #include "Disp3DWidget.h"
-#include "DebugLog.h"
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
 #include "DispScene.h"
@@ -11,12 +12,9 @@
 
 #include <QComboBox>
 #include <QGraphicsRectItem>
-#include <QGraphicsSceneDragDropEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMimeData>
 #include <QSlider>
-#include <QStandardItemModel>
 #include <QtTest>
 
 #include <atomic>
@@ -33,19 +31,6 @@ void countContextFailures(QtMsgType type, const QMessageLogContext& context, con
     if (message.contains(QLatin1String("Failed to create context")))
         ++s_contextFailures;
     s_previousHandler(type, context, message);
-}
-
-void dropEntry(DispScene& canvas, const QString& kind, const QPointF& at)
-{
-    QStandardItemModel model;
-    model.appendRow(new QStandardItem(kind));
-    std::unique_ptr<QMimeData> data(model.mimeData({model.index(0, 0)}));
-    QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
-    event.setMimeData(data.get());
-    event.setScenePos(at);
-    event.setPossibleActions(Qt::CopyAction);
-    event.setProposedAction(Qt::CopyAction);
-    QCoreApplication::sendEvent(&canvas, &event);
 }
 
 template <class T>
