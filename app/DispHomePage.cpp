@@ -11,6 +11,7 @@
 #include "DispSettingWidget.h"
 #include "DispThemeList.h"
 #include "SegParamInfo.h"
+#include "ShellPictures.h"
 #include "SerialPortList.h"
 #include "ThemeFolders.h"
 #include "UpdaterLauncher.h"
@@ -72,6 +73,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     , m_library(std::make_unique<ThemeLibrary>(&m_config, services.themeDialogs))
     , m_sdk(std::move(services.sdk))
 {
+    ShellPictures::load();
     currentHomePage.store(this);
     m_sensorManager->setSaveFileChooser(
         [](const QString& caption, const QString& proposedName, const QString& filter) {

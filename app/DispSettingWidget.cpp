@@ -2,6 +2,8 @@
 
 #include "DispScene.h"
 #include "ExpansionScreenPanels.h"
+#include "PictureCache.h"
+#include "ShellPictures.h"
 #include "Transport.h"
 
 #include <QCheckBox>
@@ -44,10 +46,11 @@ DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, QWidget* 
     : QWidget(parent)
     , m_sensorManager(sensorManager)
 {
+    ShellPictures::load();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
 
     auto* background = new QLabel(this);
-    const QPixmap picture(QStringLiteral(":/images/home/setting_bg.png"));
+    const QPixmap picture = PictureCache::pixmap(QStringLiteral(":/images/home/setting_bg.png"));
     background->setPixmap(picture);
     background->setGeometry(0, 0, kWidth, kHeight);
     background->lower();
