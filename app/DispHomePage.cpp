@@ -10,6 +10,7 @@
 #include "DispSensorManager.h"
 #include "DispSettingWidget.h"
 #include "DispThemeList.h"
+#include "DownloadThemeManager.h"
 #include "SegParamInfo.h"
 #include "ShellPictures.h"
 #include "SerialPortList.h"
@@ -71,6 +72,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     , m_sensorManager(std::make_unique<DispSensorManager>(
           services.sensors ? std::move(*services.sensors) : SensorPlatform::linuxDefaults()))
     , m_library(std::make_unique<ThemeLibrary>(&m_config, services.themeDialogs))
+    , m_themeDownloader(std::make_unique<DownloadThemeManager>())
     , m_sdk(std::move(services.sdk))
 {
     ShellPictures::load();
@@ -113,6 +115,8 @@ DispHomePage::~DispHomePage()
 {
     DispHomePage* self = this;
     currentHomePage.compare_exchange_strong(self, nullptr);
+    // Its catalogue replies and running download are aborted; it reports nothing more.
+    m_themeDownloader.reset();
     m_pollTimer->stop();
     m_settingWidget->hide();
     m_settingWidget->setScene(nullptr);
@@ -200,10 +204,11 @@ void DispHomePage::connectThemeLibrary()
         if (DeviceRecord* record = recordNamed(name))
             record->lastTheme = file;
     });
-    // The theme downloader takes these requests once it is part of the page.
-    connect(library, &ThemeLibrary::themeDownloadRequested, this, [](int width, int height) {
-        DebugLog::write(QStringLiteral("theme download for %1x%2: no theme downloader").arg(width).arg(height));
-    });
+    DownloadThemeManager* downloader = m_themeDownloader.get();
+    connect(library, &ThemeLibrary::themeDownloadRequested, downloader, &DownloadThemeManager::requestThemeInfo);
+    connect(downloader, &DownloadThemeManager::addAllTaskFinished, downloader, &DownloadThemeManager::startNextTask);
+    connect(downloader, &DownloadThemeManager::taskFinished, library, &ThemeLibrary::onThemeDownloaded);
+    connect(downloader, &DownloadThemeManager::allFinished, library, &ThemeLibrary::onThemeDownloadFinished);
 }
 
 void DispHomePage::changeEvent(QEvent* event)
@@ -323,6 +328,11 @@ DispSensorManager* DispHomePage::sensorManager() const
 ThemeLibrary* DispHomePage::themeLibrary() const
 {
     return m_library.get();
+}
+
+DownloadThemeManager* DispHomePage::themeDownloader() const
+{
+    return m_themeDownloader.get();
 }
 
 DispSettingWidget* DispHomePage::settingWidget() const

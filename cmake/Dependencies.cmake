@@ -1,6 +1,7 @@
 # Every dependency comes from Debian packages (scripts/setup-deps).
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network SerialPort OpenGL Test Svg)
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 # The GLU tessellator triangulates the outlines of the 3D text item's glyphs.
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 find_package(PkgConfig REQUIRED)
