@@ -12,9 +12,10 @@
 #include "DispSystemInfoView.h"
 #include "DispThemeList.h"
 #include "DownloadThemeManager.h"
+#include "SegLedPreviewPlaceholder.h"
 #include "SegParamInfo.h"
-#include "ShellPictures.h"
 #include "SerialPortList.h"
+#include "ShellPictures.h"
 #include "ThemeFolders.h"
 #include "UpdaterLauncher.h"
 
@@ -645,8 +646,7 @@ void DispHomePage::showOrientation(DispScene* scene, int themeTab, int angle)
     // has no current device, and the one it had comes back right after.
     const std::optional<ThemeDevice> previous = m_library->currentDevice();
     DispScene* previousScene = m_library->scene();
-    if (previous)
-        m_library->deviceGone(previous->name);
+    m_library->clearCurrentDevice();
     m_library->setScene(scene);
     m_library->switchOrientation(themeTab);
     m_widgets.angleCombo->setCurrentIndex(angle);
@@ -779,7 +779,7 @@ void DispHomePage::releaseAllDevices()
         stopDeviceCanvas(record->scene);
     }
     for (const auto& record : m_devices)
-        m_library->deviceGone(record->name);
+        m_library->deviceGone(record->name, ThemeLibrary::ThemeLists::Keep);
     m_library->setScene(m_defaultScene);
     m_currentDevice = nullptr;
     m_devices.clear();
@@ -862,6 +862,9 @@ void DispHomePage::showSegmentDevice(SegParamInfo* device)
     Q_UNUSED(device);
     // The segment-LED preview canvas and the colour editor take the device's effect
     // values here once they are part of the page.
+    if (!m_segmentPreview)
+        m_segmentPreview = new SegLedPreviewPlaceholder(this);
+    m_widgets.view->setSceneAndFit(m_segmentPreview);
     m_widgets.rightTabs->setCurrentIndex(HomePageLayout::kLedEditorTab);
     m_widgets.angleRow->hide();
 }
