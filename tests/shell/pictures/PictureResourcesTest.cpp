@@ -79,14 +79,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/settings/export.png"),
     QStringLiteral(":/images/settings/export_pressed.png"),
 
-    // sensor table dialog
-    QStringLiteral(":/images/home/remarks.png"),
-    QStringLiteral(":/images/home/cancel.png"),
-    QStringLiteral(":/images/home/save.png"),
-
-    // system information view
-    QStringLiteral(":/images/home/param_bg.png"),
-
     // segment-LED colour editor
     QStringLiteral(":/images/color_open.png"),
 };
