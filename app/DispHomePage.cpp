@@ -10,7 +10,9 @@
 #include "DispSensorManager.h"
 #include "DispSettingWidget.h"
 #include "DispThemeList.h"
+#include "DownloadThemeManager.h"
 #include "SegParamInfo.h"
+#include "ShellPictures.h"
 #include "SerialPortList.h"
 #include "ThemeDialogs.h"
 #include "ThemeFolders.h"
@@ -71,8 +73,10 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     , m_sensorManager(std::make_unique<DispSensorManager>(
           services.sensors ? std::move(*services.sensors) : SensorPlatform::linuxDefaults()))
     , m_library(std::make_unique<ThemeLibrary>(&m_config, services.themeDialogs))
+    , m_themeDownloader(std::make_unique<DownloadThemeManager>())
     , m_sdk(std::move(services.sdk))
 {
+    ShellPictures::load();
     currentHomePage.store(this);
     m_sensorManager->setSaveFileChooser(
         [dialogs = services.themeDialogs](const QString& caption, const QString& proposedName, const QString& filter) {
@@ -118,6 +122,8 @@ DispHomePage::~DispHomePage()
 {
     DispHomePage* self = this;
     currentHomePage.compare_exchange_strong(self, nullptr);
+    // Its catalogue replies and running download are aborted; it reports nothing more.
+    m_themeDownloader.reset();
     m_pollTimer->stop();
     m_settingWidget->hide();
     m_settingWidget->setScene(nullptr);
@@ -205,10 +211,11 @@ void DispHomePage::connectThemeLibrary()
         if (DeviceRecord* record = recordNamed(name))
             record->lastTheme = file;
     });
-    // The theme downloader takes these requests once it is part of the page.
-    connect(library, &ThemeLibrary::themeDownloadRequested, this, [](int width, int height) {
-        DebugLog::write(QStringLiteral("theme download for %1x%2: no theme downloader").arg(width).arg(height));
-    });
+    DownloadThemeManager* downloader = m_themeDownloader.get();
+    connect(library, &ThemeLibrary::themeDownloadRequested, downloader, &DownloadThemeManager::requestThemeInfo);
+    connect(downloader, &DownloadThemeManager::addAllTaskFinished, downloader, &DownloadThemeManager::startNextTask);
+    connect(downloader, &DownloadThemeManager::taskFinished, library, &ThemeLibrary::onThemeDownloaded);
+    connect(downloader, &DownloadThemeManager::allFinished, library, &ThemeLibrary::onThemeDownloadFinished);
 }
 
 void DispHomePage::changeEvent(QEvent* event)
@@ -328,6 +335,11 @@ DispSensorManager* DispHomePage::sensorManager() const
 ThemeLibrary* DispHomePage::themeLibrary() const
 {
     return m_library.get();
+}
+
+DownloadThemeManager* DispHomePage::themeDownloader() const
+{
+    return m_themeDownloader.get();
 }
 
 DispSettingWidget* DispHomePage::settingWidget() const

@@ -30,6 +30,7 @@ class DispSceneView;
 class DispSensorManager;
 class DispSettingWidget;
 class DispThemeList;
+class DownloadThemeManager;
 class MediaConverter;
 class QListWidgetItem;
 class QTimer;
@@ -56,7 +57,8 @@ struct HomePageServices
 // each panel gets a DeviceRecord, a canvas with its transport thread and an open port;
 // the panel's size reply sets the canvas up (size, brightness from the settings store,
 // orientation and angle, then the theme library loads its last theme and queues a theme
-// download). A device that goes is removed (its transport thread stopped, its record
+// download, which the page's theme downloader serves one panel size at a time, reloading
+// the lists as themes arrive). A device that goes is removed (its transport thread stopped, its record
 // freed) and another one is selected. The editor panels follow the device being edited.
 //
 // Besides, the page decides which editor panel is the active one, switches between the
@@ -104,6 +106,7 @@ public:
     SegParamInfo* currentSegmentDevice() const;
     DispSensorManager* sensorManager() const;
     ThemeLibrary* themeLibrary() const;
+    DownloadThemeManager* themeDownloader() const;
     DispSettingWidget* settingWidget() const;
     DispSceneView* sceneView() const;
     const HomePageWidgets& widgets() const;
@@ -201,6 +204,7 @@ private:
     std::unique_ptr<DispSensorManager> m_sensorManager;
     BaseInfoConfig m_config;
     std::unique_ptr<ThemeLibrary> m_library;
+    std::unique_ptr<DownloadThemeManager> m_themeDownloader;
     std::unique_ptr<DispSettingWidget> m_settingWidget;
 
     EditorPanelSet m_panels{};

@@ -2,6 +2,8 @@
 
 #include "DebugLog.h"
 #include "FramelessGeometry.h"
+#include "PictureCache.h"
+#include "ShellPictures.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,20 +53,12 @@ QString borderImageStyle(const char* normal, const char* pressed)
         .arg(QLatin1String(normal), QLatin1String(pressed));
 }
 
-QIcon twoModeIcon(const char* normal, const char* active)
-{
-    QIcon icon;
-    icon.addFile(QLatin1String(normal), QSize(), QIcon::Normal);
-    icon.addFile(QLatin1String(active), QSize(), QIcon::Active);
-    return icon;
-}
-
 // A tray entry without a picture is not shown at all, and "Exit" would be out of reach:
 // a plain mark stands in when the program's logo is missing.
 QIcon trayIconPicture()
 {
-    QIcon icon(QStringLiteral("://images/logo.png"));
-    if (!icon.availableSizes().isEmpty())
+    const QIcon icon = PictureCache::icon(QStringLiteral("://images/logo.png"));
+    if (!icon.isNull())
         return icon;
     QPixmap mark(32, 32);
     mark.fill(Qt::transparent);
@@ -112,8 +106,11 @@ bool DispMainWindow::showsAtStart(bool minimizeChoice, bool trayAvailable)
 
 void DispMainWindow::build(HomePageServices services)
 {
-    m_maximizeIcon = twoModeIcon(":/images/maximize_normal.png", ":/images/maximize_pressed.png");
-    m_restoreIcon = twoModeIcon(":/images/restore_normal.png", ":/images/restore_pressed.png");
+    ShellPictures::load();
+    m_maximizeIcon = PictureCache::activeIcon(QStringLiteral(":/images/maximize_normal.png"),
+                                              QStringLiteral(":/images/maximize_pressed.png"));
+    m_restoreIcon = PictureCache::activeIcon(QStringLiteral(":/images/restore_normal.png"),
+                                             QStringLiteral(":/images/restore_pressed.png"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 
@@ -183,7 +180,7 @@ QWidget* DispMainWindow::buildTitleBar()
     row->setSpacing(20);
 
     auto* logo = new QLabel(bar);
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/neutral_logo.png")));
+    logo->setPixmap(PictureCache::pixmap(QStringLiteral(":/images/neutral_logo.png")));
     logo->setAlignment(Qt::AlignCenter);
     row->addWidget(logo);
     row->addStretch(1);
@@ -367,7 +364,7 @@ void DispMainWindow::onUpdateDeviceList(bool state, QString com, int w, int h)
         const QString icon = w != 0 && h != 0
                                  ? QStringLiteral(":/images/theme_%1%2.png").arg(w).arg(h)
                                  : QStringLiteral(":/images/digital.png");
-        m_deviceList->addItem(new QListWidgetItem(QIcon(icon), text));
+        m_deviceList->addItem(new QListWidgetItem(PictureCache::icon(icon), text));
         m_deviceNames.append(com);
         if (m_deviceNames.size() == 1)
             m_pageStack->show();

@@ -9,6 +9,8 @@
 #include "FfmpegMediaConverter.h"
 #include "LogoUpgradeRules.h"
 #include "PackUpgradeProcedure.h"
+#include "PictureCache.h"
+#include "ShellPictures.h"
 #include "ThemeMessageDialogs.h"
 #include "Transport.h"
 #include "VideoFrameSize.h"
@@ -124,6 +126,7 @@ DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, SettingWi
     : QWidget(parent)
     , m_sensorManager(sensorManager)
 {
+    ShellPictures::load();
     if (!services.dialogs) {
         m_ownDialogs = std::make_unique<ThemeMessageDialogs>();
         services.dialogs = m_ownDialogs.get();
@@ -144,7 +147,7 @@ DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, SettingWi
     m_autoStart->removeLegacyEntry();
 
     auto* background = new QLabel(this);
-    const QPixmap picture(QStringLiteral(":/images/home/setting_bg.png"));
+    const QPixmap picture = PictureCache::pixmap(QStringLiteral(":/images/home/setting_bg.png"));
     background->setPixmap(picture);
     background->setGeometry(0, 0, kWidth, kHeight);
     background->lower();

@@ -4,13 +4,13 @@
 #include "DispScene.h"
 #include "DispSceneView.h"
 #include "DispThemeList.h"
+#include "PictureCache.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,13 +66,6 @@ const char* const kPanelListStyle =
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{background: transparent;}"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}";
 
-QIcon twoStateIcon(const QString& normal, const QString& checked)
-{
-    QIcon icon(normal);
-    icon.addFile(checked, QSize(), QIcon::Normal, QIcon::On);
-    return icon;
-}
-
 QLabel* fixedLabel(const QString& text, int width, int height, Qt::Alignment alignment, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -86,7 +79,7 @@ QToolButton* iconButton(const QString& iconPath, int width, int height, QWidget*
     auto* button = new QToolButton(parent);
     button->setFixedSize(width, height);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(QIcon(iconPath));
+    button->setIcon(PictureCache::icon(iconPath));
     return button;
 }
 
@@ -203,11 +196,11 @@ QWidget* HomePageLayout::buildDisplayArea(QWidget* parent, DispScene* defaultSce
     widgets.previewButton = new QToolButton(bar);
     widgets.previewButton->setCheckable(true);
     widgets.previewButton->setChecked(true);
-    widgets.previewButton->setIcon(twoStateIcon(QStringLiteral(":/images/home/standard.png"),
+    widgets.previewButton->setIcon(PictureCache::checkedIcon(QStringLiteral(":/images/home/standard.png"),
                                                 QStringLiteral(":/images/home/standard_pressed.png")));
     widgets.editButton = new QToolButton(bar);
     widgets.editButton->setCheckable(true);
-    widgets.editButton->setIcon(twoStateIcon(QStringLiteral(":/images/home/custom.png"),
+    widgets.editButton->setIcon(PictureCache::checkedIcon(QStringLiteral(":/images/home/custom.png"),
                                              QStringLiteral(":/images/home/custom_pressed.png")));
     widgets.previewEditGroup = new QButtonGroup(bar);
     widgets.previewEditGroup->setExclusive(true);

@@ -9,11 +9,14 @@
 //
 // TREVKA_FRAME_STATS_MS=<interval> makes the program log each panel's frame counts and
 // frame-queue depth at that interval (FrameStatsProbe), for the benchmarks.
+// TREVKA_NO_PICTURES=1 starts without the compiled-in pictures, so a benchmark can tell
+// what they add to the start-up.
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "DispMainWindow.h"
 #include "ExitSignalWatch.h"
 #include "FrameStatsProbe.h"
+#include "ShellPictures.h"
 #include "SingleInstanceLock.h"
 #include "ThreadCensus.h"
 #include "WindowSystemChoice.h"
@@ -78,6 +81,10 @@ int main(int argc, char** argv)
     case SingleInstanceLock::Outcome::Acquired:
         break;
     }
+
+    ShellPictures::load();
+    if (qEnvironmentVariableIntValue("TREVKA_NO_PICTURES") == 1)
+        ShellPictures::unload();
 
     int exitCode = 0;
     {

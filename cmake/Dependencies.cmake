@@ -1,6 +1,7 @@
 # Every dependency comes from Debian packages (scripts/setup-deps).
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network SerialPort OpenGL Test Svg)
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)

@@ -1,7 +1,8 @@
 #include "DispColorSelectButton.h"
 
+#include "PictureCache.h"
+
 #include <QColorDialog>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -60,9 +61,9 @@ void DispColorSelectButton::updateIcon()
     QPainter painter(&pixmap);
     if (!m_iconPath.isEmpty()) {
         painter.fillRect(kColorBand, m_color);
-        const QImage picture(m_iconPath);
+        const QPixmap picture = PictureCache::pixmap(m_iconPath);
         if (!picture.isNull())
-            painter.drawImage(kPictureTarget, picture, kPictureSource);
+            painter.drawPixmap(kPictureTarget, picture, kPictureSource);
     } else {
         painter.fillRect(pixmap.rect(), m_color);
     }

@@ -1,11 +1,12 @@
 #include "DispEditorPanel.h"
 
 #include "DispScene.h"
+#include "EditorPictures.h"
+#include "PictureCache.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QResizeEvent>
 
 DispEditorPanel::DispEditorPanel(const EditorPanelTraits& traits, DispScene* scene, QWidget* parent)
@@ -13,11 +14,12 @@ DispEditorPanel::DispEditorPanel(const EditorPanelTraits& traits, DispScene* sce
     , m_traits(traits)
     , m_scene(scene)
 {
+    EditorPictures::load();
     m_headerBackground = new QLabel(this);
     m_headerBackground->setScaledContents(true);
     m_headerBackground->lower();
     showHeaderPicture();
-    setMinimumSize(QPixmap(QString::fromLatin1(m_traits.headerImage)).size());
+    setMinimumSize(PictureCache::size(QString::fromLatin1(m_traits.headerImage)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
@@ -78,6 +80,6 @@ QLabel* DispEditorPanel::headerBackground() const
 void DispEditorPanel::showHeaderPicture()
 {
     const char* image = m_pressed ? m_traits.headerPressedImage : m_traits.headerImage;
-    m_headerBackground->setPixmap(QPixmap(QString::fromLatin1(image)));
+    m_headerBackground->setPixmap(PictureCache::pixmap(QString::fromLatin1(image)));
     m_headerBackground->setProperty("picture", QString::fromLatin1(image));
 }

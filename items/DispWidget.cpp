@@ -1,5 +1,7 @@
 #include "DispWidget.h"
 
+#include "ItemPictures.h"
+
 #include "DebugLog.h"
 #include "ItemPlacement.h"
 #include "SelectionOutline.h"
@@ -14,6 +16,7 @@
 DispWidget::DispWidget(QGraphicsItem* parent)
     : QGraphicsWidget(parent, Qt::WindowFlags())
 {
+    ItemPictures::load();
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     m_proxy = new QGraphicsProxyWidget(this);
     m_proxy->setWidget(new QWidget());

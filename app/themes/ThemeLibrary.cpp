@@ -719,12 +719,22 @@ void ThemeLibrary::queueThemeDownload(int width, int height, const QString& devi
 void ThemeLibrary::onThemeDownloadFinished()
 {
     DebugLog::write(QStringLiteral("m_downloadThemeManager allFinished"));
-    const std::optional<ThemeDownloadQueue::Request> served = m_downloads.target();
-    if (served && m_device && served->deviceName == m_device->name)
-        reloadLists();
+    reloadListsForDownloadTarget();
     const std::optional<ThemeDownloadQueue::Request> next = m_downloads.finishTarget();
     if (next)
         emit themeDownloadRequested(next->width, next->height);
     else
         DebugLog::write(QStringLiteral("m_downloadThemeDeviceQueue is empty"));
+}
+
+void ThemeLibrary::onThemeDownloaded()
+{
+    reloadListsForDownloadTarget();
+}
+
+void ThemeLibrary::reloadListsForDownloadTarget()
+{
+    const std::optional<ThemeDownloadQueue::Request> served = m_downloads.target();
+    if (served && m_device && served->deviceName == m_device->name)
+        reloadLists();
 }

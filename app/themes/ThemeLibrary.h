@@ -121,6 +121,9 @@ public slots:
     void queueThemeDownload(int width, int height, const QString& deviceName);
     // The downloader finished every download of the size it served.
     void onThemeDownloadFinished();
+    // One download of the size being served ended: when it was asked for by the panel
+    // being edited, both lists are reloaded so that a new theme shows at once.
+    void onThemeDownloaded();
 
 signals:
     // What the home page's controls are to show.
@@ -156,6 +159,7 @@ private:
     bool writeThemeFile(const QString& themeFile, const QByteArray& bytes);
     QByteArray collectSections(const QString& resFolder, bool* ok);
     bool overwriteTheme(const QString& base);
+    void reloadListsForDownloadTarget();
     bool saveNewTheme(const QString& base);
 
     BaseInfoConfig* m_settings;

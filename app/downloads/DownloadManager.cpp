@@ -1,0 +1,124 @@
+#include "DownloadManager.h"
+
+#include "DebugLog.h"
+#include "DownloadRequest.h"
+#include "DownloadTask.h"
+#include "DownloadWorker.h"
+
+#include <QCoreApplication>
+
+#include <mutex>
+
+DownloadManager* DownloadManager::instance()
+{
+    // A standard mutex: its waits are visible to the thread checker, a contended QMutex's
+    // are not.
+    static std::mutex mutex;
+    static QPointer<DownloadManager> manager;
+    std::lock_guard<std::mutex> lock(mutex);
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!manager && application) {
+        auto* made = new DownloadManager;
+        made->moveToThread(application->thread());
+        made->setParent(application);
+        manager = made;
+    }
+    return manager;
+}
+
+DownloadManager::DownloadManager(QObject* parent)
+    : QObject(parent)
+    , m_transferTimeoutMs(DownloadRequest::kDefaultTransferTimeoutMs)
+{
+    qRegisterMetaType<DownloadTask*>();
+}
+
+void DownloadManager::addTask(DownloadTask* task)
+{
+    if (!task)
+        return;
+    m_tasks.removeAll(QPointer<DownloadTask>());
+    m_tasks.append(task);
+}
+
+void DownloadManager::startTask(DownloadTask* task)
+{
+    if (m_running.contains(task)) {
+        DebugLog::write(QStringLiteral("Task already running"));
+        return;
+    }
+    if (m_running.size() >= kMaxConcurrent) {
+        DebugLog::write(QStringLiteral("Max concurrent reached, waiting..."));
+        return;
+    }
+    auto* worker = new DownloadWorker(this);
+    worker->setTransferTimeoutMs(m_transferTimeoutMs);
+    m_running.insert(task, worker);
+    connectWorker(task, worker);
+    worker->start(task);
+}
+
+void DownloadManager::connectWorker(DownloadTask* task, DownloadWorker* worker)
+{
+    connect(worker, &DownloadWorker::progress, this, [this, task](qlonglong current, qlonglong total, qlonglong speed) {
+        emit taskProgress(task, current, total, speed);
+    });
+    connect(worker, &DownloadWorker::finished, this, [this, task] { reportSuccess(task); });
+    connect(worker, &DownloadWorker::error, this, [this, task](const QString& msg) { reportError(task, msg); });
+    connect(worker, &DownloadWorker::verified, this, [this, task](bool match, const QString& filePath) {
+        if (match)
+            reportSuccess(task);
+        else
+            reportError(task, QStringLiteral("Hash mismatch: ") + filePath);
+    });
+    if (task) {
+        // The task's user let it go: the download stops and nothing more is said of it.
+        connect(task, &QObject::destroyed, worker, [this, task] { release(task); });
+    }
+}
+
+bool DownloadManager::release(DownloadTask* task)
+{
+    DownloadWorker* worker = m_running.take(task);
+    if (!worker)
+        return false;
+    disconnect(worker, nullptr, this, nullptr);
+    worker->deleteLater();
+    return true;
+}
+
+void DownloadManager::reportSuccess(DownloadTask* task)
+{
+    if (!release(task))
+        return;
+    emit taskFinished(task, true);
+}
+
+void DownloadManager::reportError(DownloadTask* task, const QString& msg)
+{
+    DebugLog::write(QStringLiteral("Task error: %1 %2").arg(task ? task->name : QStringLiteral("(none)"), msg));
+    if (!release(task))
+        return;
+    emit taskError(task, msg);
+    emit taskFinished(task, false);
+}
+
+void DownloadManager::setTransferTimeoutMs(int timeoutMs)
+{
+    m_transferTimeoutMs = timeoutMs;
+}
+
+int DownloadManager::transferTimeoutMs() const
+{
+    return m_transferTimeoutMs;
+}
+
+int DownloadManager::runningCount() const
+{
+    return m_running.size();
+}
+
+bool DownloadManager::isRunning(DownloadTask* task) const
+{
+    return m_running.contains(task);
+}

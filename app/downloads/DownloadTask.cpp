@@ -1,0 +1,6 @@
+#include "DownloadTask.h"
+
+DownloadTask::DownloadTask(QObject* parent)
+    : QObject(parent)
+{
+}
