@@ -11,9 +11,10 @@
 #include "DispSettingWidget.h"
 #include "DispThemeList.h"
 #include "DownloadThemeManager.h"
+#include "SegLedPreviewPlaceholder.h"
 #include "SegParamInfo.h"
-#include "ShellPictures.h"
 #include "SerialPortList.h"
+#include "ShellPictures.h"
 #include "ThemeDialogs.h"
 #include "ThemeFolders.h"
 #include "UpdaterLauncher.h"
@@ -870,6 +871,9 @@ void DispHomePage::showSegmentDevice(SegParamInfo* device)
     Q_UNUSED(device);
     // The segment-LED preview canvas and the colour editor take the device's effect
     // values here once they are part of the page.
+    if (!m_segmentPreview)
+        m_segmentPreview = new SegLedPreviewPlaceholder(this);
+    m_widgets.view->setSceneAndFit(m_segmentPreview);
     m_widgets.rightTabs->setCurrentIndex(HomePageLayout::kLedEditorTab);
     m_widgets.angleRow->hide();
 }

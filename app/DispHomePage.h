@@ -32,6 +32,7 @@ class DispSettingWidget;
 class DispThemeList;
 class DownloadThemeManager;
 class MediaConverter;
+class QGraphicsScene;
 class QListWidgetItem;
 class QTimer;
 class SegParamInfo;
@@ -220,6 +221,8 @@ private:
     SegParamInfo* m_currentSegmentDevice = nullptr;
     // The segment-LED preview canvas that hands devices temperature and usage; none yet.
     QObject* m_segmentLedScene = nullptr;
+    // What the view shows for a segment-LED device until that canvas exists.
+    QGraphicsScene* m_segmentPreview = nullptr;
     QSet<QString> m_clearing;
     Transport::SdkPictureSink m_sdkPictureSink;
     std::unique_ptr<SdkBinding> m_sdk;

@@ -572,6 +572,11 @@ void DispMainWindow::leaveEvent(QEvent* event)
 bool DispMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && watched == this && !m_painted) {
+        // The start-up benchmark measures the time to this line.
+        m_painted = true;
+        DebugLog::write(QStringLiteral("DispMainWindow: first paint"));
+    }
     if (!isMouseEvent(type) && type != QEvent::Leave)
         return QWidget::eventFilter(watched, event);
     // Children of this window only: the border and the top strip work over them too.

@@ -128,6 +128,7 @@ private:
     QAction* m_exitAction = nullptr;
     QMenu* m_trayMenu = nullptr;
     bool m_exiting = false;
+    bool m_painted = false;
 
     // Mouse state of a move or resize.
     bool m_resizing = false;

@@ -5,6 +5,7 @@
 #include "DispSceneView.h"
 #include "DispThemeList.h"
 #include "PictureCache.h"
+#include "SegLedEditorPlaceholder.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -52,9 +53,14 @@ const char* const kPreviewEditStyle =
     "QToolButton{border: none; min-width: 69px; min-height: 28px; icon-size: 69px; color: white;"
     " font-size: 16px;} QToolButton:checked{color: #b39654;}";
 
-const char* const kThemeBarStyle =
+// Only the two orientation buttons: the import and export buttons in the same bar keep
+// their own 52 x 32, or the four buttons together would crowd the bar and cut the
+// orientation texts off.
+const char* const kOrientationButtonStyle =
     "QToolButton{border: none; min-width: 130px; min-height: 32px; color: white; font-size: 15px;}"
-    "QToolButton:checked{color: #b39654;} QLabel{font-size: 15px;}";
+    "QToolButton:checked{color: #b39654;}";
+
+const char* const kThemeBarStyle = "QLabel{font-size: 15px;}";
 
 const char* const kImportExportStyle =
     "QToolButton{border: none; color: white; icon-size: 52px;} QToolButton:pressed{color: #b39654;}";
@@ -104,7 +110,7 @@ HomePageWidgets HomePageLayout::build(QWidget* page, DispScene* defaultScene, co
 
     widgets.rightTabs = hiddenBarTabs(page);
     // The segment-LED colour editor takes tab 0 once it exists.
-    auto* ledEditor = new QWidget(widgets.rightTabs);
+    auto* ledEditor = new SegLedEditorPlaceholder(widgets.rightTabs);
     widgets.rightTabs->addTab(ledEditor, QString());
     widgets.rightTabs->addTab(buildDisplayArea(widgets.rightTabs, defaultScene, panels, widgets), QString());
     row->addWidget(widgets.rightTabs, 1);
@@ -238,6 +244,8 @@ QWidget* HomePageLayout::buildThemePage(QWidget* parent, DispScene* defaultScene
     widgets.portraitButton = new QToolButton(bar);
     widgets.portraitButton->setText(homeText("Portrait Theme"));
     widgets.portraitButton->setCheckable(true);
+    for (QToolButton* button : {widgets.landscapeButton, widgets.portraitButton})
+        button->setStyleSheet(QString::fromLatin1(kOrientationButtonStyle));
     widgets.orientationGroup = new QButtonGroup(bar);
     widgets.orientationGroup->setExclusive(true);
     widgets.orientationGroup->addButton(widgets.landscapeButton, 0);

@@ -160,6 +160,8 @@ void DispSensorManager::enumerateSensors()
     const int sensors = m_lib.sensorCount();
     m_lib.refresh();
     bool vendorDecided = false;
+    int sharedKeys = 0;
+    QString firstShared;
     SensorReadingRecord record;
     for (int i = 0; i < sensors; ++i) {
         const QString name = sensorNameOf(i);
@@ -178,9 +180,20 @@ void DispSensorManager::enumerateSensors()
                 const ReadingKey key{i, reading.readingType, reading.sensorLabel, reading.readingLabel};
                 if (!m_positions.contains(key))
                     m_positions.insert(key, list.size());
+                else if (++sharedKeys == 1)
+                    firstShared = reading.sensorName + QStringLiteral(" | ") + reading.readingLabel;
                 list.append(reading);
             }
         }
+    }
+
+    // A refresh finds a reading by its key, so of readings sharing one only the first
+    // would ever change: the library must not give any, and says so once if it does.
+    if (sharedKeys > 0) {
+        DebugLog::write(QStringLiteral("DispSensorManager::enumerateSensors: %1 readings share their sensor and labels "
+                                       "with an earlier one and keep their first value, first: %2")
+                            .arg(sharedKeys)
+                            .arg(firstShared));
     }
 
     m_facts.hasIntegratedGpu = HardwareIdentifier::integratedGpu(m_facts.cpuVendor, list);
@@ -228,12 +241,23 @@ void DispSensorManager::refreshReadings()
     const int sensors = m_lib.sensorCount();
     m_lib.refresh();
     SensorReadingRecord record;
+    std::memset(&record, 0, sizeof record);
+    // Each reading index starts from a cleared record. Nearly every call answers "no such
+    // reading" without writing it, so it is cleared again only after a call that filled it:
+    // the same record for the library, without some ten thousand clears a pass.
+    bool recordFilled = false;
     for (int i = 0; i < sensors; ++i) {
         sensorNameOf(i);
         for (int j = 0; j < kReadingIndexes; ++j) {
-            std::memset(&record, 0, sizeof record);
+            if (recordFilled) {
+                std::memset(&record, 0, sizeof record);
+                recordFilled = false;
+            }
             for (int t = 1; t <= kReadingTypes; ++t) {
-                if (!m_lib.reading(t, i, j, &record) || !record.valid)
+                if (!m_lib.reading(t, i, j, &record))
+                    continue;
+                recordFilled = true;
+                if (!record.valid)
                     continue;
                 const ReadingKey key{i, record.readingType,
                                      SensorRecordDecoder::text(record.sensorLabel, sizeof record.sensorLabel),

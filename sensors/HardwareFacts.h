@@ -6,10 +6,13 @@
 // What the sensor manager works out about the machine once, while it is built.
 struct HardwareFacts
 {
+    static constexpr int VendorUnknown = -1;
     static constexpr int VendorIntel = 0;
     static constexpr int VendorAmd = 1;
 
-    int cpuVendor = VendorIntel;  // kept when no sensor name tells the vendor
+    // Kept when no sensor name tells the vendor: an unknown processor follows neither
+    // vendor's rules.
+    int cpuVendor = VendorUnknown;
     int gpuCount = 0;
     bool hasIntegratedGpu = false;
     QString cpuName;

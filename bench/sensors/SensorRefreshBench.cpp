@@ -6,6 +6,7 @@
 #include "FakeMasterVolume.h"
 #include "FakeMemoryModuleInfo.h"
 #include "FakeSensorLibrary.h"
+#include "RealLibraryManager.h"
 #include "SensorReadingList.h"
 
 #include <benchmark/benchmark.h>
@@ -140,16 +141,10 @@ BENCHMARK(BM_ReaderBaselineUnlockedCopy)->Unit(benchmark::kNanosecond);
 // The real configure.dat on the Intel fixture machine: the library reads its files.
 void BM_RefreshPassRealLibraryOnFixture(benchmark::State& state)
 {
-    qputenv("SENSORLIB_SYSROOT", TREVKA_SOURCE_DIR "/tests/data/sysroot/intel-igpu");
-    SensorPlatform platform = SensorPlatform::linuxDefaults();
-    platform.memory = std::make_unique<FakeMemoryModuleInfo>();
-    platform.volume = std::make_unique<FakeMasterVolume>(true, 0.5);
-    platform.volumes = []() { return QVector<DiskTotals::Volume>(); };
-    DispSensorManager manager(std::move(platform));
-    qunsetenv("SENSORLIB_SYSROOT");
+    const auto manager = realLibraryManager(TREVKA_SOURCE_DIR "/tests/data/sysroot/intel-igpu");
     state.counters["readings"] = sensorReadingList.size();
     for (auto _ : state)
-        manager.acquire(3);
+        manager->acquire(3);
 }
 BENCHMARK(BM_RefreshPassRealLibraryOnFixture)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,10 @@
 #include "SensorReadingList.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <filesystem>
 
 namespace {
 
@@ -43,6 +46,40 @@ QString describe(const SensorBinding& binding, const QVector<SensorReading>& lis
         return QStringLiteral("out of range");
     const SensorReading& r = list.at(binding.readingIndex);
     return r.sensorName + QLatin1Char('|') + r.readingLabel;
+}
+
+// The bindings of a machine with neither graphics, board chip, drive nor network: the
+// program's own readings, memory and the processor's usage; the rest as given.
+QStringList plainMachine(const QString& cpuSensor, const QString& cpuName, const QMap<int, QString>& others)
+{
+    const QString memory = QStringLiteral("System: Memory");
+    QStringList expected;
+    for (int kind = 0; kind < SensorItemKindCount; ++kind)
+        expected << QStringLiteral("-");
+    expected[CpuFrequency] = QStringLiteral("|Core Average Clock");
+    expected[CpuUsage] = cpuSensor + QStringLiteral("|Total CPU Usage");
+    expected[CpuVoltage] = QStringLiteral("|CPU Average Volt");
+    expected[CpuName] = QStringLiteral("=") + cpuName;
+    expected[GpuName] = QStringLiteral("=");
+    expected[MemoryUsage] = memory + QStringLiteral("|Physical Memory Load");
+    expected[UsedMemory] = memory + QStringLiteral("|Physical Memory Used");
+    expected[UnusedMemory] = memory + QStringLiteral("|Physical Memory Available");
+    expected[TotalMemory] = QStringLiteral("sum");
+    expected[MemoryName] = QStringLiteral("=Kingston KHX3200C16D4/8GX");
+    for (int kind : {int(SoundVolume), int(DiskTotal), int(DiskUsed), int(DiskAvailable), int(DiskLoad)})
+        expected[kind] = QStringLiteral("|") + SensorItemKinds::names().at(kind);
+    for (auto it = others.begin(); it != others.end(); ++it)
+        expected[it.key()] = it.value();
+    return expected;
+}
+
+// A writable copy of a fixture; its links stay links.
+QString copyOfFixture(const QTemporaryDir& into, const QString& name)
+{
+    const std::filesystem::path target = std::filesystem::path(into.path().toStdString()) / name.toStdString();
+    std::filesystem::copy(sysroot(name).toStdString(), target,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    return QString::fromStdString(target.string());
 }
 
 } // namespace
@@ -105,6 +142,37 @@ private slots:
             "=Kingston KHX3200C16D4/8GX", "-", "-", "-",
             "Network: eth0|Current DL rate", "Network: eth0|Current UP rate", "|Sound Volume", "|Disk Total", "|Disk Used",
             "|Disk Available", "|Disk Load", "-", "-"};
+
+        // Every socket's readings apart; the CPU kinds follow the first socket.
+        const QString opteron = QStringLiteral("CPU [#0]: AMD Opteron Processor 6380");
+        QTest::newRow("amd-opteron-4socket") << "amd-opteron-4socket" << 1 << 0 << false
+            << plainMachine(opteron, "AMD Opteron Processor 6380", {{CpuTemperature, opteron + "|CPU #0 (Tctl/Tdie)"}});
+        const QString xeon = QStringLiteral("CPU [#0]: Intel Xeon Gold 6230");
+        QTest::newRow("intel-xeon-2socket") << "intel-xeon-2socket" << 0 << 0 << false
+            << plainMachine(xeon, "Intel Xeon Gold 6230",
+                            {{CpuTemperature, xeon + ": DTS|CPU Package"}, {GpuTemperature, xeon + ": Enhanced|CPU Package"}});
+        // The family comes from the chip when cpuinfo names another vendor or is missing.
+        const QString hygon = QStringLiteral("CPU [#0]: Hygon C86 3185 8-core Processor (AMD family)");
+        QTest::newRow("hygon-k10temp") << "hygon-k10temp" << 1 << 0 << false
+            << plainMachine(hygon, "Hygon C86 3185 8-core Processor", {{CpuTemperature, hygon + "|CPU (Tctl/Tdie)"}});
+        const QString unnamed = QStringLiteral("CPU [#0]: AMD Processor");
+        QTest::newRow("k10temp-no-cpuinfo") << "k10temp-no-cpuinfo" << 1 << 0 << false
+            << plainMachine(unnamed, "AMD Processor", {{CpuTemperature, unnamed + "|CPU (Tctl/Tdie)"}});
+        // A graphics chip without a DRM card is a graphics sensor all the same.
+        const QString ryzen = QStringLiteral("CPU [#0]: AMD Ryzen 5 5600X 6-Core Processor");
+        const QString orphan = QStringLiteral("GPU [#0]: AMD Graphics [1002:73bf] (amdgpu)");
+        QTest::newRow("amdgpu-no-drm") << "amdgpu-no-drm" << 1 << 1 << false
+            << plainMachine(ryzen, "AMD Ryzen 5 5600X 6-Core Processor",
+                            {{CpuTemperature, ryzen + "|CPU (Tctl/Tdie)"}, {GpuTemperature, orphan + "|GPU Temperature"},
+                             {GpuUsage, orphan + "|GPU Core Load"}, {GpuPower, orphan + "|GPU Power"},
+                             {GpuFan, orphan + "|GPU Fan"}, {GpuName, "=AMD Graphics [1002:73bf] (amdgpu)"}});
+        // Without a boot card, the card whose temperature reads is the one in use.
+        const QString epyc = QStringLiteral("CPU [#0]: AMD EPYC 7302 16-Core Processor");
+        const QString readable = QStringLiteral("GPU [#0]: NVIDIA Graphics [10de:1e04] (nouveau)");
+        QTest::newRow("two-gpus-no-boot-vga") << "two-gpus-no-boot-vga" << 1 << 2 << false
+            << plainMachine(epyc, "AMD EPYC 7302 16-Core Processor",
+                            {{GpuTemperature, readable + "|GPU Temperature"}, {GpuFan, readable + "|GPU Fan"},
+                             {GpuName, "=NVIDIA Graphics [10de:1e04] (nouveau)"}});
     }
 
     void allBindingsOfEachMachine()
@@ -115,14 +183,26 @@ private slots:
         QFETCH(bool, integratedGpu);
         QFETCH(QStringList, expected);
         qputenv("SENSORLIB_SYSROOT", QFile::encodeName(sysroot(machine)));
+        DebugLog::startCapture();
         DispSensorManager manager(fixturePlatform());
+        const bool sharedKeyLogged = DebugLog::capturedContains(QStringLiteral("share their sensor and labels"));
+        DebugLog::stopCapture();
         qunsetenv("SENSORLIB_SYSROOT");
         QVERIFY(manager.isInitialised());
+        QVERIFY(!sharedKeyLogged);
         QCOMPARE(manager.cpuVendor(), cpuVendor);
         QCOMPARE(manager.gpuCount(), gpuCount);
         QCOMPARE(manager.hasIntegratedGpu(), integratedGpu);
 
         const QVector<SensorReading> list = sensorReadingList.snapshot();
+        // A refresh finds each reading by these four: no two may share them.
+        QSet<QString> keys;
+        for (const SensorReading& r : list) {
+            const QString key = QStringLiteral("%1|%2|%3|%4").arg(r.sensorIndex).arg(r.readingType).arg(r.sensorLabel, r.readingLabel);
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+            keys.insert(key);
+        }
+
         const QVector<SensorBinding> bindings = sensorBindingList.snapshot();
         QCOMPARE(bindings.size(), int(SensorItemKindCount));
         QCOMPARE(expected.size(), int(SensorItemKindCount));
@@ -132,6 +212,51 @@ private slots:
             const QString actual = describe(bindings[kind], list);
             QVERIFY2(actual == expected[kind],
                      qPrintable(QStringLiteral("%1 (%2): %3, expected %4").arg(kind).arg(kindNames[kind], actual, expected[kind])));
+        }
+    }
+
+    void eachChipInputChangesExactlyItsOwnReadings_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QList<int>>("readers"); // how many readings each input feeds
+        QTest::newRow("amd-opteron-4socket") << "amd-opteron-4socket"
+            << QStringList{"hwmon0/temp1_input", "hwmon1/temp1_input", "hwmon2/temp1_input", "hwmon3/temp1_input"}
+            << QList<int>{1, 1, 1, 1};
+        // The first package also feeds the "Enhanced" package temperature, as the rules want.
+        QTest::newRow("intel-xeon-2socket") << "intel-xeon-2socket"
+            << QStringList{"hwmon1/temp1_input", "hwmon1/temp2_input", "hwmon1/temp3_input",
+                           "hwmon2/temp1_input", "hwmon2/temp2_input", "hwmon2/temp3_input"}
+            << QList<int>{2, 1, 1, 1, 1, 1};
+    }
+
+    void eachChipInputChangesExactlyItsOwnReadings()
+    {
+        QFETCH(QString, machine);
+        QFETCH(QStringList, inputs);
+        QFETCH(QList<int>, readers);
+        QTemporaryDir dir;
+        const QString root = copyOfFixture(dir, machine);
+        qputenv("SENSORLIB_SYSROOT", QFile::encodeName(root));
+        DispSensorManager manager(fixturePlatform());
+        qunsetenv("SENSORLIB_SYSROOT");
+        manager.acquire(2);
+        for (int i = 0; i < inputs.size(); ++i) {
+            const QVector<SensorReading> before = sensorReadingList.snapshot();
+            QFile input(root + QStringLiteral("/sys/class/hwmon/") + inputs[i]);
+            QVERIFY(input.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            input.write(QByteArray::number(90000 + i * 1000) + '\n');
+            input.close();
+            manager.acquire(2);
+            const QVector<SensorReading> after = sensorReadingList.snapshot();
+            QStringList changed;
+            for (int p = 0; p < after.size(); ++p) {
+                if (after[p].value != before[p].value) {
+                    QCOMPARE(after[p].value, 90.0 + i);
+                    changed << after[p].sensorName + QLatin1Char('|') + after[p].readingLabel;
+                }
+            }
+            QVERIFY2(changed.size() == readers[i], qPrintable(inputs[i] + QStringLiteral(": ") + changed.join(QStringLiteral(", "))));
         }
     }
 

@@ -4,6 +4,7 @@
 #include "ProcParser.h"
 #include "ReadingSampler.h"
 #include "SensorLibrary.h"
+#include "SensorNaming.h"
 #include "SensorReadingRecord.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,7 +38,7 @@ std::string copyOfFixture(const std::string& name)
     const char* tmp = std::getenv("TMPDIR");
     const fs::path target = fs::path(tmp ? tmp : "/tmp") / ("sysroot-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(target);
-    fs::copy(fixture(name), target, fs::copy_options::recursive);
+    fs::copy(fixture(name), target, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     return target.string();
 }
 
@@ -166,6 +168,65 @@ TEST(HardwareScanner, ProcessorLabelsAndFanKinds)
     };
     for (const auto& [label, kind] : fans)
         EXPECT_EQ(HardwareScanner::fanKind(label), kind) << label;
+}
+
+TEST(SensorNaming, TextsStayDistinctAfterTheProgramsCutAndDecoding)
+{
+    // Bytes the program would decode to one text, or cut to one, become distinct valid UTF-8.
+    const std::vector<std::pair<std::string, std::string>> cleaned = {
+        {"Tctl", "Tctl"},
+        {"t\xC2\xB0" "C", "t\xC2\xB0" "C"},
+        {"a\xFF" "b", "a?b"},                  // not UTF-8
+        {"a\xC0\xAF", "a??"},                  // overlong
+        {"a\xED\xA0\x80", "a???"},            // surrogate
+        {std::string("a\0b\x1F", 4), "a?b?"},  // NUL would end the text early
+        {"\xEF\xBB\xBFx", "?x"},               // a byte-order mark vanishes when decoded
+        {"\xF0\x9F\x94\xA5", "\xF0\x9F\x94\xA5"},
+    };
+    for (const auto& [raw, expected] : cleaned)
+        EXPECT_EQ(SensorNaming::clean(raw, 127), expected) << raw;
+    EXPECT_EQ(SensorNaming::clean("ab\xE2\x82\xAC", 4), "ab"); // never half a character
+
+    std::vector<std::string> labels = {"Fan", "Fan", "Fan #2", "Fan", std::string(200, 'x'), std::string(201, 'x'), "\xFF", "\xFE"};
+    std::vector<std::string*> pointers;
+    for (std::string& label : labels)
+        pointers.push_back(&label);
+    SensorNaming::makeUnique(pointers, 127);
+    EXPECT_EQ(labels[0], "Fan");
+    EXPECT_EQ(labels[1], "Fan #2");
+    EXPECT_EQ(labels[2], "Fan #2 #2");
+    EXPECT_EQ(labels[3], "Fan #3");
+    EXPECT_EQ(labels[4], std::string(127, 'x'));
+    EXPECT_EQ(labels[5], std::string(124, 'x') + " #2");
+    EXPECT_EQ(labels[6], "?");
+    EXPECT_EQ(labels[7], "? #2");
+}
+
+TEST(HardwareScanner, EveryChipIsReadBySensorsOfExactlyOneKind)
+{
+    for (const std::string machine : {"intel-igpu", "amd-amdgpu", "intel-nouveau", "bare-vm", "amd-opteron-4socket",
+                                      "intel-xeon-2socket", "hygon-k10temp", "k10temp-no-cpuinfo", "amdgpu-no-drm",
+                                      "two-gpus-no-boot-vga"}) {
+        SysfsTree tree(fixture(machine));
+        const std::vector<LibSensor> sensors = HardwareScanner(tree).scan();
+        // Each chip by its "hwmonN" (the kernel hands each number out once, whichever path
+        // leads to it) to the sensors that read its files.
+        std::map<std::string, std::set<std::string>> readers;
+        for (const LibSensor& sensor : sensors) {
+            for (const LibReading& r : sensor.readings) {
+                const fs::path folder = fs::path(r.probe.path).parent_path();
+                if (folder.filename().string().compare(0, 5, "hwmon") == 0)
+                    readers[folder.filename().string()].insert(sensor.name);
+            }
+        }
+        for (const std::string& entry : tree.list("/sys/class/hwmon")) {
+            std::set<std::string> names = readers[entry];
+            // The rules want the first package's temperature in the "Enhanced" sensor as well.
+            for (auto it = names.begin(); it != names.end();)
+                it = it->find(": Enhanced") != std::string::npos ? names.erase(it) : std::next(it);
+            EXPECT_EQ(names.size(), 1u) << machine << " " << entry;
+        }
+    }
 }
 
 TEST(SensorLibrary, TextsAreCutAtCharacterBoundariesAndTerminated)

@@ -5,6 +5,7 @@
 #include "DlSensorLibraryLoader.h"
 #include "FakeSensorSetup.h"
 #include "SensorBindingList.h"
+#include "SensorItemKind.h"
 #include "SensorReadingList.h"
 
 #include <QElapsedTimer>
@@ -185,6 +186,37 @@ private slots:
         QCOMPARE(sensorReadingList.size(), size);
         QCOMPARE(readingLabelled("Total CPU Usage").value, 55.0);
         QCOMPARE(positionOf("GPU Temperature"), -1);
+    }
+
+    void readingsSharingAKeyAreLoggedOnceAtStart()
+    {
+        FakeSensorLibrary fake;
+        FakeSensorLibrary::Sensor cpu;
+        cpu.name = "CPU [#0]: four sockets";
+        for (int socket = 0; socket < 4; ++socket)
+            cpu.readings.append(fakeReading(1, socket, 11, "Opteron", 10, "CPU (Tctl/Tdie)", "C", 40 + socket));
+        fake.addSensor(cpu);
+        DispSensorManager manager(fakePlatform(&fake));
+        manager.acquire(2);
+        manager.acquire(2);
+        const QStringList lines = DebugLog::captured().filter(QStringLiteral("share their sensor and labels"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains(QStringLiteral("3 readings")) && lines[0].contains(QStringLiteral("CPU (Tctl/Tdie)")),
+                 qPrintable(lines[0]));
+    }
+
+    void processorWithoutVendorWordIsNeitherVendor()
+    {
+        FakeSensorLibrary fake;
+        FakeSensorLibrary::Sensor cpu;
+        cpu.name = "CPU [#0]: VIA Nano";
+        cpu.readings = {fakeReading(1, 0, 11, "VIA Nano", 10, "CPU", "C", 40)};
+        fake.addSensor(cpu);
+        DispSensorManager manager(fakePlatform(&fake));
+        QCOMPARE(manager.cpuVendor(), int(HardwareFacts::VendorUnknown));
+        const QVector<SensorBinding> b = sensorBindingList.snapshot();
+        QCOMPARE(b[CpuTemperature].readingIndex, positionOf(QStringLiteral("CPU")));   // no "DTS" needed
+        QCOMPARE(b[GpuTemperature].readingIndex, int(SensorBinding::BindingNotFound)); // never the processor's
     }
 
     void nonFiniteValuesReadZero()

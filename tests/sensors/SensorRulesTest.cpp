@@ -71,6 +71,7 @@ private slots:
     void intelWithoutDtsKeepsEveryLaterKindInPlace()
     {
         HardwareFacts intel;
+        intel.cpuVendor = HardwareFacts::VendorIntel;
         const QVector<SensorReading> list = {
             reading(1, 11, 10, "CPU [#0]: Intel: Enhanced", "CPU Package"),
             reading(8, 10, 32, "System: Memory", "Physical Memory Used"),
@@ -132,6 +133,7 @@ private slots:
             reading(1, 13, 10, "GPU [#2]: NVIDIA Graphics", "GPU Temperature", "NVIDIA Graphics"),
         };
         HardwareFacts facts;
+        facts.cpuVendor = HardwareFacts::VendorIntel;
         HardwareIdentifier::detectDevices(list, QStringLiteral("NVIDIA Graphics [10de:1c82]"), &facts);
         QCOMPARE(facts.gpuCount, 3);
         QCOMPARE(facts.gpuSensorName, QStringLiteral("GPU [#2]: NVIDIA Graphics"));
@@ -258,6 +260,9 @@ private slots:
                  QStringLiteral("Intel Graphics [8086:3e92] (i915)"));
         QCOMPARE(DrmGraphicsAdapterInfo(source + QStringLiteral("bare-vm")).firstAdapterName(), QString());
         QCOMPARE(DrmGraphicsAdapterInfo(QStringLiteral("/nonexistent")).firstAdapterName(), QString());
+        // Without a boot card, a card whose temperature reads beats one reading "N/A".
+        QCOMPARE(DrmGraphicsAdapterInfo(source + QStringLiteral("two-gpus-no-boot-vga")).firstAdapterName(),
+                 QStringLiteral("NVIDIA Graphics [10de:1e04] (nouveau)"));
 
         // The card that booted the display wins over a lower card number.
         QTemporaryDir root;

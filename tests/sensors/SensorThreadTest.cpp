@@ -2,6 +2,7 @@
 // thread and acquire() refresh them: every copy is a value with its own unit.
 #include "DispSensorManager.h"
 #include "FakeSensorSetup.h"
+#include "HardwareFacts.h"
 #include "SensorBindingList.h"
 #include "SensorReadingList.h"
 
@@ -10,7 +11,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -118,4 +123,64 @@ TEST(SensorThreads, StopCutsTheWaitShortAndIsRepeatable)
     manager.stop();
     EXPECT_TRUE(manager.isFinished());
     manager.stop(); // a second stop, and the destructor's, are harmless
+}
+
+// The real configure.dat on the four-socket tree: the sensor thread and passes on this
+// thread read the chips while another thread rewrites their files; in the end every
+// socket's reading holds its own file's last value.
+TEST(SensorThreads, RealLibraryFollowsEverySocketWhileFilesChange)
+{
+    namespace fs = std::filesystem;
+    const char* source = std::getenv("TREVKA_SOURCE_DIR");
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path root = fs::path(tmp ? tmp : "/tmp") / ("four-sockets-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(fs::path(source ? source : ".") / "tests/data/sysroot/amd-opteron-4socket", root,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    auto writeSocket = [&root](int socket, int milliDegrees) {
+        std::ofstream(root / ("sys/class/hwmon/hwmon" + std::to_string(socket) + "/temp1_input"), std::ios::trunc)
+            << milliDegrees << '\n';
+    };
+
+    qputenv("SENSORLIB_SYSROOT", QByteArray::fromStdString(root.string()));
+    SensorPlatform platform = SensorPlatform::linuxDefaults();
+    platform.memory = std::make_unique<FakeMemoryModuleInfo>();
+    platform.volume = std::make_unique<FakeMasterVolume>(false);
+    platform.volumes = []() { return QVector<DiskTotals::Volume>(); };
+    DispSensorManager manager(std::move(platform));
+    qunsetenv("SENSORLIB_SYSROOT");
+    ASSERT_TRUE(manager.isInitialised());
+    ASSERT_EQ(manager.cpuVendor(), HardwareFacts::VendorAmd);
+    PassCounter passes(&manager);
+
+    std::atomic<bool> done{false};
+    std::thread writer([&]() {
+        for (int round = 0; !done.load(); ++round) {
+            for (int socket = 0; socket < 4; ++socket)
+                writeSocket(socket, 30000 + (round % 50) * 1000 + socket);
+        }
+    });
+    manager.start();
+    EXPECT_TRUE(passes.waitFor(2, std::chrono::seconds(20)));
+    for (int i = 0; i < 20; ++i)
+        manager.acquire(2);
+    done.store(true);
+    writer.join();
+    manager.stop();
+
+    for (int socket = 0; socket < 4; ++socket)
+        writeSocket(socket, 70000 + socket * 1000);
+    manager.acquire(2);
+    for (int socket = 0; socket < 4; ++socket) {
+        const QString label = QStringLiteral("CPU #%1 (Tctl/Tdie)").arg(socket);
+        int found = 0;
+        for (const SensorReading& r : sensorReadingList.snapshot()) {
+            if (r.readingLabel == label) {
+                EXPECT_EQ(r.value, 70.0 + socket) << label.toStdString();
+                ++found;
+            }
+        }
+        EXPECT_EQ(found, 1) << label.toStdString();
+    }
+    fs::remove_all(root);
 }

@@ -1,10 +1,12 @@
 #include "HardwareScanner.h"
 
 #include "ProcParser.h"
+#include "SensorNaming.h"
+#include "SensorReadingRecord.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <map>
 #include <set>
 
 namespace {
@@ -68,56 +70,73 @@ Probe kindProbe(ProbeKind kind, int index = 0, std::string name = std::string())
     return p;
 }
 
+// Every sensor passes here: its texts become identities the program can find again.
 void addSensor(std::vector<LibSensor>* sensors, LibSensor sensor)
 {
     if (sensor.readings.empty())
         return;
     if (sensor.readings.size() > kMaxReadings)
         sensor.readings.resize(kMaxReadings);
+    sensor.name = SensorNaming::clean(sensor.name, kSensorNameBytes - 1);
+    sensor.label = SensorNaming::clean(sensor.label, SensorReadingRecord::kSensorLabelBytes - 1);
+    std::vector<std::string*> labels;
+    for (LibReading& r : sensor.readings) {
+        r.unit = SensorNaming::clean(r.unit, SensorReadingRecord::kUnitBytes - 1);
+        labels.push_back(&r.label);
+    }
+    SensorNaming::makeUnique(labels, SensorReadingRecord::kReadingLabelBytes - 1);
     sensors->push_back(std::move(sensor));
 }
 
-bool isCardName(const std::string& name)
+// Temperature chips of AMD processors, one per node; coretemp is Intel's, one per package.
+bool isAmdProcessorChip(const std::string& name)
 {
-    if (name.size() <= 4 || name.compare(0, 4, "card") != 0)
-        return false;
-    return std::all_of(name.begin() + 4, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return name == "k10temp" || name == "zenpower" || name == "k8temp";
 }
 
-long long hexId(const std::string& text)
+bool isProcessorChip(const std::string& name)
 {
-    long long value = 0;
-    if (std::sscanf(text.c_str(), "%llx", &value) != 1)
-        return -1;
-    return value;
+    return name == "coretemp" || isAmdProcessorChip(name);
 }
 
-std::string vendorWordOfPciId(long long vendor)
+bool isDriveChip(const std::string& name)
 {
-    switch (vendor) {
-    case 0x10de: return "NVIDIA";
-    case 0x1002: return "AMD";
-    case 0x8086: return "Intel";
-    default: return std::string();
-    }
+    return name == "nvme" || name == "drivetemp";
 }
 
-const std::set<std::string>& processorChips()
+// "CPU" on a machine with one chip; "CPU #1" for the second of several, so that the
+// sockets' readings differ.
+std::string processorWord(std::size_t chip, std::size_t chips)
 {
-    static const std::set<std::string> names = {"coretemp", "k10temp", "zenpower", "k8temp"};
-    return names;
+    return chips > 1 ? "CPU #" + std::to_string(chip) : std::string("CPU");
 }
 
-const std::set<std::string>& graphicsChips()
+std::string amdTemperatureLabel(const std::string& cpu, const std::string& kernelLabel, int channel)
 {
-    static const std::set<std::string> names = {"amdgpu", "radeon", "nouveau", "i915", "xe"};
-    return names;
+    if (kernelLabel == "Tctl" || (kernelLabel.empty() && channel == 1))
+        return cpu + " (Tctl/Tdie)";
+    if (kernelLabel.empty())
+        return cpu + " Temperature " + std::to_string(channel);
+    if (kernelLabel == "Tdie")
+        return cpu + " Die (average)";
+    return cpu + " " + kernelLabel + " (Tdie)";
 }
 
-const std::set<std::string>& driveChips()
+// The vendor whose rules a graphics device follows: its PCI id, else its driver.
+std::string graphicsVendorWord(const GraphicsCards::Device& device)
 {
-    static const std::set<std::string> names = {"nvme", "drivetemp"};
-    return names;
+    const std::string word = GraphicsCards::vendorWord(device.vendor);
+    return word.empty() ? GraphicsCards::vendorWordOfDriver(device.driver) : word;
+}
+
+// Sensor names of chips of one driver repeat ("jc42", "Drive: <model>"): later ones get
+// " #2", " #3", ... so the user can tell them apart.
+void numberRepeatedNames(std::vector<LibSensor>* sensors)
+{
+    std::vector<std::string*> names;
+    for (LibSensor& sensor : *sensors)
+        names.push_back(&sensor.name);
+    SensorNaming::makeUnique(names, kSensorNameBytes - 1);
 }
 
 } // namespace
@@ -129,13 +148,17 @@ HardwareScanner::HardwareScanner(const SysfsTree& tree)
 
 std::vector<LibSensor> HardwareScanner::scan() const
 {
+    const std::vector<HwmonChip> chips = hwmonChips();
+    const std::vector<GraphicsCards::Device> cards = GraphicsCards(m_tree).cards();
+    const std::vector<GraphicsCards::Device> gpus = graphicsDevices(cards);
     std::vector<LibSensor> sensors;
-    addProcessor(&sensors);
-    addGraphics(&sensors);
+    addProcessor(&sensors, chips, cards);
+    addGraphics(&sensors, gpus);
     addMemory(&sensors);
-    addBoardChips(&sensors);
-    addDrives(&sensors);
+    addBoardChips(&sensors, chips, gpus);
+    addDrives(&sensors, chips);
     addNetwork(&sensors);
+    numberRepeatedNames(&sensors);
     return sensors;
 }
 
@@ -185,14 +208,18 @@ std::vector<HardwareScanner::HwmonChip> HardwareScanner::hwmonChips() const
     return chips;
 }
 
-std::string HardwareScanner::firstHwmonOf(const std::string& devicePath) const
+std::vector<GraphicsCards::Device> HardwareScanner::graphicsDevices(const std::vector<GraphicsCards::Device>& cards) const
 {
-    const std::vector<std::string> entries = m_tree.list(devicePath + "/hwmon");
-    for (const std::string& entry : entries) {
-        if (entry.compare(0, 5, "hwmon") == 0)
-            return devicePath + "/hwmon/" + entry;
+    std::vector<GraphicsCards::Device> devices;
+    for (const GraphicsCards::Device& card : cards) {
+        if (!graphicsVendorWord(card).empty())
+            devices.push_back(card);
     }
-    return std::string();
+    // A graphics chip whose card is missing or not matched still is a graphics processor.
+    for (GraphicsCards::Device& chip : GraphicsCards(m_tree).unclaimedChips(devices))
+        devices.push_back(std::move(chip));
+    GraphicsCards::sortByPreference(&devices);
+    return devices;
 }
 
 std::vector<int> HardwareScanner::channels(const std::string& hwmonPath, const std::string& prefix) const
@@ -227,7 +254,8 @@ std::string HardwareScanner::readablePackageEnergyPath() const
     return std::string();
 }
 
-void HardwareScanner::addProcessor(std::vector<LibSensor>* sensors) const
+void HardwareScanner::addProcessor(std::vector<LibSensor>* sensors, const std::vector<HwmonChip>& chips,
+                                   const std::vector<GraphicsCards::Device>& cards) const
 {
     std::string cpuinfoText, statText;
     m_tree.readText("/proc/cpuinfo", &cpuinfoText);
@@ -235,16 +263,36 @@ void HardwareScanner::addProcessor(std::vector<LibSensor>* sensors) const
     const ProcParser::CpuInfo info = ProcParser::parseCpuInfo(cpuinfoText);
     const ProcParser::ProcStat stat = ProcParser::parseStat(statText);
 
-    std::string vendorWord = info.vendorId;
+    std::vector<const HwmonChip*> amdChips, intelChips;
+    for (const HwmonChip& chip : chips) {
+        if (isAmdProcessorChip(chip.name))
+            amdChips.push_back(&chip);
+        else if (chip.name == "coretemp")
+            intelChips.push_back(&chip);
+    }
+
+    // The vendor the program's rules follow: the vendor id when it is one of the two,
+    // else the temperature chips tell the family (a licensed design, or no /proc/cpuinfo).
+    std::string vendorWord;
     if (info.vendorId == "GenuineIntel")
         vendorWord = "Intel";
     else if (info.vendorId == "AuthenticAMD")
         vendorWord = "AMD";
-    const bool intel = vendorWord == "Intel";
-    const std::string label = processorLabel(vendorWord, info.modelName);
+    std::string family = vendorWord;
+    if (family.empty() && !amdChips.empty())
+        family = "AMD";
+    else if (family.empty() && !intelChips.empty())
+        family = "Intel";
+    const bool intel = family == "Intel";
+    std::string label = processorLabel(vendorWord, info.modelName);
+    if (label.empty())
+        label = family.empty() ? std::string("Processor") : family + " Processor";
 
     LibSensor base;
     base.name = "CPU [#0]: " + label;
+    // The program tells the vendor by its word in this name.
+    if (!family.empty() && label.find(family) == std::string::npos)
+        base.name += " (" + family + " family)";
     base.label = label;
     base.kind = kProcessorSensor;
 
@@ -274,56 +322,53 @@ void HardwareScanner::addProcessor(std::vector<LibSensor>* sensors) const
         return reading(kPower, kKindMain, "CPU Package Power", "W", probe);
     };
 
-    std::string coretemp;
-    for (const HwmonChip& chip : hwmonChips()) {
-        if (chip.name == "coretemp" && coretemp.empty())
-            coretemp = chip.path;
-        if (chip.name != "k10temp" && chip.name != "zenpower")
-            continue;
-        // AMD: the base sensor carries the die temperatures (Tctl first).
-        for (int channel : channels(chip.path, "temp")) {
-            std::string text = channelLabel(chip.path, "temp", channel);
-            if (text.empty() || text == "Tctl")
-                text = "CPU (Tctl/Tdie)";
-            else if (text == "Tdie")
-                text = "CPU Die (average)";
-            else
-                text = "CPU " + text + " (Tdie)";
-            base.readings.push_back(reading(kTemperature, kKindMain, text, kCelsius,
-                                            fileProbe(chip.path + "/temp" + std::to_string(channel) + "_input", 0.001)));
+    // AMD: the base sensor carries the die temperatures of every node, Tctl first.
+    for (std::size_t k = 0; k < amdChips.size(); ++k) {
+        const std::string cpu = processorWord(k, amdChips.size());
+        const std::string& path = amdChips[k]->path;
+        for (int channel : channels(path, "temp")) {
+            base.readings.push_back(reading(kTemperature, kKindMain,
+                                            amdTemperatureLabel(cpu, channelLabel(path, "temp", channel), channel),
+                                            kCelsius, fileProbe(path + "/temp" + std::to_string(channel) + "_input", 0.001)));
         }
     }
     if (!intel && !energy.empty())
         base.readings.push_back(powerReading());
     addSensor(sensors, base);
-    if (!intel)
-        return;
 
-    // Intel: the digital thermal sensors of each core and of the package, package first.
+    // Intel: the digital thermal sensors of every package and its cores, packages first.
     LibSensor dts;
     dts.name = base.name + ": DTS";
     dts.label = label;
     dts.kind = kProcessorSensor;
     std::string packageInput;
     std::vector<LibReading> packageTemps, coreTemps;
-    for (int channel : channels(coretemp, "temp")) {
-        const std::string input = coretemp + "/temp" + std::to_string(channel) + "_input";
-        const std::string text = channelLabel(coretemp, "temp", channel);
-        if (text.compare(0, 7, "Package") == 0) {
-            if (packageInput.empty())
-                packageInput = input;
-            packageTemps.push_back(reading(kTemperature, kKindMain, packageTemps.empty() ? "CPU Package" : text, kCelsius,
-                                           fileProbe(input, 0.001)));
-        } else {
-            coreTemps.push_back(reading(kTemperature, kKindMain, text.empty() ? "Temperature " + std::to_string(channel) : text,
-                                        kCelsius, fileProbe(input, 0.001)));
+    for (std::size_t k = 0; k < intelChips.size(); ++k) {
+        const std::string& path = intelChips[k]->path;
+        // Core numbers restart in each package: "Core 0" of the second is "CPU #1 Core 0".
+        const std::string socket = intelChips.size() > 1 ? processorWord(k, intelChips.size()) + " " : std::string();
+        for (int channel : channels(path, "temp")) {
+            const std::string input = path + "/temp" + std::to_string(channel) + "_input";
+            const std::string text = channelLabel(path, "temp", channel);
+            if (text.compare(0, 7, "Package") == 0) {
+                if (packageInput.empty())
+                    packageInput = input;
+                packageTemps.push_back(reading(kTemperature, kKindMain, packageTemps.empty() ? "CPU Package" : text,
+                                               kCelsius, fileProbe(input, 0.001)));
+            } else {
+                coreTemps.push_back(reading(kTemperature, kKindMain,
+                                            socket + (text.empty() ? "Temperature " + std::to_string(channel) : text),
+                                            kCelsius, fileProbe(input, 0.001)));
+            }
         }
     }
     dts.readings = packageTemps;
     dts.readings.insert(dts.readings.end(), coreTemps.begin(), coreTemps.end());
     addSensor(sensors, dts);
+    if (!intel)
+        return;
 
-    // The package's own readings, and the integrated graphics of an i915 card.
+    // The first package's own readings, and the integrated graphics of an i915 card.
     LibSensor enhanced;
     enhanced.name = base.name + ": Enhanced";
     enhanced.label = label;
@@ -332,20 +377,14 @@ void HardwareScanner::addProcessor(std::vector<LibSensor>* sensors) const
         enhanced.readings.push_back(reading(kTemperature, kKindMain, "CPU Package", kCelsius, fileProbe(packageInput, 0.001)));
     if (!energy.empty())
         enhanced.readings.push_back(powerReading());
-    for (const std::string& card : m_tree.list("/sys/class/drm")) {
-        const std::string cardPath = "/sys/class/drm/" + card;
-        const std::string device = cardPath + "/device";
-        if (!isCardName(card) || hexId(m_tree.readLine(device + "/vendor")) != 0x8086)
+    for (const GraphicsCards::Device& card : cards) {
+        if (card.vendor != 0x8086 || card.driver != "i915")
             continue;
-        std::string uevent;
-        m_tree.readText(device + "/uevent", &uevent);
-        if (ProcParser::ueventValue(uevent, "DRIVER") != "i915")
-            continue;
-        const std::string guard = device + "/power/runtime_status";
-        const std::string clock = intelGpuClockPath(cardPath);
+        const std::string guard = card.devicePath + "/power/runtime_status";
+        const std::string clock = intelGpuClockPath(card.cardPath);
         if (!clock.empty())
             enhanced.readings.push_back(reading(kClock, kKindGraphics, "GPU Clock", "MHz", fileProbe(clock, 1.0, guard)));
-        const std::string rc6 = intelRc6Path(cardPath);
+        const std::string rc6 = intelRc6Path(card.cardPath);
         if (!rc6.empty()) {
             Probe probe = fileProbe(rc6, 1.0, guard);
             probe.kind = ProbeKind::Rc6Busy;
@@ -358,6 +397,8 @@ void HardwareScanner::addProcessor(std::vector<LibSensor>* sensors) const
 
 std::string HardwareScanner::intelGpuClockPath(const std::string& cardPath) const
 {
+    if (cardPath.empty())
+        return std::string();
     for (const char* name : {"/gt_act_freq_mhz", "/gt/gt0/rps_act_freq_mhz", "/gt_cur_freq_mhz"}) {
         if (m_tree.exists(cardPath + name))
             return cardPath + name;
@@ -367,6 +408,8 @@ std::string HardwareScanner::intelGpuClockPath(const std::string& cardPath) cons
 
 std::string HardwareScanner::intelRc6Path(const std::string& cardPath) const
 {
+    if (cardPath.empty())
+        return std::string();
     for (const char* name : {"/gt/gt0/rc6_residency_ms", "/power/rc6_residency_ms"}) {
         if (m_tree.exists(cardPath + name))
             return cardPath + name;
@@ -374,30 +417,19 @@ std::string HardwareScanner::intelRc6Path(const std::string& cardPath) const
     return std::string();
 }
 
-void HardwareScanner::addGraphics(std::vector<LibSensor>* sensors) const
+void HardwareScanner::addGraphics(std::vector<LibSensor>* sensors, const std::vector<GraphicsCards::Device>& gpus) const
 {
     int index = 0;
-    for (const std::string& card : m_tree.list("/sys/class/drm")) {
-        if (!isCardName(card))
-            continue;
-        const std::string cardPath = "/sys/class/drm/" + card;
-        const std::string device = cardPath + "/device";
-        const long long vendor = hexId(m_tree.readLine(device + "/vendor"));
-        const std::string vendorWord = vendorWordOfPciId(vendor);
-        if (vendorWord.empty())
-            continue;
-        std::string uevent;
-        m_tree.readText(device + "/uevent", &uevent);
-        const std::string driver = ProcParser::ueventValue(uevent, "DRIVER");
-        char ids[32];
-        std::snprintf(ids, sizeof ids, "%04llx:%04llx", vendor & 0xffff, hexId(m_tree.readLine(device + "/device")) & 0xffff);
+    for (const GraphicsCards::Device& card : gpus) {
+        const std::string vendorWord = graphicsVendorWord(card);
+        const std::string& device = card.devicePath;
+        const std::string& hwmon = card.hwmonPath;
 
         LibSensor gpu;
-        gpu.label = vendorWord + " Graphics [" + ids + "]" + (driver.empty() ? std::string() : " (" + driver + ")");
+        gpu.label = GraphicsCards::adapterName(vendorWord, card.vendor, card.product, card.driver);
         gpu.name = "GPU [#" + std::to_string(index) + "]: " + gpu.label;
         gpu.kind = kGraphicsSensor;
         const std::string guard = device + "/power/runtime_status";
-        const std::string hwmon = firstHwmonOf(device);
         const int temperatureKind = vendorWord == "AMD" ? kKindGraphics : kKindMain;
 
         for (int channel : channels(hwmon, "temp")) {
@@ -435,11 +467,11 @@ void HardwareScanner::addGraphics(std::vector<LibSensor>* sensors) const
                                            memory ? "GPU Memory Clock" : "GPU Clock", "MHz",
                                            fileProbe(hwmon + "/freq" + std::to_string(channel) + "_input", 1e-6, guard)));
         }
-        if (driver == "i915") {
-            const std::string clock = intelGpuClockPath(cardPath);
+        if (card.driver == "i915") {
+            const std::string clock = intelGpuClockPath(card.cardPath);
             if (!clock.empty())
                 gpu.readings.push_back(reading(kClock, kKindGraphics, "GPU Clock", "MHz", fileProbe(clock, 1.0, guard)));
-            const std::string rc6 = intelRc6Path(cardPath);
+            const std::string rc6 = intelRc6Path(card.cardPath);
             if (!rc6.empty()) {
                 Probe probe = fileProbe(rc6, 1.0, guard);
                 probe.kind = ProbeKind::Rc6Busy;
@@ -484,10 +516,17 @@ void HardwareScanner::addMemory(std::vector<LibSensor>* sensors) const
     addSensor(sensors, memory);
 }
 
-void HardwareScanner::addBoardChips(std::vector<LibSensor>* sensors) const
+void HardwareScanner::addBoardChips(std::vector<LibSensor>* sensors, const std::vector<HwmonChip>& chips,
+                                    const std::vector<GraphicsCards::Device>& gpus) const
 {
-    for (const HwmonChip& chip : hwmonChips()) {
-        if (processorChips().count(chip.name) || graphicsChips().count(chip.name) || driveChips().count(chip.name))
+    std::set<std::string> graphicsChips;
+    for (const GraphicsCards::Device& gpu : gpus) {
+        if (!gpu.hwmonPath.empty())
+            graphicsChips.insert(GraphicsCards::chipEntry(gpu.hwmonPath));
+    }
+    for (const HwmonChip& chip : chips) {
+        if (isProcessorChip(chip.name) || GraphicsCards::isGraphicsChipName(chip.name) || isDriveChip(chip.name)
+            || graphicsChips.count(GraphicsCards::chipEntry(chip.path)))
             continue;
         LibSensor board;
         board.name = chip.name.empty() ? "Board" : chip.name;
@@ -518,10 +557,10 @@ void HardwareScanner::addBoardChips(std::vector<LibSensor>* sensors) const
     }
 }
 
-void HardwareScanner::addDrives(std::vector<LibSensor>* sensors) const
+void HardwareScanner::addDrives(std::vector<LibSensor>* sensors, const std::vector<HwmonChip>& chips) const
 {
-    for (const HwmonChip& chip : hwmonChips()) {
-        if (!driveChips().count(chip.name))
+    for (const HwmonChip& chip : chips) {
+        if (!isDriveChip(chip.name))
             continue;
         std::string model = m_tree.readLine(chip.path + "/device/model");
         if (model.empty())

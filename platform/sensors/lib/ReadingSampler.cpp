@@ -64,6 +64,19 @@ bool ReadingSampler::isSuspended(const std::string& guard, PassInput* in) const
     return found->second;
 }
 
+bool ReadingSampler::sharedInteger(const std::string& path, PassInput* in, long long* value) const
+{
+    auto found = in->shared.find(path);
+    if (found == in->shared.end()) {
+        long long read = 0;
+        if (!m_tree.readInteger(path, &read))
+            return false; // unreadable files are tried again: they are rare
+        found = in->shared.emplace(path, read).first;
+    }
+    *value = found->second;
+    return true;
+}
+
 double ReadingSampler::usage(const ProcParser::CpuTimes& now, const ProcParser::CpuTimes& before) const
 {
     if (now.total <= before.total || now.busy < before.busy)
@@ -199,7 +212,7 @@ bool ReadingSampler::evaluate(const Probe& probe, PassInput* in, Clock::time_poi
     case ProbeKind::VramFree:
     case ProbeKind::VramLoad: {
         long long used = 0, total = 0;
-        if (!m_tree.readInteger(probe.path, &used) || !m_tree.readInteger(probe.secondPath, &total) || total <= 0 || used < 0)
+        if (!sharedInteger(probe.path, in, &used) || !sharedInteger(probe.secondPath, in, &total) || total <= 0 || used < 0)
             return false;
         if (probe.kind == ProbeKind::VramUsed)
             *value = static_cast<double>(used) / kBytesPerMb;

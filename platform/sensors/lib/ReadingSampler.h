@@ -38,10 +38,13 @@ private:
         double elapsedSec = 0.0;
         std::map<std::string, bool> suspended;
         std::map<std::string, double> perPath; // stateful probes computed once a pass
+        std::map<std::string, long long> shared; // files several readings take apart
     };
 
     bool evaluate(const Probe& probe, PassInput* in, Clock::time_point now, double* value);
     bool isSuspended(const std::string& guard, PassInput* in) const;
+    // A file read once a pass however many readings use it; false when unreadable.
+    bool sharedInteger(const std::string& path, PassInput* in, long long* value) const;
     double usage(const ProcParser::CpuTimes& now, const ProcParser::CpuTimes& before) const;
     bool counterRate(const std::string& key, double current, double wrapRange, Clock::time_point now, double* rate);
 

@@ -6,9 +6,11 @@
 
 namespace {
 
+// Made when the library is loaded, so the calls need no guard for a first use.
+SensorLibrary instance;
+
 SensorLibrary& library()
 {
-    static SensorLibrary instance;
     return instance;
 }
 

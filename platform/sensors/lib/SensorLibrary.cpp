@@ -2,6 +2,7 @@
 
 #include "HardwareScanner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,7 @@ int SensorLibrary::init(unsigned int /*flags*/, const std::string& root)
     m_sampler = std::make_unique<ReadingSampler>(*m_tree);
     m_sensors = HardwareScanner(*m_tree).scan();
     m_selected = -1;
+    publishCounts();
     // A first pass, so the program's first read already sees totals and clocks.
     m_sampler->refresh(&m_sensors);
     return 0;
@@ -27,6 +29,7 @@ void SensorLibrary::close()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sensors.clear();
+    publishCounts();
     m_sampler.reset();
     m_tree.reset();
     m_selected = -1;
@@ -64,10 +67,17 @@ void SensorLibrary::sensorName(int sensorIndex, char* buffer, int size)
     copyText(buffer, static_cast<std::size_t>(size), m_sensors[index].name);
 }
 
-bool SensorLibrary::reading(int readingType, int sensorIndex, int readingIndex, SensorReadingRecord* out)
+void SensorLibrary::publishCounts()
 {
-    if (!out || sensorIndex < 0 || readingIndex < 0)
-        return false;
+    m_countedSensors.store(0, std::memory_order_release);
+    const std::size_t counted = std::min(m_sensors.size(), kCountedSensors);
+    for (std::size_t i = 0; i < counted; ++i)
+        m_readingCounts[i].store(static_cast<std::uint16_t>(m_sensors[i].readings.size()), std::memory_order_relaxed);
+    m_countedSensors.store(static_cast<int>(counted), std::memory_order_release);
+}
+
+bool SensorLibrary::existingReading(int readingType, int sensorIndex, int readingIndex, SensorReadingRecord* out)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::size_t sensor = static_cast<std::size_t>(sensorIndex);
     if (sensor >= m_sensors.size())

@@ -92,6 +92,17 @@ bool SysfsTree::readText(const std::string& path, std::string* text) const
 
 bool SysfsTree::readInteger(const std::string& path, long long* value) const
 {
+    // Most of a refresh is these reads: sysfs hands out an attribute whole in one read, so
+    // a short file costs open, one read and close.
+    FdCloser file{::open(hostPath(path).c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return false;
+    char buffer[64];
+    const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+    if (got < 0)
+        return false;
+    if (static_cast<std::size_t>(got) < sizeof buffer)
+        return ProcParser::parseInteger(std::string_view(buffer, static_cast<std::size_t>(got)), value);
     std::string text;
     return readText(path, &text) && ProcParser::parseInteger(text, value);
 }

@@ -82,10 +82,7 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/home/param_bg.png"),
 
     // segment-LED colour editor
-    QStringLiteral(":/images/linkage.png"),
-    QStringLiteral(":/images/color_close.png"),
     QStringLiteral(":/images/color_open.png"),
-    QStringLiteral(":/images/rgb_light.png"),
 };
 
 const QStringList kSourceAreas = {QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("items"),

@@ -1,0 +1,291 @@
+// The window as a user sees it, on a virtual X screen: at start, with one emulated panel,
+// and on the editor page. The controls a user needs (title bar buttons, settings button,
+// preview/edit switch, Save As, Import, Export) are on screen with a picture, the theme
+// bar's texts fit their widgets at the smallest and the largest window, the edit switch
+// leads to the editor page with the arc panel, and changing pages decodes no picture
+// again. Each screenshot is written to TREVKA_SCREENSHOT_DIR for a reviewer.
+#include "ShellRig.h"
+
+#include "AppPaths.h"
+#include "BaseInfoConfig.h"
+#include "DebugLog.h"
+#include "DeviceRecord.h"
+#include "AcceptedDeviceTable.h"
+#include "DispArcBox.h"
+#include "DispSceneView.h"
+#include "PanelEmulator.h"
+#include "PanelProducts.h"
+#include "PictureCache.h"
+#include "SegLedEditorPlaceholder.h"
+#include "SegLedEmulator.h"
+#include "SegLedPreviewPlaceholder.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+QString screenshotDir()
+{
+    const QString dir = qEnvironmentVariable("TREVKA_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The window as it paints itself, at its own size.
+QImage screenshot(QWidget* window, const QString& name)
+{
+    const QImage image = window->grab().toImage();
+    image.save(QDir(screenshotDir()).filePath(name + QStringLiteral(".png")));
+    return image;
+}
+
+// Why a widget does not show on the window's picture; empty when it does: it is visible,
+// has an area inside the window, and its pixels there are not all alike.
+QString notShown(QWidget* window, const QImage& picture, QWidget* widget, const char* what)
+{
+    if (!widget)
+        return QStringLiteral("%1: missing").arg(QLatin1String(what));
+    if (!widget->isVisible())
+        return QStringLiteral("%1: hidden").arg(QLatin1String(what));
+    const QRect area = QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()) & picture.rect();
+    if (area.isEmpty())
+        return QStringLiteral("%1: no area").arg(QLatin1String(what));
+    const QImage part = picture.copy(area);
+    const QRgb first = part.pixel(0, 0);
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            if (part.pixel(x, y) != first)
+                return QString();
+        }
+    }
+    return QStringLiteral("%1: one plain colour at %2,%3 %4x%5")
+        .arg(QLatin1String(what))
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+// Why a text does not fit its widget; empty when it fits.
+QString cutOff(QWidget* widget, const char* what)
+{
+    const QSize needed = widget->sizeHint();
+    if (needed.width() <= widget->width() && needed.height() <= widget->height())
+        return QString();
+    return QStringLiteral("%1: needs %2x%3, has %4x%5")
+        .arg(QLatin1String(what))
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+} // namespace
+
+class WindowScreenshotTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mPortsDir.isValid());
+        qputenv("TREVKA_EMULATED_PORTS", mPortsDir.path().toUtf8());
+        AppPaths::init();
+        QFile::remove(BaseInfoConfig().filePath());
+    }
+    void cleanup()
+    {
+        mWindow.reset();
+        if (mPanel)
+            QCOMPARE(mPanel->violations(), QStringList());
+        mPanel.reset();
+    }
+
+    void windowAtStart();
+    void windowWithOnePanel();
+    void editSwitchShowsTheEditorPageWithTheArcPanel();
+    void segmentLedDeviceShowsItsPlaceholders();
+
+private:
+    void startWindow();
+    bool plugPanel();
+    void verifyShown(const QImage& picture, const QList<QPair<QWidget*, const char*>>& widgets);
+    void verifyThemeBarTextsFit();
+
+    QTemporaryDir mPortsDir;
+    std::unique_ptr<DispMainWindow> mWindow;
+    std::unique_ptr<PanelEmulator> mPanel;
+};
+
+void WindowScreenshotTest::startWindow()
+{
+    mWindow = makeShellWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(mWindow.get(), kWaitMs));
+}
+
+bool WindowScreenshotTest::plugPanel()
+{
+    const PanelProduct& product = PanelProducts::all()[0];
+    PanelEmulator::Options options;
+    options.name = QStringLiteral("ttyEMUSHOT");
+    options.portsDir = mPortsDir.path();
+    options.vendorId = product.vendorId;
+    options.productId = product.productId;
+    options.size = QSize(480, 480);
+    options.keepFramePayloads = false;
+    mPanel = std::make_unique<PanelEmulator>(options);
+    if (!mPanel->start())
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            const DeviceRecord* record = mWindow->homePage()->currentDevice();
+            return record && record->setUp && mWindow->pageStackShown();
+        },
+        kWaitMs);
+}
+
+void WindowScreenshotTest::verifyShown(const QImage& picture, const QList<QPair<QWidget*, const char*>>& widgets)
+{
+    for (const auto& widget : widgets) {
+        const QString why = notShown(mWindow.get(), picture, widget.first, widget.second);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+}
+
+void WindowScreenshotTest::verifyThemeBarTextsFit()
+{
+    const HomePageWidgets& widgets = mWindow->homePage()->widgets();
+    const QList<QPair<QWidget*, const char*>> texts = {
+        {widgets.landscapeButton, "Landscape Theme"}, {widgets.portraitButton, "Portrait Theme"},
+        {widgets.importLabel, "Import:"},             {widgets.exportLabel, "Export:"},
+        {widgets.angleLabel, "Angle:"},               {widgets.topicNameLabel, "Topic Name:"},
+        {widgets.saveAsLabel, "Save As:"},
+    };
+    for (const auto& text : texts) {
+        const QString why = cutOff(text.first, text.second);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+}
+
+void WindowScreenshotTest::windowAtStart()
+{
+    DebugLog::startCapture();
+    startWindow();
+    // The start-up benchmark's mark: once, however often the window paints again.
+    QTRY_COMPARE_WITH_TIMEOUT(DebugLog::captured().filter(QStringLiteral("DispMainWindow: first paint")).size(), 1,
+                              kWaitMs);
+    mWindow->repaint();
+    QCOMPARE(DebugLog::captured().filter(QStringLiteral("DispMainWindow: first paint")).size(), 1);
+    DebugLog::stopCapture();
+    const QImage picture = screenshot(mWindow.get(), QStringLiteral("window-at-start"));
+    verifyShown(picture, {
+                             {mWindow->findChild<QToolButton*>(QStringLiteral("minimizeButton")), "minimise"},
+                             {mWindow->findChild<QToolButton*>(QStringLiteral("maximizeButton")), "maximise"},
+                             {mWindow->findChild<QToolButton*>(QStringLiteral("hideButton")), "hide"},
+                             {mWindow->findChild<QToolButton*>(QStringLiteral("settingButton")), "settings"},
+                         });
+}
+
+void WindowScreenshotTest::windowWithOnePanel()
+{
+    startWindow();
+    QVERIFY(plugPanel());
+    const HomePageWidgets& widgets = mWindow->homePage()->widgets();
+    const QList<QPair<QWidget*, const char*>> controls = {
+        {mWindow->findChild<QToolButton*>(QStringLiteral("minimizeButton")), "minimise"},
+        {mWindow->findChild<QToolButton*>(QStringLiteral("maximizeButton")), "maximise"},
+        {mWindow->findChild<QToolButton*>(QStringLiteral("hideButton")), "hide"},
+        {mWindow->findChild<QToolButton*>(QStringLiteral("settingButton")), "settings"},
+        {widgets.previewButton, "preview switch"},
+        {widgets.editButton, "edit switch"},
+        {widgets.saveButton, "Save As"},
+        {widgets.importButton, "Import"},
+        {widgets.exportButton, "Export"},
+    };
+    QCOMPARE(mWindow->size(), QSize(DispMainWindow::kMinimumWidth, DispMainWindow::kMinimumHeight));
+    verifyShown(screenshot(mWindow.get(), QStringLiteral("window-one-panel")), controls);
+    verifyThemeBarTextsFit();
+
+    // The largest the window gets: the whole screen.
+    mWindow->setGeometry(mWindow->screen()->availableGeometry());
+    QTRY_COMPARE_WITH_TIMEOUT(mWindow->size(), mWindow->screen()->availableGeometry().size(), kWaitMs);
+    verifyShown(screenshot(mWindow.get(), QStringLiteral("window-one-panel-largest")), controls);
+    verifyThemeBarTextsFit();
+}
+
+void WindowScreenshotTest::editSwitchShowsTheEditorPageWithTheArcPanel()
+{
+    startWindow();
+    QVERIFY(plugPanel());
+    DispHomePage* home = mWindow->homePage();
+    const HomePageWidgets& widgets = home->widgets();
+    screenshot(mWindow.get(), QStringLiteral("before-edit"));
+
+    QTest::mouseClick(widgets.editButton, Qt::LeftButton);
+    QCOMPARE(widgets.previewEditStack->currentIndex(), 1);
+    QVERIFY(widgets.editButton->isChecked());
+    const QImage picture = screenshot(mWindow.get(), QStringLiteral("editor-page"));
+    verifyShown(picture, {{home->arcBox(), "arc panel"}, {widgets.panelList, "panel list"}});
+
+    // Through the panels and back to the theme page; the second time round every
+    // picture has been decoded already.
+    const auto visitPages = [&] {
+        QTest::mouseClick(widgets.editButton, Qt::LeftButton);
+        for (int row = 0; row < widgets.panelList->count(); ++row)
+            home->selectEditorBox(widgets.panelList->item(row));
+        QTest::mouseClick(widgets.previewButton, Qt::LeftButton);
+        QCOMPARE(widgets.previewEditStack->currentIndex(), 0);
+        mWindow->grab();
+    };
+    visitPages();
+    const int decodes = PictureCache::decodeCount();
+    visitPages();
+    QCOMPARE(PictureCache::decodeCount(), decodes);
+}
+
+void WindowScreenshotTest::segmentLedDeviceShowsItsPlaceholders()
+{
+    startWindow();
+    SegLedEmulator::Options options;
+    options.name = QStringLiteral("ttyEMULED");
+    options.portsDir = mPortsDir.path();
+    options.vendorId = AcceptedDeviceTable::kSegmentLedVendorId;
+    options.productId = AcceptedDeviceTable::kSegmentLedProductId;
+    SegLedEmulator led(options);
+    QVERIFY2(led.start(), qPrintable(led.error()));
+    DispHomePage* home = mWindow->homePage();
+    QTRY_VERIFY_WITH_TIMEOUT(home->currentSegmentDevice() && mWindow->pageStackShown(), kWaitMs);
+
+    const HomePageWidgets& widgets = home->widgets();
+    QCOMPARE(widgets.rightTabs->currentIndex(), HomePageLayout::kLedEditorTab);
+    auto* editor = qobject_cast<SegLedEditorPlaceholder*>(widgets.rightTabs->currentWidget());
+    QVERIFY(editor);
+    QVERIFY(qobject_cast<SegLedPreviewPlaceholder*>(home->sceneView()->scene()));
+    const QImage picture = screenshot(mWindow.get(), QStringLiteral("segment-led-page"));
+    verifyShown(picture, {{editor, "colour editor"}, {home->sceneView(), "preview"}});
+    for (QLabel* label : editor->findChildren<QLabel*>()) {
+        if (label->pixmap() && !label->pixmap()->isNull())
+            QVERIFY2(notShown(mWindow.get(), picture, label, "picture").isEmpty(), qPrintable(label->objectName()));
+    }
+    mWindow.reset();
+    led.unplug();
+}
+
+QTEST_MAIN(WindowScreenshotTest)
+#include "WindowScreenshotTest.moc"
