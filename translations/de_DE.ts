@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Farbeinstellung</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>Funktionsauswahl</translation>
+        </message>
+    </context>
 </TS>

@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Ajuste de color</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>Selección de función</translation>
+        </message>
+    </context>
 </TS>

@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Réglage de la couleur</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>Choix de la fonction</translation>
+        </message>
+    </context>
 </TS>

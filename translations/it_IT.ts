@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Impostazione colore</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>Selezione funzione</translation>
+        </message>
+    </context>
 </TS>

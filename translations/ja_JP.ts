@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>色設定</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>機能選択</translation>
+        </message>
+    </context>
 </TS>

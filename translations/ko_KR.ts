@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>색상 설정</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>기능 선택</translation>
+        </message>
+    </context>
 </TS>

@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Ustawienia koloru</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>Wybór funkcji</translation>
+        </message>
+    </context>
 </TS>

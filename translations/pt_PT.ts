@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Definição de cor</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>Seleção de função</translation>
+        </message>
+    </context>
 </TS>

@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Настройка цвета</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>Выбор функции</translation>
+        </message>
+    </context>
 </TS>

@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Renk ayarı</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>İşlev seçimi</translation>
+        </message>
+    </context>
 </TS>

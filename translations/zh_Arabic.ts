@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>إعداد اللون</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>اختيار الوظيفة</translation>
+        </message>
+    </context>
 </TS>

@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>颜色设置</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>功能选择</translation>
+        </message>
+    </context>
 </TS>

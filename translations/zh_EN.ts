@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>Color Setting</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>Function Select</translation>
+        </message>
+    </context>
 </TS>

@@ -889,4 +889,15 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>ColorAdjustWidget</name>
+        <message>
+            <source>Color Setting</source>
+            <translation>顏色設定</translation>
+        </message>
+        <message>
+            <source>Function Select</source>
+            <translation>功能選擇</translation>
+        </message>
+    </context>
 </TS>
