@@ -1,6 +1,7 @@
 #include "DispScene.h"
 
 #include "DebugLog.h"
+#include "Disp3DWidget.h"
 #include "DispArcWidget.h"
 #include "DispNumberWidget.h"
 #include "DispTextWidget.h"
@@ -66,12 +67,18 @@ void dropArc(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addArcWidget(event.scenePos());
 }
 
+void drop3D(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addDroppedItem(new Disp3DWidget(nullptr, canvas.sensorManager()), event.scenePos());
+}
+
 // One row per kind; the kinds of later items join here.
 const DropKind kDropKinds[] = {
     {"Text", dropText},
     {"Number", dropNumber},
     {"Arc", dropArc},
     {"Weather", nullptr},
+    {"3D", drop3D},
 };
 
 // What removeAllItems does with an item, by the first fragment its name contains.
@@ -187,6 +194,12 @@ DispArcWidget* DispScene::addArcWidget(const QPointF& pos)
     auto* item = new DispArcWidget(nullptr, m_sensorManager);
     placeItem(item, pos);
     return item;
+}
+
+void DispScene::addDroppedItem(QGraphicsItem* item, const QPointF& pos)
+{
+    clearSelection();
+    placeItem(item, pos);
 }
 
 template <class T>

@@ -48,6 +48,8 @@ public:
     DispNumberWidget* addNumberWidget(const QString& name, const QPointF& pos);
     // "arc_N", bound to kind 0.
     DispArcWidget* addArcWidget(const QPointF& pos);
+    // An item made by a drop, for kinds without a factory: placed as the factories do.
+    void addDroppedItem(QGraphicsItem* item, const QPointF& pos);
 
     // --- finders, topmost first: every item whose object name contains the fragment, as
     // the class named when its type() fits, as a null entry otherwise.
