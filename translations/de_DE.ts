@@ -900,4 +900,27 @@
             <translation>Funktionsauswahl</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>X-Winkel:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Y-Winkel:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Z-Winkel:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Quelle:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Farbe:</translation>
+        </message>
+    </context>
 </TS>

@@ -900,4 +900,27 @@
             <translation>Selección de función</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>Ángulo X:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Ángulo Y:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Ángulo Z:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Origen:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Color:</translation>
+        </message>
+    </context>
 </TS>

@@ -900,4 +900,27 @@
             <translation>Choix de la fonction</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>Angle X :</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Angle Y :</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Angle Z :</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Source :</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Couleur :</translation>
+        </message>
+    </context>
 </TS>

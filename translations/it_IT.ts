@@ -900,4 +900,27 @@
             <translation>Selezione funzione</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>Angolo X:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Angolo Y:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Angolo Z:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Origine:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Colore:</translation>
+        </message>
+    </context>
 </TS>

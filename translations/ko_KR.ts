@@ -900,4 +900,27 @@
             <translation>기능 선택</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>X 각도:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Y 각도:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Z 각도:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>소스:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>색:</translation>
+        </message>
+    </context>
 </TS>

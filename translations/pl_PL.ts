@@ -900,4 +900,27 @@
             <translation>Wybór funkcji</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>Kąt X:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Kąt Y:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Kąt Z:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Źródło:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Kolor:</translation>
+        </message>
+    </context>
 </TS>

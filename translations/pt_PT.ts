@@ -900,4 +900,27 @@
             <translation>Seleção de função</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>Ângulo X:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Ângulo Y:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Ângulo Z:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Origem:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Cor:</translation>
+        </message>
+    </context>
 </TS>

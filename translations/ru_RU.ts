@@ -900,4 +900,27 @@
             <translation>Выбор функции</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>Угол X:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Угол Y:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Угол Z:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Источник:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Цвет:</translation>
+        </message>
+    </context>
 </TS>

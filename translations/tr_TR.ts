@@ -900,4 +900,27 @@
             <translation>İşlev seçimi</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>X açısı:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Y açısı:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Z açısı:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Kaynak:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Renk:</translation>
+        </message>
+    </context>
 </TS>

@@ -900,4 +900,27 @@
             <translation>اختيار الوظيفة</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>زاوية X:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>زاوية Y:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>زاوية Z:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>المصدر:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>اللون:</translation>
+        </message>
+    </context>
 </TS>

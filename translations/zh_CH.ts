@@ -900,4 +900,27 @@
             <translation>功能选择</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>X 角度：</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>Y 角度：</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>Z 角度：</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>来源：</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>颜色：</translation>
+        </message>
+    </context>
 </TS>

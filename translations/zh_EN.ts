@@ -900,4 +900,27 @@
             <translation>Function Select</translation>
         </message>
     </context>
+    <context>
+        <name>Disp3DWidget</name>
+        <message>
+            <source>xAngle:</source>
+            <translation>xAngle:</translation>
+        </message>
+        <message>
+            <source>yAngle:</source>
+            <translation>yAngle:</translation>
+        </message>
+        <message>
+            <source>zAngle:</source>
+            <translation>zAngle:</translation>
+        </message>
+        <message>
+            <source>Src:</source>
+            <translation>Src:</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Color:</translation>
+        </message>
+    </context>
 </TS>
