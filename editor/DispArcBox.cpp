@@ -35,6 +35,7 @@ const QColor kTextColor(255, 0, 0);
 const QColor kBackColor(255, 0, 0);
 const QColor kGradientColor(80, 80, 80);
 const char* const kResourceDir = "res/";
+const char* const kColorButtonImage = ":/images/textpointer.png";
 
 const EditorPanelTraits& arcTraits()
 {
@@ -131,7 +132,7 @@ void DispArcBox::buildPage()
         m_sensorList->addItem(classText(name.toLatin1().constData()));
     grid->addWidget(m_sensorList, 1, 1, 1, 2);
 
-    m_textColor = new DispColorSelectButton(QStringLiteral(":/images/textpointer.png"), kTextColor);
+    m_textColor = new DispColorSelectButton(QString::fromLatin1(kColorButtonImage), kTextColor);
     m_textColor->setStyleSheet(colorButtonStyle());
     m_font = new DispFontSelectButton();
     m_font->setIconSize(QSize(160, 30));
@@ -155,7 +156,7 @@ void DispArcBox::buildPage()
 
     auto addColorRow = [&](const char* text, int row, const QColor& color) {
         addRowLabel(grid, text, row);
-        auto* button = new DispColorSelectButton(QString(), color);
+        auto* button = new DispColorSelectButton(QString::fromLatin1(kColorButtonImage), color);
         button->setStyleSheet(colorButtonStyle());
         grid->addWidget(button, row, 1);
         return button;
