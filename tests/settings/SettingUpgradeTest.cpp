@@ -139,7 +139,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mRig->upgradeMessages(), 1, kWaitMs);
         QCOMPARE(mRig->dialogs.shown.last(), QStringLiteral("Information|Upgrade success."));
         expectIdleAndHidden(settings);
-        QCOMPARE(receivedFile(*panel, false), firmware);
+        // The panel reads the last packet from its line a moment after the host handed it over.
+        QTRY_COMPARE_WITH_TIMEOUT(receivedFile(*panel, false), firmware, kWaitMs);
 
         // A logo that fits the panel goes as it is.
         const QString logo = writePicture(mProgram.filePath(QStringLiteral("logo480.jpg")), QSize(480, 320));
@@ -150,9 +151,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mRig->upgradeMessages(), 2, kWaitMs);
         QCOMPARE(mRig->dialogs.shown.last(), QStringLiteral("Information|Upgrade success."));
         expectIdleAndHidden(settings);
-        QFile picked(logo);
-        QVERIFY(picked.open(QIODevice::ReadOnly));
-        QCOMPARE(receivedFile(*panel, true), picked.readAll());
+        QTRY_COMPARE_WITH_TIMEOUT(receivedFile(*panel, true), readFileBytes(logo), kWaitMs);
         QVERIFY(QFileInfo::exists(logo)); // the user's own file stays
     }
 
@@ -174,8 +173,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mRig->upgradeMessages(), 1, kWaitMs);
         QCOMPARE(mRig->dialogs.shown.last(), QStringLiteral("Information|Upgrade success."));
         expectIdleAndHidden(settings);
-        const QImage received = QImage::fromData(receivedFile(*panel, true), "JPG");
-        QCOMPARE(received.size(), QSize(480, 1920));
+        QTRY_COMPARE_WITH_TIMEOUT(QImage::fromData(receivedFile(*panel, true), "JPG").size(), QSize(480, 1920), kWaitMs);
         QCOMPARE(firstLogoCommand(*panel), 0x86); // a "jpg" logo
         // The turned file was the program's own: it is gone after the upgrade.
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(output), kWaitMs);
@@ -211,7 +209,7 @@ private slots:
         QCOMPARE(job.placement, MediaConverter::Placement::InPlace);
         QTRY_COMPARE_WITH_TIMEOUT(mRig->upgradeMessages(), 1, kWaitMs);
         QCOMPARE(mRig->dialogs.shown.last(), QStringLiteral("Information|Upgrade success."));
-        QCOMPARE(receivedFile(*panel, true), jobs->outputBytes);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedFile(*panel, true), jobs->outputBytes, kWaitMs);
         QCOMPARE(firstLogoCommand(*panel), 0x87); // a logo that is no "jpg"
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(job.outputPath), kWaitMs);
     }
