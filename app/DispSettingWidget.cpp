@@ -12,6 +12,7 @@
 #include "PictureCache.h"
 #include "ShellPictures.h"
 #include "ThemeMessageDialogs.h"
+#include "TitleBarCloseButton.h"
 #include "Transport.h"
 #include "VideoFrameSize.h"
 #include "XdgAutoStart.h"
@@ -182,12 +183,7 @@ QWidget* DispSettingWidget::buildTitleBar()
     m_title = new QLabel(tr("Settings"), bar);
     row->addWidget(m_title);
     row->addStretch(1);
-    m_close = new QToolButton(bar);
-    m_close->setFixedSize(16, 16);
-    m_close->setStyleSheet(
-        QStringLiteral("QToolButton{border-image: url(:/images/home/setting_close.png);}"
-                       "QToolButton:pressed, QToolButton:checked{border-image: "
-                       "url(:/images/home/setting_close_pressed.png);}"));
+    m_close = TitleBarCloseButton::make(bar);
     row->addWidget(m_close);
     return bar;
 }
@@ -660,29 +656,19 @@ AutoStartManager* DispSettingWidget::autoStartManager() const { return m_autoSta
 
 void DispSettingWidget::mousePressEvent(QMouseEvent* event)
 {
-    const int y = event->pos().y();
-    if (event->button() == Qt::LeftButton && y > 0 && y < kTitleHeight) {
-        m_dragOffset = event->globalPos() - frameGeometry().topLeft();
-        m_dragging = true;
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
+    if (!m_drag.press(this, event))
+        QWidget::mousePressEvent(event);
 }
 
 void DispSettingWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPos() - m_dragOffset);
-        event->accept();
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
+    if (!m_drag.move(this, event))
+        QWidget::mouseMoveEvent(event);
 }
 
 void DispSettingWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragging = false;
+    m_drag.release();
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseInfoConfig.h"
+#include "TitleBandDrag.h"
 
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -165,8 +165,7 @@ private:
     AutoStartManager* m_autoStart = nullptr;
     QTranslator* m_translator = nullptr;
     QPointer<DispScene> m_scene;
-    QPoint m_dragOffset;
-    bool m_dragging = false;
+    TitleBandDrag m_drag{1, kTitleHeight - 1};
 
     QString m_firmwarePath;
     QString m_logoPath;

@@ -923,4 +923,46 @@
             <translation>Kolor:</translation>
         </message>
     </context>
+    <context>
+        <name>DispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>Ustawienia parametrów</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>Nazwa elementu</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wartość</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Uwagi</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>Ustawienia parametrów</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+    </context>
 </TS>

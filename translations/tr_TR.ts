@@ -923,4 +923,46 @@
             <translation>Renk:</translation>
         </message>
     </context>
+    <context>
+        <name>DispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>Parametre ayarı</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>Öğe adı</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Değer</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Notlar</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>Parametre ayarı</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Kaydet</translation>
+        </message>
+    </context>
 </TS>

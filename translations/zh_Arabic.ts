@@ -923,4 +923,46 @@
             <translation>اللون:</translation>
         </message>
     </context>
+    <context>
+        <name>DispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>إعدادات المعلمات</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>اسم العنصر</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>القيمة</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>ملاحظات</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>إعدادات المعلمات</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>حفظ</translation>
+        </message>
+    </context>
 </TS>

@@ -923,4 +923,46 @@
             <translation>颜色：</translation>
         </message>
     </context>
+    <context>
+        <name>DispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>参数设置</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>项目名称</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>数值</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>备注</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>参数设置</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+    </context>
 </TS>

@@ -923,4 +923,46 @@
             <translation>Color:</translation>
         </message>
     </context>
+    <context>
+        <name>DispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>Parameter Setting</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>Project Name</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Remarks</source>
+            <translation>Remarks</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispAllSensorInfo</name>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>Parameter Setting</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+    </context>
 </TS>
