@@ -1,7 +1,6 @@
 #include "DispArcBox.h"
 
 #include "ArcSectionGroup.h"
-#include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "DispArcWidget.h"
 #include "DispCircularProgressBar.h"
@@ -89,9 +88,7 @@ void DispArcBox::buildPage()
     grid->addWidget(m_sensorList, 1, 1, 1, 2);
 
     m_textColor = PropertyPage::textColorButton(kTextColor);
-    m_font = PropertyPage::fontButton();
-    if (const std::optional<QFont> font = PropertyPage::languageFont(BaseInfoConfig().language(), kPagePointSize))
-        m_font->setFont(*font);
+    m_font = PropertyPage::fontButton(kPagePointSize);
     grid->addWidget(m_textColor, 2, 0);
     grid->addWidget(m_font, 2, 1, 1, 3);
 
@@ -271,19 +268,14 @@ QGraphicsObject* DispArcBox::makeItem()
         return nullptr;
     DispArcWidget* arc = canvas->addArcWidget(QPointF(0, 0));
     DispCircularProgressBar* ring = arc->progressBar();
-    const std::optional<QFont> font = PropertyPage::languageFont(BaseInfoConfig().language(), kNewItemPointSize);
-    if (page()) {
-        if (font)
-            m_font->setFont(*font);
-        m_textColor->setColor(kTextColor);
-        ring->setTextFont(m_font->font());
-        ring->setTextColor(m_textColor->color());
-    } else {
-        QFont shown = font.value_or(QFont());
-        shown.setPixelSize(int(kNewItemPointSize * devicePixelRatioF()));
-        ring->setTextFont(shown);
-        ring->setTextColor(kTextColor);
-    }
+    const PropertyPage::NewItemStyle style = PropertyPage::newItemStyle(
+        page() ? m_textColor : nullptr, page() ? m_font : nullptr, kTextColor, kNewItemPointSize, devicePixelRatioF());
+    ring->setTextFont(style.font.value_or([this] {
+        QFont other;
+        other.setPixelSize(int(kNewItemPointSize * devicePixelRatioF()));
+        return other;
+    }()));
+    ring->setTextColor(style.color);
     return arc;
 }
 

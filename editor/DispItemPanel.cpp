@@ -5,6 +5,7 @@
 #include "DispScene.h"
 #include "DispWidget.h"
 #include "ListItemStrip.h"
+#include "PropertyPage.h"
 #include "RecordStream.h"
 #include "StoredPanelEntry.h"
 
@@ -37,15 +38,6 @@ QString itemButtonStyle(const EditorPanelTraits& traits)
                "QPushButton{border-image:url(%1);color:white;font-size:11px;text-align:center;padding-top:20px;}"
                "QPushButton:pressed,QPushButton:checked{border-image:url(%2);color:#b49653;}")
         .arg(QString::fromLatin1(traits.itemImage), QString::fromLatin1(traits.itemPressedImage));
-}
-
-QString switchStyle()
-{
-    return QStringLiteral(
-        "QCheckBox{background:transparent;}"
-        "QCheckBox::indicator{width:40px;height:20px;}"
-        "QCheckBox::indicator:unchecked{image:url(:/images/home/close.png);}"
-        "QCheckBox::indicator:checked{image:url(:/images/home/open.png);}");
 }
 
 // Takes an item off its canvas and deletes it once control is back in the event loop;
@@ -89,7 +81,7 @@ DispItemPanel::DispItemPanel(const EditorPanelTraits& traits, DispScene* scene, 
     m_title = new QLabel(classText(traits.headerTitle));
     m_title->setStyleSheet(QStringLiteral("font-size:12px;"));
     m_switch = new QCheckBox();
-    m_switch->setStyleSheet(switchStyle());
+    m_switch->setStyleSheet(PropertyPage::switchStyle());
     m_switch->setChecked(false);
     headerLayout->addWidget(m_title);
     headerLayout->addStretch();

@@ -1,5 +1,6 @@
 #include "PropertyPage.h"
 
+#include "BaseInfoConfig.h"
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
 
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -67,12 +67,23 @@ DispColorSelectButton* PropertyPage::colorButton(const QColor& color)
     return button;
 }
 
-DispFontSelectButton* PropertyPage::fontButton()
+DispFontSelectButton* PropertyPage::fontButton(int pointSize)
 {
     auto* button = new DispFontSelectButton();
     button->setIconSize(QSize(160, 30));
     button->setStyleSheet(QStringLiteral("background:transparent;border:1px solid gray;"));
+    if (const std::optional<QFont> font = languageFont(BaseInfoConfig().language(), pointSize))
+        button->setFont(*font);
     return button;
+}
+
+QString PropertyPage::switchStyle()
+{
+    return QStringLiteral(
+        "QCheckBox{background:transparent;}"
+        "QCheckBox::indicator{width:40px;height:20px;}"
+        "QCheckBox::indicator:unchecked{image:url(:/images/home/close.png);}"
+        "QCheckBox::indicator:checked{image:url(:/images/home/open.png);}");
 }
 
 PropertyPage::OpacityRow PropertyPage::opacityRow(int sliderWidth)
@@ -125,35 +136,49 @@ std::optional<QFont> PropertyPage::languageFont(int language, int pointSize)
     }
 }
 
+PropertyPage::NewItemStyle PropertyPage::newItemStyle(DispColorSelectButton* colorButton,
+                                                     DispFontSelectButton* fontButton, const QColor& color,
+                                                     int pointSize, qreal devicePixelRatio)
+{
+    const std::optional<QFont> font = languageFont(BaseInfoConfig().language(), pointSize);
+    NewItemStyle style;
+    if (colorButton && fontButton) {
+        colorButton->setColor(color);
+        if (font)
+            fontButton->setFont(*font);
+        style.color = colorButton->color();
+        style.font = fontButton->font();
+        return style;
+    }
+    style.color = color;
+    if (font) {
+        style.font = *font;
+        style.font->setPixelSize(int(pointSize * devicePixelRatio));
+    }
+    return style;
+}
+
 // ---------------------------------------------------------------- translated texts
 
 void TranslatedTexts::add(QLabel* label, const char* text)
 {
-    QPointer<QLabel> guarded(label);
-    add([guarded](const QString& translated) {
-        if (guarded)
-            guarded->setText(translated);
-    },
-        text);
+    add(label, [label](const QString& translated) { label->setText(translated); }, text);
 }
 
 void TranslatedTexts::add(QAbstractButton* button, const char* text)
 {
-    QPointer<QAbstractButton> guarded(button);
-    add([guarded](const QString& translated) {
-        if (guarded)
-            guarded->setText(translated);
-    },
-        text);
+    add(button, [button](const QString& translated) { button->setText(translated); }, text);
 }
 
-void TranslatedTexts::add(std::function<void(const QString&)> setter, const char* text)
+void TranslatedTexts::add(QObject* owner, std::function<void(const QString&)> setter, const char* text)
 {
-    m_texts.append({std::move(setter), text});
+    m_texts.append({owner, std::move(setter), QByteArray(text)});
 }
 
 void TranslatedTexts::retranslate(const char* context) const
 {
-    for (const auto& entry : m_texts)
-        entry.first(QCoreApplication::translate(context, entry.second));
+    for (const Text& text : m_texts) {
+        if (text.owner)
+            text.setter(QCoreApplication::translate(context, text.source.constData()));
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -14,6 +16,7 @@ class QAbstractButton;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QObject;
 class QSlider;
 class QWidget;
 
@@ -42,8 +45,12 @@ public:
     // The text colour button (":/images/textpointer.png" over the colour) and a plain one.
     static DispColorSelectButton* textColorButton(const QColor& color);
     static DispColorSelectButton* colorButton(const QColor& color);
-    // The font button, 160 x 30 icon, transparent with a gray border.
-    static DispFontSelectButton* fontButton();
+    // The font button, 160 x 30 icon, transparent with a gray border, showing the
+    // language's font at pointSize (its own default for other languages).
+    static DispFontSelectButton* fontButton(int pointSize);
+
+    // A check box drawn as an on/off switch (the panels' headers, "Display Name:").
+    static QString switchStyle();
 
     // The slider of the given width (20 high), at 0, and its label "0%".
     static OpacityRow opacityRow(int sliderWidth);
@@ -57,6 +64,19 @@ public:
     // A list's row without running its handlers; an index outside the list shows none.
     static void fillIndex(QComboBox* list, int index);
 
+    // The text colour and font a new item takes. With the page's buttons: they are set to
+    // the colour and the language's font (a font button keeps its own for other
+    // languages) and read back, so the font is in the button's pixels. Without (the page
+    // is gone): the colour and the language's font in pixels of pointSize x ratio, or no
+    // font for other languages.
+    struct NewItemStyle
+    {
+        QColor color;
+        std::optional<QFont> font;
+    };
+    static NewItemStyle newItemStyle(DispColorSelectButton* colorButton, DispFontSelectButton* fontButton,
+                                     const QColor& color, int pointSize, qreal devicePixelRatio);
+
     // The text font a new item gets for the interface language: "Microsoft YaHei" for 0,
     // "微软雅黑" for 1, none for the others (the font button then keeps its font).
     static std::optional<QFont> languageFont(int language, int pointSize);
@@ -69,12 +89,18 @@ class TranslatedTexts
 public:
     void add(QLabel* label, const char* text);
     void add(QAbstractButton* button, const char* text);
-    // Any other setter, given the text translated.
-    void add(std::function<void(const QString&)> setter, const char* text);
+    // Any other setter of owner's, given the text translated; skipped once owner is gone.
+    void add(QObject* owner, std::function<void(const QString&)> setter, const char* text);
 
     // Sets every text again, translated in context.
     void retranslate(const char* context) const;
 
 private:
-    QList<std::pair<std::function<void(const QString&)>, const char*>> m_texts;
+    struct Text
+    {
+        QPointer<QObject> owner;
+        std::function<void(const QString&)> setter;
+        QByteArray source;
+    };
+    QList<Text> m_texts;
 };
