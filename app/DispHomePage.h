@@ -24,6 +24,7 @@
 
 class DispArcBox;
 class DispEditorPanel;
+class DispItemPanel;
 class DispScene;
 class DispSceneView;
 class DispSensorManager;
@@ -162,6 +163,8 @@ protected:
 
 private:
     void buildEditorPanels();
+    // The panels of the six item kinds that exist, in property-tab order.
+    QList<DispItemPanel*> itemPanels() const;
     void connectControls();
     void connectThemeLibrary();
     void activatePanel(EditorPanelKind kind);
