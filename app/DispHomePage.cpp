@@ -667,8 +667,7 @@ void DispHomePage::showOrientation(DispScene* scene, int themeTab, int angle)
     // has no current device, and the one it had comes back right after.
     const std::optional<ThemeDevice> previous = m_library->currentDevice();
     DispScene* previousScene = m_library->scene();
-    if (previous)
-        m_library->deviceGone(previous->name);
+    m_library->clearCurrentDevice();
     m_library->setScene(scene);
     m_library->switchOrientation(themeTab);
     m_widgets.angleCombo->setCurrentIndex(angle);
@@ -801,7 +800,7 @@ void DispHomePage::releaseAllDevices()
         stopDeviceCanvas(record->scene);
     }
     for (const auto& record : m_devices)
-        m_library->deviceGone(record->name);
+        m_library->deviceGone(record->name, ThemeLibrary::ThemeLists::Keep);
     m_library->setScene(m_defaultScene);
     m_currentDevice = nullptr;
     m_devices.clear();

@@ -2,6 +2,8 @@
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network SerialPort OpenGL Test Svg)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+# The GLU tessellator triangulates the outlines of the 3D text item's glyphs.
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)

@@ -106,7 +106,7 @@ void DispArcBox::buildPage()
 
     auto addColorRow = [&](const char* text, int row, const QColor& color) {
         addRowLabel(grid, text, row);
-        auto* button = PropertyPage::colorButton(color);
+        auto* button = PropertyPage::textColorButton(color);
         grid->addWidget(button, row, 1);
         return button;
     };

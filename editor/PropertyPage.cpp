@@ -60,13 +60,6 @@ DispColorSelectButton* PropertyPage::textColorButton(const QColor& color)
     return button;
 }
 
-DispColorSelectButton* PropertyPage::colorButton(const QColor& color)
-{
-    auto* button = new DispColorSelectButton(QString(), color);
-    button->setStyleSheet(colorButtonStyle());
-    return button;
-}
-
 DispFontSelectButton* PropertyPage::fontButton(int pointSize)
 {
     auto* button = new DispFontSelectButton();

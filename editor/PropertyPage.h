@@ -42,9 +42,8 @@ public:
     // black list view) with listFontPx text, 12 px labels, white check boxes, the slider.
     static QString pageStyle(int listFontPx);
 
-    // The text colour button (":/images/textpointer.png" over the colour) and a plain one.
+    // A colour button: ":/images/textpointer.png" over the colour.
     static DispColorSelectButton* textColorButton(const QColor& color);
-    static DispColorSelectButton* colorButton(const QColor& color);
     // The font button, 160 x 30 icon, transparent with a gray border, showing the
     // language's font at pointSize (its own default for other languages).
     static DispFontSelectButton* fontButton(int pointSize);

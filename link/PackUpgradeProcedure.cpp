@@ -8,18 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 constexpr quint16 kFirstJpgCommand = 0x81;
 constexpr quint16 kFirstCommand = 0x82;
 constexpr quint16 kMiddleCommand = 0x83;
 constexpr quint16 kLastCommand = 0x84;
-
-// A file that fits in one pack still gets a last packet (an empty one): the panel learns
-// that the file ended, and the procedure has a point at which it succeeded.
-constexpr int kMinPacketCount = 2;
 
 QString suffixAfterLastDot(const QString& fileName)
 {
@@ -81,17 +75,16 @@ bool PackUpgradeProcedure::transfer(UpgradeMode mode, const QString& file,
     const quint16 base = mode == UpgradeMode::Logo ? kLogoCommandOffset : 0;
     const int totalPacks = int((data.size() + packBytes - 1) / packBytes);
     DebugLog::write(QStringLiteral("totalPack: %1").arg(totalPacks));
-    const int packetCount = std::max(totalPacks, kMinPacketCount);
 
     int offset = 0;
-    for (int j = 0; j < packetCount; ++j) {
+    for (int j = 0; j < totalPacks; ++j) {
         if (!waitForAcknowledgement(channel))
             return false;
         if (mPortOpen && !mPortOpen()) {
             DebugLog::write(QStringLiteral("upgrade: port closed, packet %1 not sent").arg(j));
             return false;
         }
-        const bool last = j == packetCount - 1;
+        const bool last = j > 0 && j == totalPacks - 1;
         QByteArray packet;
         if (j == 0) {
             const quint16 command =
@@ -119,7 +112,9 @@ bool PackUpgradeProcedure::transfer(UpgradeMode mode, const QString& file,
         }
         channel.pauseMs(kPollStepMs);
     }
-    return true;
+    // A file of one pack went out as its first packet alone. The panel's acknowledgement
+    // of that packet is the outcome: without one in time, the upgrade failed.
+    return waitForAcknowledgement(channel);
 }
 
 bool PackUpgradeProcedure::readFile(UpgradeMode mode, const QString& file, QByteArray& data) const

@@ -14,11 +14,11 @@
 // once; each later one waits for the panel's nonzero 0x8F acknowledgement, polled every
 // 10 ms. The last packet's acknowledgement is not waited for.
 //
-// Every run ends with exactly one outcome. A file that fits in one pack is followed by an
-// empty last packet, so the panel is told the file ended and the waiting settings page
-// hears success. An empty, unreadable or too large file, a file name without an
-// extension, a closed port, a missing acknowledgement and a stop request all end in
-// failure.
+// Every run ends with exactly one outcome. A file that fits in one pack goes as its first
+// packet alone; the panel's nonzero acknowledgement of that packet is success, no
+// acknowledgement within the procedure's patience is failure. An empty, unreadable or too
+// large file, a file name without an extension, a closed port, a missing acknowledgement
+// and a stop request all end in failure.
 //
 // The procedure never removes the file the user chose. Only files the program made
 // itself for the upgrade (turned logos) are removed, and only after the upgrade ended.

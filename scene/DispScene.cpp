@@ -1,6 +1,7 @@
 #include "DispScene.h"
 
 #include "DebugLog.h"
+#include "Disp3DWidget.h"
 #include "DispArcWidget.h"
 #include "DispDateTimeComp.h"
 #include "DispDateWidget.h"
@@ -79,6 +80,11 @@ void dropDateTime(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     trio.select();
 }
 
+void drop3D(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addDroppedItem(new Disp3DWidget(nullptr, canvas.sensorManager()), event.scenePos());
+}
+
 // One row per kind; the kinds of later items join here.
 const DropKind kDropKinds[] = {
     {"Text", dropText},
@@ -86,6 +92,7 @@ const DropKind kDropKinds[] = {
     {"Arc", dropArc},
     {"DateTime", dropDateTime},
     {"Weather", nullptr},
+    {"3D", drop3D},
 };
 
 // What removeAllItems does with an item, by the first fragment its name contains.
@@ -225,6 +232,12 @@ DispWeekdayWidget* DispScene::addWeekdayWidget(const QString& name, const QPoint
     auto* item = new DispWeekdayWidget(nullptr, name);
     placeItem(item, pos);
     return item;
+}
+
+void DispScene::addDroppedItem(QGraphicsItem* item, const QPointF& pos)
+{
+    clearSelection();
+    placeItem(item, pos);
 }
 
 template <class T>

@@ -56,6 +56,8 @@ public:
     DispDateWidget* addDateWidget(const QString& name, const QPointF& pos);
     DispTimeWidget* addTimeWidget(const QString& name, const QPointF& pos);
     DispWeekdayWidget* addWeekdayWidget(const QString& name, const QPointF& pos);
+    // An item made by a drop, for kinds without a factory: placed as the factories do.
+    void addDroppedItem(QGraphicsItem* item, const QPointF& pos);
 
     // --- finders, topmost first: every item whose object name contains the fragment, as
     // the class named when its type() fits, as a null entry otherwise.

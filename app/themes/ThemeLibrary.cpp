@@ -110,10 +110,13 @@ void ThemeLibrary::selectDevice(const ThemeDevice& device, DispScene* scene)
     reloadLists();
 }
 
-void ThemeLibrary::deviceGone(const QString& deviceName)
+void ThemeLibrary::deviceGone(const QString& deviceName, ThemeLists lists)
 {
     m_lastThemes.remove(deviceName);
     if (!m_device || m_device->name != deviceName)
+        return;
+    m_device.reset();
+    if (lists == ThemeLists::Keep)
         return;
     for (DispThemeList* list : {m_landscapeList.data(), m_portraitList.data()}) {
         if (list) {
@@ -121,6 +124,10 @@ void ThemeLibrary::deviceGone(const QString& deviceName)
             list->setOpenThemeName(QString());
         }
     }
+}
+
+void ThemeLibrary::clearCurrentDevice()
+{
     m_device.reset();
 }
 

@@ -66,9 +66,14 @@ public:
     // The user picked another panel: current device, both lists reloaded, the active one
     // of background and capture announced.
     void selectDevice(const ThemeDevice& device, DispScene* scene);
-    // A panel went: forgotten, and when it was the current one the lists are emptied and
-    // no device is current.
-    void deviceGone(const QString& deviceName);
+    // What a departing panel does to the theme lists when it was the current one.
+    enum class ThemeLists { Clear, Keep };
+    // A panel went: forgotten, and when it was the current one no device is current and,
+    // with ThemeLists::Clear, the lists are emptied (their thumbnails leave the cache).
+    void deviceGone(const QString& deviceName, ThemeLists lists = ThemeLists::Clear);
+    // No device is current for a moment; the lists, their thumbnails and every panel's
+    // last theme stay.
+    void clearCurrentDevice();
     // The edited canvas without a device (the default scene).
     void setScene(DispScene* scene);
 

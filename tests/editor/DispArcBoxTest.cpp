@@ -412,6 +412,20 @@ private slots:
         QCOMPARE(ring->maxValue(), 40.0f);
     }
 
+    // Every colour button of the page is drawn as the other panels' are: the picture above
+    // a band of the colour, so the icon's left edge above the band stays clear.
+    void colourButtonsShowThePictureAboveTheColour()
+    {
+        Rig rig;
+        for (DispColorSelectButton* button : {rig.panel.textColorButton(), rig.panel.backColorButton(),
+                                              rig.panel.foreColorButton(), rig.panel.gradientColorButton()}) {
+            const QImage icon = button->icon().pixmap(QSize(50, 80)).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(icon.size(), QSize(50, 80));
+            QCOMPARE(qAlpha(icon.pixel(1, 50)), 0);
+            QCOMPARE(QColor(icon.pixel(1, 70)), button->color());
+        }
+    }
+
     void fillingThePageChangesNothing()
     {
         Rig rig;

@@ -160,7 +160,10 @@ void PanelEmulator::handleUpgrade(const HostPacket& packet)
     }
     if (step != 0x84 && step != 0x81 && step != 0x82 && packet.payload.size() != int(packet.lengthField))
         addViolation(QStringLiteral("middle upgrade packet shorter than its length field"));
-    if (step == 0x84)
+    // The last packet ends a file; so does a first packet that carries less than a pack,
+    // which is all a file of one pack gets.
+    const bool shortFirst = (step == 0x81 || step == 0x82) && packet.payload.size() < int(packet.lengthField);
+    if (step == 0x84 || shortFirst)
         mUpgrading = false;
     if (mOptions.answerUpgrades)
         reply(QByteArray("\x5A\xA5\x00\x8F", 4) + char(mOptions.ackByte));

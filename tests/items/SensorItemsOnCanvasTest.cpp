@@ -1,33 +1,14 @@
 // The canvas makes ring and number items through its factories and from drops, finds
 // them by name and removes them with a theme.
+#include "CanvasDrop.h"
 #include "DispArcWidget.h"
 #include "DispCircularProgressBar.h"
 #include "DispNumberWidget.h"
 #include "DispScene.h"
 #include "SensorListFixture.h"
 
-#include <QGraphicsSceneDragDropEvent>
-#include <QMimeData>
 #include <QPointer>
-#include <QStandardItemModel>
 #include <QtTest>
-
-namespace {
-
-void dropEntry(DispScene& canvas, const QString& kind, const QPointF& at)
-{
-    QStandardItemModel model;
-    model.appendRow(new QStandardItem(kind));
-    std::unique_ptr<QMimeData> data(model.mimeData({model.index(0, 0)}));
-    QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
-    event.setMimeData(data.get());
-    event.setScenePos(at);
-    event.setPossibleActions(Qt::CopyAction);
-    event.setProposedAction(Qt::CopyAction);
-    QCoreApplication::sendEvent(&canvas, &event);
-}
-
-} // namespace
 
 class SensorItemsOnCanvasTest : public QObject
 {

@@ -7,6 +7,7 @@
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
 #include "ScrambledUpgradeProcedure.h"
+#include "SerialProtocol.h"
 #include "TestPattern.h"
 #include "Transport.h"
 
@@ -100,6 +101,8 @@ private:
     bool waitForOutcomes(int count);
     // Polls, so the GUI thread keeps writing the packets the transport hands it.
     bool waitForUpgradePackets(int count);
+    // Asks the panel for its version and waits until the request arrived.
+    bool waitForInfoRequest();
 
     QTemporaryDir mPortsDir;
     QTemporaryDir mFilesDir;
@@ -188,6 +191,21 @@ bool UpgradeTest::waitForUpgradePackets(int count)
     return QTest::qWaitFor([&] { return int(upgradePackets().size()) >= count; }, kWaitMs);
 }
 
+bool UpgradeTest::waitForInfoRequest()
+{
+    // Written straight to the port, behind whatever the upgrade wrote.
+    QByteArray request;
+    SerialProtocol::appendOneByteCommand(request, SerialProtocol::DeviceInfoRequest, 1);
+    emit mTransport->emitSendData(request);
+    return QTest::qWaitFor([&] {
+        for (const HostPacket& packet : mEmulator->packets()) {
+            if (packet.command == 0x81 && packet.lengthField == 1)
+                return true;
+        }
+        return false;
+    }, kWaitMs);
+}
+
 void UpgradeTest::packetsOfBothProcedures_data()
 {
     QTest::addColumn<int>("productNumber");
@@ -204,12 +222,14 @@ void UpgradeTest::packetsOfBothProcedures_data()
     QTest::newRow("pack, firmware of exactly two packs")
         << kPackProduct << firmware << "fw.bin" << 2048
         << ExpectedPackets{{0x82, 1024, 1024}, {0x84, 1024, 1024}};
-    QTest::newRow("pack, firmware shorter than a pack ends with an empty last packet")
+    // A file of one pack is its first packet alone; the panel's acknowledgement of it is
+    // the success.
+    QTest::newRow("pack, 500-byte firmware")
         << kPackProduct << firmware << "fw.bin" << 500
-        << ExpectedPackets{{0x82, 1024, 500}, {0x84, 0, 0}};
+        << ExpectedPackets{{0x82, 1024, 500}};
     QTest::newRow("pack, firmware of exactly one pack")
         << kPackProduct << firmware << "fw.bin" << 1024
-        << ExpectedPackets{{0x82, 1024, 1024}, {0x84, 0, 0}};
+        << ExpectedPackets{{0x82, 1024, 1024}};
     QTest::newRow("pack, 10000-byte jpg logo")
         << kPackProduct << logo << "logo.jpg" << 10000
         << ExpectedPackets{{0x86, 4096, 4096}, {0x88, 4096, 4096}, {0x89, 1808, 1808}};
@@ -218,7 +238,7 @@ void UpgradeTest::packetsOfBothProcedures_data()
         << ExpectedPackets{{0x87, 4096, 4096}, {0x89, 904, 904}};
     QTest::newRow("scrambled, 2500-byte firmware")
         << kScrambledProduct << firmware << "fw.bin" << 2500
-        << ExpectedPackets{{0x82, 4088, 2500}, {0x84, 0, 0}};
+        << ExpectedPackets{{0x82, 4088, 2500}};
     QTest::newRow("scrambled, 10000-byte jpg logo")
         << kScrambledProduct << logo << "logo.jpg" << 10000
         << ExpectedPackets{{0x86, 4088, 4088}, {0x88, 4088, 4088}, {0x89, 1824, 1824}};
@@ -241,6 +261,9 @@ void UpgradeTest::packetsOfBothProcedures()
     QVERIFY(waitForOutcomes(1));
     QCOMPARE(mOutcomes, QVector<bool>{true});
     QVERIFY(waitForUpgradePackets(int(expected.size())));
+    // Nothing more follows: a command sent after the upgrade reaches the panel behind
+    // every byte of it.
+    QVERIFY(waitForInfoRequest());
 
     const std::vector<HostPacket> packets = upgradePackets();
     QCOMPARE(int(packets.size()), expected.size());
@@ -292,8 +315,9 @@ void UpgradeTest::scrambledFirmwareRoundTrips()
 
 void UpgradeTest::framesResumeAfterAOnePackUpgrade()
 {
-    // The panel is told the file ended, so frames that follow are not taken as part of
-    // the upgrade (the emulator lists any frame during an upgrade as a violation).
+    // Frames resume only after the panel acknowledged the short first packet, so they are
+    // not taken as part of the upgrade (the emulator lists any frame during an upgrade as
+    // a violation).
     QVERIFY(connectPanel(PanelEmulator::Options(), kPackProduct));
     const QString path = writeFile(QStringLiteral("small.bin"), fileBytes(300));
     mTransport->startUpgrade(UpgradeMode::Firmware, path);
@@ -348,9 +372,14 @@ void UpgradeTest::panelThatNeverAcknowledgesTimesOut_data()
     QTest::addColumn<int>("productNumber");
     QTest::addColumn<bool>("answers");
     QTest::addColumn<int>("ackByte");
-    QTest::newRow("scrambled, silent panel") << kScrambledProduct << false << 1;
-    QTest::newRow("scrambled, panel answering 0") << kScrambledProduct << true << 0;
-    QTest::newRow("pack, silent panel") << kPackProduct << false << 1;
+    QTest::addColumn<int>("fileBytes");
+    QTest::newRow("scrambled, silent panel") << kScrambledProduct << false << 1 << 10000;
+    QTest::newRow("scrambled, panel answering 0") << kScrambledProduct << true << 0 << 10000;
+    QTest::newRow("pack, silent panel") << kPackProduct << false << 1 << 10000;
+    // A file of one pack: the first packet is also the only one, and its missing
+    // acknowledgement is the failure.
+    QTest::newRow("pack, silent panel, one pack") << kPackProduct << false << 1 << 500;
+    QTest::newRow("scrambled, panel answering 0, one pack") << kScrambledProduct << true << 0 << 500;
 }
 
 void UpgradeTest::panelThatNeverAcknowledgesTimesOut()
@@ -358,12 +387,13 @@ void UpgradeTest::panelThatNeverAcknowledgesTimesOut()
     QFETCH(int, productNumber);
     QFETCH(bool, answers);
     QFETCH(int, ackByte);
+    QFETCH(int, fileBytes);
 
     PanelEmulator::Options options;
     options.answerUpgrades = answers;
     options.ackByte = quint8(ackByte);
     QVERIFY(connectPanel(options, productNumber));
-    const QString path = writeFile(QStringLiteral("fw.bin"), fileBytes(10000));
+    const QString path = writeFile(QStringLiteral("fw.bin"), ::fileBytes(fileBytes));
     mTransport->startUpgrade(UpgradeMode::Firmware, path);
     QVERIFY(waitForOutcomes(1));
     QCOMPARE(mOutcomes, QVector<bool>{false});

@@ -4,14 +4,12 @@
 
 #include "DispLabelWidget.h"
 #include "DispTextWidget.h"
-#include "PanelEmulator.h"
+#include "PanelStreamRig.h"
 #include "TestPattern.h"
-#include "Transport.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <deque>
@@ -24,56 +22,6 @@ constexpr quint16 kProduct1Id = 0x0001;
 constexpr quint16 kProduct2Vendor = 0x7a10; // H.264, unpadded tall panels
 constexpr quint16 kProduct2Id = 0x0002;
 constexpr int kWaitMs = 60000;
-
-// One canvas wired as the device registry wires it: the panel's size reply sizes it.
-struct Rig
-{
-    Rig(quint16 vendor, quint16 product, const QSize& size, const QSize& transferSize = QSize())
-    {
-        PanelEmulator::Options options;
-        options.portsDir = ports.path();
-        options.vendorId = vendor;
-        options.productId = product;
-        options.size = size;
-        options.transferSize = transferSize;
-        options.keptImages = 8;
-        vendorId = vendor;
-        productId = product;
-        emulator = std::make_unique<PanelEmulator>(options);
-        canvas = std::make_unique<DispScene>(nullptr, false);
-        Transport* transport = canvas->transport();
-        QObject::connect(transport, &Transport::searchDeviceFinish, canvas.get(), [this, transport] {
-            canvas->initScene(transport->panelWidth(), transport->panelHeight());
-        });
-        QObject::connect(canvas.get(), &DispScene::frameHandedOver, canvas.get(), [this](const QImage& frame) {
-            sent.push_back(frame);
-            while (sent.size() > 45)
-                sent.pop_front();
-        });
-    }
-
-    bool connect()
-    {
-        if (!emulator->start())
-            return false;
-        return canvas->transport()->openPort(emulator->devicePath(), vendorId, productId);
-    }
-
-    int decoded() const { return emulator->stats().decodedFrames; }
-
-    QImage latest() const
-    {
-        const std::deque<DecodedFrame> frames = emulator->recentFrames();
-        return frames.empty() ? QImage() : frames.back().image;
-    }
-
-    QTemporaryDir ports;
-    int vendorId = 0;
-    int productId = 0;
-    std::unique_ptr<PanelEmulator> emulator;
-    std::unique_ptr<DispScene> canvas;
-    std::deque<QImage> sent;
-};
 
 bool reddish(QRgb p)
 {
@@ -99,7 +47,7 @@ class CanvasStreamTest : public QObject
 private slots:
     void labelsAndScrollingTextReachThePanel()
     {
-        Rig rig(kProduct1Vendor, kProduct1Id, QSize(480, 480));
+        PanelStreamRig rig(kProduct1Vendor, kProduct1Id, QSize(480, 480));
         DispScene& canvas = *rig.canvas;
         QVERIFY2(rig.connect(), qPrintable(rig.emulator->error()));
         QTRY_VERIFY_WITH_TIMEOUT(canvas.isFrameTickRunning(), kWaitMs);
@@ -148,7 +96,7 @@ private slots:
 
     void rotationTurnsTheMarkerClockwise()
     {
-        Rig rig(kProduct1Vendor, kProduct1Id, QSize(480, 480));
+        PanelStreamRig rig(kProduct1Vendor, kProduct1Id, QSize(480, 480));
         DispScene& canvas = *rig.canvas;
         QVERIFY(rig.connect());
         QTRY_VERIFY_WITH_TIMEOUT(canvas.isFrameTickRunning(), kWaitMs);
@@ -195,7 +143,7 @@ private slots:
         QFETCH(QSize, panel);
         QFETCH(QSize, arrives);
         QFETCH(int, pictureX);
-        Rig rig(quint16(vendor), quint16(product), panel, arrives);
+        PanelStreamRig rig(quint16(vendor), quint16(product), panel, arrives);
         DispScene& canvas = *rig.canvas;
         QVERIFY(rig.connect());
         QTRY_VERIFY_WITH_TIMEOUT(canvas.isFrameTickRunning(), kWaitMs);
@@ -219,7 +167,7 @@ private slots:
 
     void destroyedWhileStreaming()
     {
-        Rig rig(kProduct1Vendor, kProduct1Id, QSize(480, 480));
+        PanelStreamRig rig(kProduct1Vendor, kProduct1Id, QSize(480, 480));
         QVERIFY(rig.connect());
         rig.canvas->addTextWidget(QString(), QPointF(10, 10))->setEffect(DispTextWidget::EffectScrollLeft);
         QTRY_VERIFY_WITH_TIMEOUT(rig.decoded() >= 5, kWaitMs);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -213,6 +214,90 @@ private slots:
         t = DiskTotals::compute({volume("/dev/md0", 70000 * gib, 0)});
         QCOMPARE(t.totalGb, 70000u);
         QCOMPARE(t.loadPercent, 100u);
+    }
+
+    // The machine's mount table, as the kernel writes it, with sizes by mount point (GiB
+    // total and free). Only local disks may be asked for sizes: a network share that does
+    // not answer would hold the sensor thread.
+    void diskTotalsOfMountTables_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QVector<quint64>>("expected"); // total, used, available, load
+
+        // The EFI partition and a second disk count; the bind mount of the root and the
+        // read-only snap do not.
+        QTest::newRow("ext4 on /dev") << "ext4-desktop.mountinfo"
+                                      << QStringList{"/", "/boot/efi", "/media/data disk"}
+                                      << QVector<quint64>{751, 600, 151, 79};
+        // Two datasets of one pool share its 100 GiB free; a second pool and an ext4 /boot
+        // add theirs; a snapshot is read-only.
+        QTest::newRow("ZFS root") << "zfs-root.mountinfo" << QStringList{"/", "/boot", "/home", "/tank/media"}
+                                  << QVector<quint64>{1152, 451, 701, 39};
+        // The container's root is an overlay; the host disk shows through its bind mounts.
+        QTest::newRow("overlay") << "overlay-container.mountinfo" << QStringList{"/etc/resolv.conf"}
+                                 << QVector<quint64>{200, 120, 80, 60};
+        QTest::newRow("NFS and other shares") << "network-shares.mountinfo" << QStringList{"/"}
+                                              << QVector<quint64>{100, 60, 40, 60};
+    }
+
+    void diskTotalsOfMountTables()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, asked);
+        QFETCH(QVector<quint64>, expected);
+
+        const QHash<QString, QPair<qint64, qint64>> gibByMountPoint = {
+            {"/", {500, 100}}, {"/boot/efi", {1, 1}}, {"/media/data disk", {250, 50}}, {"/srv/shared", {500, 100}},
+            {"/snap/core22/1033", {1, 0}},
+        };
+        const QHash<QString, QPair<qint64, qint64>> zfsGib = {
+            {"/", {120, 100}}, {"/home", {130, 100}}, {"/boot", {2, 1}}, {"/tank/media", {1000, 600}},
+            {"/home/.zfs/snapshot/daily", {130, 100}},
+        };
+        const QHash<QString, QPair<qint64, qint64>> containerGib = {{"/etc/resolv.conf", {200, 80}},
+                                                                   {"/etc/hostname", {200, 80}},
+                                                                   {"/etc/hosts", {200, 80}}};
+        const QHash<QString, QPair<qint64, qint64>> sharesGib = {{"/", {100, 40}}};
+        const QHash<QString, QPair<qint64, qint64>>& sizes = table.startsWith("zfs") ? zfsGib
+                                                             : table.startsWith("overlay") ? containerGib
+                                                             : table.startsWith("network") ? sharesGib
+                                                                                           : gibByMountPoint;
+
+        QFile file(qEnvironmentVariable("TREVKA_SOURCE_DIR") + QStringLiteral("/tests/data/mounts/") + table);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList readFrom;
+        const QVector<DiskTotals::Volume> volumes = DiskTotals::localVolumes(
+            DiskTotals::parseMountTable(file.readAll()), [&](const DiskTotals::Mount& mount) {
+                const QString point = QString::fromUtf8(mount.mountPoint);
+                readFrom << point;
+                DiskTotals::Volume volume;
+                volume.valid = volume.ready = sizes.contains(point);
+                volume.bytesTotal = sizes.value(point).first << 30;
+                volume.bytesAvailable = sizes.value(point).second << 30;
+                return volume;
+            });
+        readFrom.sort();
+        asked.sort();
+        QCOMPARE(readFrom, asked);
+        const DiskTotals::Totals t = DiskTotals::compute(volumes);
+        QCOMPARE((QVector<quint64>{t.totalGb, t.usedGb, t.availableGb, t.loadPercent}), expected);
+    }
+
+    void mountTableLines()
+    {
+        const QVector<DiskTotals::Mount> mounts = DiskTotals::parseMountTable(
+            "41 22 8:17 / /media/data\\040disk\\011x rw,nosuid shared:31 master:2 - ext4 /dev/sdb1 rw\n"
+            "43 22 7:0 / /snap/a rw,relatime - squashfs /dev/loop0 ro\n"
+            "not a mount line\n"
+            "44 22 7:1 / /short rw -\n");
+        QCOMPARE(mounts.size(), 2);
+        QCOMPARE(mounts[0].deviceNumber, QByteArray("8:17"));
+        QCOMPARE(mounts[0].mountPoint, QByteArray("/media/data disk\tx"));
+        QCOMPARE(mounts[0].source, QByteArray("/dev/sdb1"));
+        QCOMPARE(mounts[0].fileSystemType, QByteArray("ext4"));
+        QVERIFY(!mounts[0].readOnly);
+        QVERIFY(mounts[1].readOnly); // read-only by its file system's options
     }
 
     void memoryModuleNamesFromUdev()

@@ -1,6 +1,7 @@
 #include "ChipCommands.h"
 
 #include "UsbLog.h"
+#include "platform/UsbFailure.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,9 +34,8 @@ int ChipCommands::checked(int result)
     }
     UsbLog::write(1, "usb error %d", result);
     const int errors = ++m_usbErrors;
-    // -1 to -5 (I/O, invalid, access, no device, not found) mean the device is gone or
-    // unusable; anything else is fatal only when it keeps happening.
-    if (result >= -5 || errors >= kMaxConsecutiveErrors) {
+    // A device that is gone fails at once; anything else only when it keeps happening.
+    if (platform::usbFailureOf(result) == platform::UsbFailure::DeviceGone || errors >= kMaxConsecutiveErrors) {
         UsbLog::write(1, "usb error DEVICE_STATE_ERROR");
         if (m_onDeviceError)
             m_onDeviceError();
@@ -45,14 +45,18 @@ int ChipCommands::checked(int result)
 
 int ChipCommands::send(const ChipReport::Command& command, ReportSizeRule rule)
 {
-    const ReportSize size = rule == ReportSizeRule::AlwaysEight ? ReportSize::Eight : reportSize();
+    const ReportSize size = reportSize();
     ChipReport::Report report = ChipReport::encode(command, size);
+    // The first eight bytes of the report as laid out for the chip, under report id 0: on a
+    // 9-byte chip they begin with the report id byte and end before c7.
+    const bool firstEight = rule == ReportSizeRule::FirstEightBytes;
+    const int value = ChipReport::reportValue(firstEight ? ReportSize::Eight : size);
+    const int length = firstEight ? ChipReport::kCommandBytes : ChipReport::reportLength(size);
     int result = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(m_usbLock);
-        result = m_pipe.controlMsg(ChipReport::kRequestTypeSet, ChipReport::kRequestSetReport,
-                                   rule == ReportSizeRule::AlwaysEight ? 0x0300 : ChipReport::reportValue(size), 0,
-                                   report.data(), ChipReport::reportLength(size), ChipReport::kTimeoutMs);
+        result = m_pipe.controlMsg(ChipReport::kRequestTypeSet, ChipReport::kRequestSetReport, value, 0,
+                                   report.data(), length, ChipReport::kTimeoutMs);
     }
     const int code = checked(result);
     return code < 0 ? code : 0;
@@ -287,9 +291,8 @@ int ChipCommands::set_video_on(bool on)
 
 int ChipCommands::set_power_on()
 {
-    // Sent as an 8-byte report with report id 0 on every chip: the chip takes it before it
-    // knows which report size the host will use.
-    const int code = send(ChipReport::setPowerOn(), ReportSizeRule::AlwaysEight);
+    // Always an 8-byte transfer with report id 0, whatever the chip's report size.
+    const int code = send(ChipReport::setPowerOn(), ReportSizeRule::FirstEightBytes);
     if (code < 0)
         return code;
     UsbLog::write(1, "[usb] set_power_on");

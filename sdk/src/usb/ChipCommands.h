@@ -22,7 +22,8 @@ namespace vexa {
 
 class ChipCommands {
 public:
-    // Waits the given milliseconds, or less when the device is being stopped.
+    // Waits the given milliseconds (a command's fixed pause, a completion poll), or less
+    // only when the device is being stopped.
     using WaitFn = std::function<void(int ms)>;
     // The error rule decided that the device has failed (state 4).
     using DeviceErrorFn = std::function<void()>;
@@ -85,7 +86,9 @@ public:
     int memStatusAddress() const;
 
 private:
-    enum class ReportSizeRule { Device, AlwaysEight };
+    // Device: the chip's own report. FirstEightBytes: only the first eight bytes of it, sent
+    // as an 8-byte report with report id 0.
+    enum class ReportSizeRule { Device, FirstEightBytes };
 
     int send(const ChipReport::Command& command, ReportSizeRule rule = ReportSizeRule::Device);
     int exchange(const ChipReport::Command& command, uint8_t answer[ChipReport::kCommandBytes]);

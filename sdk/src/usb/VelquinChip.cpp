@@ -8,6 +8,7 @@
 #include "ResolutionChooser.h"
 #include "TimingTables.h"
 #include "UsbLog.h"
+#include "platform/UsbFailure.h"
 
 #include <chrono>
 #include <cstring>
@@ -24,7 +25,6 @@ constexpr int kFrameWaitMs = 50;
 constexpr int kOsdHoldMs = 100;
 constexpr uint32_t kFreezeCheckMs = 2500;
 constexpr int kBulkTimeoutMs = 3000;
-constexpr int kUsbTimeout = -116;
 constexpr int kAppendMode = 2;
 
 } // namespace
@@ -37,7 +37,7 @@ VelquinChip::VelquinChip(UsbPipe& pipe, const ChipSettings& settings, AddedFn ad
     , m_removed_fn(std::move(removed))
     , m_clock(std::move(clock))
     , m_commands(
-          pipe, [this](int ms) { wait(ms); },
+          pipe, [this](int ms) { pause(ms); },
           [this] {
               if (state() != kError)
                   change_state(kError);
@@ -92,6 +92,13 @@ bool VelquinChip::wait(int ms)
     std::unique_lock<std::mutex> lock(m_waitMutex);
     const unsigned seen = m_wakeCount;
     m_wake.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_stopping || m_wakeCount != seen; });
+    return !m_stopping;
+}
+
+bool VelquinChip::pause(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_waitMutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_stopping; });
     return !m_stopping;
 }
 
@@ -557,9 +564,10 @@ int VelquinChip::send_frame()
         }
     }
     int result = 0;
+    bool bulkTimedOut = false;
     if (m_inOsdState) {
         UsbLog::write(1, "Device %d m_in_osd_state...", seq);
-        wait(kOsdHoldMs);
+        pause(kOsdHoldMs);
         result = -99;
         if (!slot)
             return result; // the pool was just cleared: nothing left to release
@@ -569,6 +577,7 @@ int VelquinChip::send_frame()
             UsbLog::write(1, "libusb_bulk_transfer: ret = %d, len = %d, size = %d", result, slot->length, 0);
         else
             m_commands.bulk_write(nullptr, 0, kBulkTimeoutMs);
+        bulkTimedOut = platform::usbFailureOf(result) == platform::UsbFailure::TimedOut;
     } else {
         UsbLog::write(1, "worker's resolution is inconsistant");
         result = -1000;
@@ -576,7 +585,7 @@ int VelquinChip::send_frame()
     const int length = slot->length;
     m_pool.release(slot);
     if (result < 0) {
-        if (result == kUsbTimeout)
+        if (bulkTimedOut)
             UsbLog::write(1, "vexadisplay_bulk_transfer timeout happen");
         return result;
     }

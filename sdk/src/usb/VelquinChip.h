@@ -6,9 +6,11 @@
 // (VelquinDevice) runs the passes; host threads call set_video_param, send_picture and the
 // memory commands under the device manager's USB-display lock.
 //
-// Waits go through wait(), which stop() and an arriving frame cut short, so the thread never
-// spins: a streaming pass without a frame waits for one, and the passes of states 1, 2 and 4
-// wait for their next poll.
+// Two kinds of wait, both cut short by stop(). The idle waits of the state loop (wait()) also
+// end when a frame arrives, so the thread never spins: a streaming pass without a frame
+// waits for one, and the passes of states 1, 2 and 4 wait for their next poll. The fixed
+// pauses (pause()) after a command, between completion polls and in the OSD hold last
+// their full time whatever arrives: the chip may need them.
 #include "ChipCommands.h"
 #include "EdidFilter.h"
 #include "FrameEncoder.h"
@@ -78,8 +80,10 @@ public:
 
     // Any thread: cut every wait short from now on (the device is being stopped).
     void stop();
-    // Device thread: waits up to ms; false when stopping.
+    // Device thread: an idle wait of up to ms, ended early by a new frame; false when stopping.
     bool wait(int ms);
+    // Device thread: a pause of ms, ended early only by stop(); false when stopping.
+    bool pause(int ms);
 
     // One pass of the device thread in the current state.
     void runPass();

@@ -137,7 +137,11 @@ TEST_F(DisplayManagerTest, PlugAndUnplug)
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].id, otherDisplayId);
     EXPECT_EQ(device->closes(), 1);
-    EXPECT_TRUE(containsMessage(messages(), "remove usb device id 0, dev " + hex(id)));
+    // Either the scan that no longer lists it drops the device, or its first failing
+    // transfer (-19, as on an unplug) has taken it out of service before.
+    lines = messages();
+    EXPECT_TRUE(containsMessage(lines, "remove usb device id 0, dev " + hex(id))
+                || containsMessage(lines, "device 0 error, recovery!!!!!!!!!!"));
     EXPECT_EQ(Wrraper_VexaDisplayGetDeviceInfo(id, &info), -6);
 
     // Plugged in again: a new device object with the next sequence number.

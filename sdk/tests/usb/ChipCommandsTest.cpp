@@ -248,31 +248,46 @@ TEST_F(ChipCommandsTest, ErrorRuleCountsConsecutiveFailures)
 {
     make();
     uint8_t value = 0;
-    chip->failControlTransfers(9, -116);
+    const int timedOut = EmulatedChip::kErrorTimedOut;
+    chip->failControlTransfers(9, timedOut);
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(commands->xdata_write_byte(0x100, 1), -116 - 1000);
+        EXPECT_EQ(commands->xdata_write_byte(0x100, 1), timedOut - 1000);
     EXPECT_EQ(commands->usbErrors(), 9);
     EXPECT_EQ(deviceErrors, 0);
     EXPECT_EQ(commands->xdata_read_byte(0x100, &value), 0);
     EXPECT_EQ(commands->usbErrors(), 7); // SET and GET each lower it by one
-    chip->failControlTransfers(3, -116);
+    chip->failControlTransfers(3, timedOut);
     for (int i = 0; i < 3; ++i)
         commands->xdata_write_byte(0x100, 1);
     EXPECT_EQ(commands->usbErrors(), 10);
     EXPECT_EQ(deviceErrors, 1);
-    EXPECT_TRUE(logged("usb error -116"));
+    EXPECT_TRUE(logged("usb error -110"));
     EXPECT_TRUE(logged("usb error DEVICE_STATE_ERROR"));
 
-    make();
-    chip->failControlTransfers(1, -6);
-    EXPECT_EQ(commands->sfr_write(0xB0, 1), -1006);
-    EXPECT_EQ(deviceErrors, 0);
-    chip->failControlTransfers(1, -5);
-    EXPECT_EQ(commands->sfr_write(0xB0, 1), -1005);
-    EXPECT_EQ(deviceErrors, 1);
+    // The codes Linux's libusb gives for a device that went take it out of service at
+    // once; other single failures do not.
+    struct Case {
+        int code;
+        bool fatalAtOnce;
+    };
+    const Case cases[] = {
+        {EmulatedChip::kErrorNoDevice, true}, // unplugged
+        {-5, true},                           // EIO
+        {-32, true},                          // EPIPE
+        {-108, true},                         // ESHUTDOWN
+        {timedOut, false},
+        {-6, false},                          // ENXIO
+        {-116, false},                        // ESTALE: no libusb result on Linux
+    };
+    for (const Case& c : cases) {
+        make();
+        chip->failControlTransfers(1, c.code);
+        EXPECT_EQ(commands->sfr_write(0xB0, 1), c.code - 1000);
+        EXPECT_EQ(deviceErrors, c.fatalAtOnce ? 1 : 0) << c.code;
+    }
     // A failed SET of a read ends the read before its GET.
     make();
-    chip->failControlTransfers(1, -110);
+    chip->failControlTransfers(1, timedOut);
     EXPECT_EQ(commands->xdata_read(0x0, 8, &value), -1110);
     EXPECT_EQ(chip->controlTransfers(), 1);
 }
@@ -313,12 +328,20 @@ TEST_F(ChipCommandsTest, IdentifiesEachModelWithEitherReportSize)
         ASSERT_EQ(pipe->transfers.size(), 1u);
         EXPECT_EQ(pipe->transfers[0].size, c.size == ReportSize::Nine ? 9 : 8);
         EXPECT_EQ(pipe->transfers[0].value, c.size == ReportSize::Nine ? 0x0301 : 0x0300);
-        // Power-on goes as an 8-byte report with report id 0 on both.
+        // Power-on goes as an 8-byte transfer with report id 0 on both: the first eight
+        // bytes of the chip's own report.
         pipe->transfers.clear();
         EXPECT_EQ(commands->set_power_on(), 0);
+        ASSERT_FALSE(pipe->transfers.empty());
         EXPECT_EQ(pipe->transfers[0].size, 8);
         EXPECT_EQ(pipe->transfers[0].value, 0x0300);
-        EXPECT_EQ(pipe->transfers[0].bytes[0], 0xA6);
+        const std::vector<uint8_t> powerOn = c.size == ReportSize::Nine
+                                                 ? std::vector<uint8_t>{0x01, 0xA6, 0x07, 0x01, 0x02, 0, 0, 0}
+                                                 : std::vector<uint8_t>{0xA6, 0x07, 0x01, 0x02, 0, 0, 0, 0};
+        EXPECT_EQ(pipe->transfers[0].bytes, powerOn);
+        const auto video = chip->videoCommands();
+        ASSERT_EQ(video.size(), 1u);
+        EXPECT_EQ(video[0].kind, VideoCommandKind::PowerOn);
     }
     EXPECT_TRUE(logged("chip_id at 0xff00 105631 @ 8 bytes"));
 

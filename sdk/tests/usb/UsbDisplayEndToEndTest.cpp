@@ -229,6 +229,19 @@ protected:
                                              config);
     }
 
+    // Plugs a chip with a 1080p screen and brings its display to streaming at width x
+    // height; the display id goes to *id.
+    std::shared_ptr<PluggedChip> plugStreamingChip(int width, int height, uint32_t* id)
+    {
+        auto device = makeChip();
+        device->chip().attachScreen(fullHdMonitor());
+        *id = plug(device);
+        EXPECT_TRUE(host().waitForAdded(*id, 1, kTimeout));
+        EXPECT_EQ(setVideoParam(*id, width, height), 0);
+        EXPECT_TRUE(eventually([&] { return device->chip().transferStarted(); }));
+        return device;
+    }
+
     static DeviceInfo info(uint32_t id)
     {
         DeviceInfo result;
@@ -440,12 +453,9 @@ TEST_F(UsbDisplayEndToEnd, JpegChipFramesDecodeBack)
 // once, stops its thread and closes its handle (the sanitizers watch the rest).
 TEST_F(UsbDisplayEndToEnd, UnpluggedChipIsFreed)
 {
-    auto device = makeChip();
-    device->chip().attachScreen(fullHdMonitor());
-    const uint32_t id = plug(device);
-    ASSERT_TRUE(host().waitForAdded(id, 1, kTimeout));
-    ASSERT_EQ(setVideoParam(id, 800, 600), 0);
-    ASSERT_TRUE(eventually([&] { return device->chip().transferStarted(); }));
+    uint32_t id = 0;
+    auto device = plugStreamingChip(800, 600, &id);
+    ASSERT_FALSE(HasFailure());
     const auto picture = noisyPicture(800, 600, 4);
     ASSERT_EQ(sendPicture(id, picture, 800, 600, 0), 0);
     ASSERT_TRUE(device->chip().frames().waitForGoodFrames(1, kTimeout));
@@ -471,12 +481,9 @@ TEST_F(UsbDisplayEndToEnd, UnpluggedChipIsFreed)
 // state; the manager deletes it and makes it anew, and the display is announced again.
 TEST_F(UsbDisplayEndToEnd, FailedTransferLeadsToRecovery)
 {
-    auto device = makeChip();
-    device->chip().attachScreen(fullHdMonitor());
-    const uint32_t id = plug(device);
-    ASSERT_TRUE(host().waitForAdded(id, 1, kTimeout));
-    ASSERT_EQ(setVideoParam(id, 1280, 720), 0);
-    ASSERT_TRUE(eventually([&] { return device->chip().transferStarted(); }));
+    uint32_t id = 0;
+    auto device = plugStreamingChip(1280, 720, &id);
+    ASSERT_FALSE(HasFailure());
 
     // The next control transfer (the streaming thread's hot-plug poll) fails with -5.
     device->failControlTransfers(1, -5);
@@ -492,6 +499,56 @@ TEST_F(UsbDisplayEndToEnd, FailedTransferLeadsToRecovery)
     EXPECT_EQ(device->opens(), 2);
     EXPECT_EQ(device->closes(), 1);
     EXPECT_EQ(host().removedCount(id), 1);
+}
+
+// A chip that stops answering as an unplugged one does (its libusb calls give -19 while
+// the bus still lists it) leaves service on the first failure, and its display is
+// withdrawn once.
+TEST_F(UsbDisplayEndToEnd, UnpluggedChipFailsOnTheFirstError)
+{
+    uint32_t id = 0;
+    auto device = plugStreamingChip(800, 600, &id);
+    ASSERT_FALSE(HasFailure());
+
+    device->chip().setGone(true);
+    ASSERT_TRUE(host().waitForRemoved(id, 1, kTimeout));
+    const std::string failed = "device 0 change from 3 to 4 state ";
+    std::vector<std::string> lines;
+    ASSERT_TRUE(eventually([&] {
+        lines = messagesSinceStart();
+        return test::containsMessage(lines, failed);
+    }));
+    const auto stateChange = std::find(lines.begin(), lines.end(), failed);
+    const std::vector<std::string> before(lines.begin(), stateChange);
+    EXPECT_EQ(test::countMessages(before, "usb error -19"), 1);
+    EXPECT_TRUE(test::containsMessage(before, "usb error DEVICE_STATE_ERROR"));
+    // The manager deletes the device and tries anew each scan; nothing is announced again.
+    ASSERT_TRUE(bus().waitForScans(3));
+    EXPECT_EQ(host().removedCount(id), 1);
+    EXPECT_EQ(host().addedCount(id), 1);
+}
+
+// A frame whose bulk write times out (-110) is logged as a time-out and lost; the stream
+// goes on with the next frame.
+TEST_F(UsbDisplayEndToEnd, BulkTimeOutIsLoggedAndTheStreamGoesOn)
+{
+    uint32_t id = 0;
+    auto device = plugStreamingChip(800, 600, &id);
+    ASSERT_FALSE(HasFailure());
+    EmulatedChip& chip = device->chip();
+
+    device->failBulkWrites(1, EmulatedChip::kErrorTimedOut);
+    const auto picture = noisyPicture(800, 600, 5);
+    ASSERT_EQ(sendPicture(id, picture, 800, 600, 0), 0);
+    ASSERT_EQ(sendPicture(id, picture, 800, 600, 0), 0);
+    ASSERT_TRUE(chip.frames().waitForGoodFrames(1, kTimeout));
+    EXPECT_TRUE(eventually([] {
+        const auto lines = messagesSinceStart();
+        return test::containsMessage(lines, "libusb_bulk_transfer: ret = -110, len = 1440016, size = 0")
+               && test::containsMessage(lines, "vexadisplay_bulk_transfer timeout happen");
+    }));
+    EXPECT_EQ(info(id).state, 3);
+    EXPECT_EQ(chip.frames().badFrames(), 0) << chip.frames().lastError();
 }
 
 // The memory exports reach the chip's xdata, EEPROM and flash; reads need a device past
@@ -540,7 +597,7 @@ TEST_F(UsbDisplayEndToEnd, MemoryExportsReachTheChip)
     EXPECT_STREQ(text, "AB");
 
     // A transfer failure comes back as the libusb code minus 1000.
-    device->failControlTransfers(1, -110);
+    device->failControlTransfers(1, EmulatedChip::kErrorTimedOut);
     EXPECT_EQ(Wrraper_VexaDisplayReadXdata(id, 0x30, 1, bytes), -1110);
     EXPECT_EQ(info(id).state, 2) << "one time-out is not fatal";
 }

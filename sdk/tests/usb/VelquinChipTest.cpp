@@ -258,6 +258,70 @@ TEST_F(VelquinChipTest, JpegChipSendsJpegFramesThatDecodeBack)
     EXPECT_TRUE(eventually([&] { return emulated.xdata(0xC80C) >= 1; }));
 }
 
+// The fixed pause after each video command, and the 1 ms steps between completion polls,
+// last their full time while the host keeps handing in pictures.
+TEST_F(VelquinChipTest, CommandPausesLastWhilePicturesArrive)
+{
+    EmulatedChipConfig config;
+    config.completionReads = 4;
+    EmulatedChip emulated(config);
+    emulated.attachScreen(fullHdMonitor());
+    Runner runner(emulated, settings, host);
+    VelquinChip& chip = runner.chip;
+    ASSERT_TRUE(host.waitFor([&] { return !host.added.empty(); }));
+    const std::size_t mark = emulated.commandsReceived().size();
+
+    std::atomic<bool> sending{true};
+    std::thread sender([&] {
+        const auto small = picture(64, 48, 9);
+        while (sending) {
+            chip.send_picture(small.data(), 64, 48, 0);
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    // Each size reprograms the chip: transfer mode, input, output, start.
+    auto outputsSet = [&] {
+        int count = 0;
+        for (const test::VideoCommand& v : emulated.videoCommands())
+            count += v.kind == VideoCommandKind::VideoOut;
+        return count;
+    };
+    for (const auto& size : {std::make_pair(640, 480), std::make_pair(800, 600), std::make_pair(640, 480)}) {
+        const int outputs = outputsSet();
+        ASSERT_EQ(chip.set_video_param(size.first, size.second), 0);
+        ASSERT_TRUE(eventually([&] { return outputsSet() > outputs && emulated.transferStarted(); }));
+        const int frames = emulated.frames().goodFrames();
+        ASSERT_TRUE(eventually([&] { return emulated.frames().goodFrames() > frames; }));
+    }
+    sending = false;
+    sender.join();
+
+    const auto commands = emulated.commandsReceived();
+    const auto times = emulated.commandTimes();
+    ASSERT_EQ(commands.size(), times.size());
+    auto pauseMsOf = [](const ChipReport::Command& c) {
+        if (c[0] != 0xA6)
+            return 0;
+        return c[1] == 0x02 ? 20 : c[1] == 0x07 ? 100 : 10;
+    };
+    int videoCommands = 0;
+    int polls = 0;
+    for (std::size_t i = mark; i + 1 < commands.size(); ++i) {
+        const auto gap = std::chrono::duration_cast<std::chrono::microseconds>(times[i + 1] - times[i]);
+        const ChipReport::Command& c = commands[i];
+        if (const int pauseMs = pauseMsOf(c)) {
+            ++videoCommands;
+            EXPECT_GE(gap.count(), pauseMs * 1000) << "after video command 0x" << std::hex << int(c[1]);
+        } else if (c[0] == 0xB5 && commands[i + 1] == c && (c[1] << 8 | c[2]) >= 0xC555
+                   && (c[1] << 8 | c[2]) <= 0xC558) {
+            ++polls; // a completion poll followed by the next one
+            EXPECT_GE(gap.count(), 1000);
+        }
+    }
+    EXPECT_GE(videoCommands, 12);
+    EXPECT_GT(polls, 0);
+}
+
 TEST_F(VelquinChipTest, FailingTransfersPutTheDeviceIntoItsErrorState)
 {
     EmulatedChip emulated;

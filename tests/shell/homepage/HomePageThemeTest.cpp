@@ -4,6 +4,7 @@
 #include "HomePageRig.h"
 
 #include "AppPaths.h"
+#include "BackgroundSection.h"
 #include "BaseInfoConfig.h"
 #include "DispArcBox.h"
 #include "DispItemPanel.h"
@@ -12,12 +13,14 @@
 #include "DispWidget.h"
 #include "ThemeDownloadQueue.h"
 #include "ThemeFolders.h"
+#include "ThumbnailCache.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -37,6 +40,39 @@ QString themeFile(const QString& folder, const QString& name)
     return folder + QStringLiteral("/theme_") + name + QLatin1Char('/') + name + QStringLiteral(".theme");
 }
 
+void writePicture(const QString& path, const QColor& colour)
+{
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+// A theme of one picture background in its list folder; the picture's path.
+QString writePictureTheme(const QString& listFolder, const QString& name, const QColor& colour)
+{
+    const QString file = themeFile(listFolder, name);
+    const QString res = QFileInfo(file).absolutePath() + QStringLiteral("/res");
+    QDir().mkpath(res);
+    BackgroundSection background;
+    background.type = BackgroundSection::Picture;
+    background.visible = true;
+    background.fileName = QStringLiteral("p.png");
+    QFile theme(file);
+    if (theme.open(QIODevice::WriteOnly))
+        theme.write(background.toSection());
+    writePicture(res + QStringLiteral("/p.png"), colour);
+    return res + QStringLiteral("/p.png");
+}
+
+QColor thumbnailColour(const DispThemeList* list, const QString& name)
+{
+    const QListWidgetItem* row = listRow(list, name);
+    if (!row)
+        return QColor();
+    const QImage thumbnail = row->icon().pixmap(QSize(DispThemeList::kThumbnailSide, DispThemeList::kThumbnailSide)).toImage();
+    return QColor(thumbnail.pixel(thumbnail.width() / 2, thumbnail.height() / 2));
+}
+
 } // namespace
 
 class HomePageThemeTest : public QObject
@@ -51,6 +87,7 @@ private slots:
     void orientationButtonsAndAngleList();
     void downloadsGoOnAfterTheFirstBatch();
     void downloadQueueServesOneSizeAtATime();
+    void selectingPanelsDrawsNoThumbnailTwice();
 
 private:
     void saveAs(const QString& name);
@@ -66,6 +103,7 @@ void HomePageThemeTest::initTestCase()
 
 void HomePageThemeTest::init()
 {
+    ThumbnailCache::clear();
     QFile::remove(BaseInfoConfig().filePath());
     QDir(ThemeFolders::themesRoot()).removeRecursively();
     mRig = std::make_unique<HomePageRig>();
@@ -234,6 +272,33 @@ void HomePageThemeTest::downloadQueueServesOneSizeAtATime()
     QCOMPARE(size(queue.enqueue({320, 240, QStringLiteral("D")})), QSize(320, 240));
     QCOMPARE(size(queue.finishTarget()), QSize());
     QCOMPARE(size(queue.enqueue({320, 240, QStringLiteral("E")})), QSize(320, 240));
+}
+
+
+void HomePageThemeTest::selectingPanelsDrawsNoThumbnailTwice()
+{
+    const QString first = writePictureTheme(ThemeFolders::officialFolder(480, 320), QStringLiteral("a"), Qt::red);
+    const QString second = writePictureTheme(ThemeFolders::officialFolder(800, 480), QStringLiteral("b"), Qt::blue);
+    QVERIFY(mRig->attachDisplay(1, 480, 320));
+    QVERIFY(mRig->attachDisplay(2, 800, 480));
+    // The pictures change on disk: a thumbnail drawn again would show the new colour.
+    writePicture(first, Qt::green);
+    writePicture(second, Qt::green);
+
+    DispHomePage* home = mRig->home;
+    const DispThemeList* list = home->widgets().landscapeList;
+    for (int round = 0; round < 2; ++round) {
+        home->updateSelectDevice(QStringLiteral("VXD_1"), true);
+        QCOMPARE(thumbnailColour(list, QStringLiteral("a")), QColor(Qt::red));
+        home->updateSelectDevice(QStringLiteral("VXD_2"), true);
+        QCOMPARE(thumbnailColour(list, QStringLiteral("b")), QColor(Qt::blue));
+    }
+
+    // The tray's exit releases every panel but leaves the lists as they are.
+    home->releaseAllDevices();
+    QCOMPARE(list->entries().size(), 1);
+    QCOMPARE(thumbnailColour(list, QStringLiteral("b")), QColor(Qt::blue));
+    QVERIFY(ThumbnailCache::contains(second));
 }
 
 QTEST_MAIN(HomePageThemeTest)

@@ -116,6 +116,7 @@ int EmulatedChip::handleSet(const uint8_t* c)
     ChipReport::Command command;
     std::memcpy(command.data(), c, command.size());
     m_received.push_back(command);
+    m_receivedAt.push_back(std::chrono::steady_clock::now());
     switch (c[0]) {
     case 0xB5:
     case 0xC5:
@@ -202,15 +203,20 @@ int EmulatedChip::controlMsg(int requestType, int request, int value, int index,
     const bool nine = m_config.reportSize == ReportSize::Nine;
     const bool setReport = requestType == ChipReport::kRequestTypeSet && request == ChipReport::kRequestSetReport;
     const bool getReport = requestType == ChipReport::kRequestTypeGet && request == ChipReport::kRequestGetReport;
-    // The power-on command is taken as an 8-byte report by every chip.
-    const bool powerOn = setReport && value == 0x0300 && size == 8 && bytes[0] == 0xA6 && bytes[1] == 0x07;
-    if (!powerOn) {
-        const int expectedValue = nine ? 0x0301 : 0x0300;
-        const int expectedSize = nine ? 9 : 8;
-        if (value != expectedValue || size != expectedSize || (nine && setReport && bytes[0] != 0x01))
-            return kPipeError;
+    // Power-on comes as an 8-byte report with report id 0 on every chip: the first eight
+    // bytes of the chip's own report, so a 9-byte chip finds its report id byte first.
+    const int offset = nine ? 1 : 0;
+    const bool powerOn = setReport && value == 0x0300 && size == 8 && (!nine || bytes[0] == 0x01)
+                         && bytes[offset] == 0xA6 && bytes[offset + 1] == 0x07;
+    if (powerOn) {
+        uint8_t command[ChipReport::kCommandBytes] = {};
+        std::memcpy(command, bytes + offset, static_cast<std::size_t>(size - offset));
+        return handleSet(command) < 0 ? kPipeError : size;
     }
-    const int offset = nine && !powerOn ? 1 : 0;
+    const int expectedValue = nine ? 0x0301 : 0x0300;
+    const int expectedSize = nine ? 9 : 8;
+    if (value != expectedValue || size != expectedSize || (nine && setReport && bytes[0] != 0x01))
+        return kPipeError;
     if (setReport)
         return handleSet(bytes + offset) < 0 ? kPipeError : size;
     if (getReport) {
@@ -420,6 +426,12 @@ std::vector<ChipReport::Command> EmulatedChip::commandsReceived() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_received;
+}
+
+std::vector<std::chrono::steady_clock::time_point> EmulatedChip::commandTimes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_receivedAt;
 }
 
 } // namespace test

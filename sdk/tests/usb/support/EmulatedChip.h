@@ -13,6 +13,7 @@
 #include "UsbPipe.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -46,7 +47,9 @@ class EmulatedChip : public UsbPipe {
 public:
     static constexpr int kFlashBytes = 16 * 1024 * 1024;
     static constexpr int kSectorBytes = 4096;
-    static constexpr int kErrorNoDevice = -19;
+    // Results as libusb 0.1 gives them on Linux (negative errno values).
+    static constexpr int kErrorNoDevice = -19; // ENODEV: unplugged
+    static constexpr int kErrorTimedOut = -110; // ETIMEDOUT
 
     explicit EmulatedChip(const EmulatedChipConfig& config = EmulatedChipConfig());
 
@@ -66,7 +69,7 @@ public:
     // The next `count` control transfers (or bulk writes) fail with `code`.
     void failControlTransfers(int count, int code);
     void failBulkWrites(int count, int code);
-    // Every transfer fails with -19 (no such device), as after an unplug.
+    // Every transfer fails with kErrorNoDevice, as after an unplug.
     void setGone(bool gone);
 
     uint8_t xdata(int address) const;
@@ -92,6 +95,8 @@ public:
     // Control transfers seen (SET and GET), for counting exchanges.
     int controlTransfers() const;
     std::vector<ChipReport::Command> commandsReceived() const;
+    // When each of commandsReceived() arrived.
+    std::vector<std::chrono::steady_clock::time_point> commandTimes() const;
 
     FrameChecker& frames() { return m_frames; }
 
@@ -118,6 +123,7 @@ private:
     std::array<int, 6> m_completionLeft{};
     std::vector<VideoCommand> m_videoCommands;
     std::vector<ChipReport::Command> m_received;
+    std::vector<std::chrono::steady_clock::time_point> m_receivedAt;
     bool m_transferOn = false;
     bool m_videoOn = false;
     int m_controlTransfers = 0;
