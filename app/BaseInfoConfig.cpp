@@ -85,7 +85,12 @@ void BaseInfoConfig::setMinimize(bool on)
 
 int BaseInfoConfig::language() const
 {
-    return readIndex(kLanguageGroup, kTypeKey, kLanguageCount);
+    const QVariant value = read(kLanguageGroup, kTypeKey);
+    if (!value.isValid())
+        return 0;
+    bool isNumber = false;
+    const int index = value.toInt(&isNumber);
+    return isNumber && index >= 0 && index < kLanguageCount ? index : kSourceLanguage;
 }
 
 void BaseInfoConfig::setLanguage(int index)

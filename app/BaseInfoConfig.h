@@ -13,8 +13,9 @@
 // name ("480320COM5").
 //
 // Numbers read from the file are kept to the ranges their users can take (rotation 0..3,
-// language 0..13, unit 0..1, stored brightness 0..200): the file is the user's to edit
-// and a stray value must not turn into an index out of range or a brightness over 100 %.
+// unit 0..1, stored brightness 0..200): the file is the user's to edit and a stray value
+// must not turn into an index out of range or a brightness over 100 %. A language that
+// names none of the fourteen reads as kSourceLanguage: no translation, the source texts.
 //
 // GUI thread; the store holds no lock and no state.
 class BaseInfoConfig
@@ -22,6 +23,8 @@ class BaseInfoConfig
 public:
     static constexpr const char* kFileName = "baseInfo.cfg";
     static constexpr int kLanguageCount = 14;
+    // A stored language outside 0..13 (or no number): the texts as the program writes them.
+    static constexpr int kSourceLanguage = -1;
     static constexpr int kRotationCount = 4;
     static constexpr int kUnitCount = 2;
     // Brightness is stored as the percent plus this offset, so 0 % is told from "absent".
@@ -37,6 +40,7 @@ public:
     bool minimize() const;
     void setMinimize(bool on);
 
+    // 0..13, kSourceLanguage for anything else stored; 0 when absent.
     int language() const;
     void setLanguage(int index);
 

@@ -18,6 +18,7 @@
 #include "SegParamInfo.h"
 #include "SerialPortList.h"
 #include "ShellPictures.h"
+#include "ThemeDialogs.h"
 #include "ThemeFolders.h"
 #include "UpdaterLauncher.h"
 
@@ -82,14 +83,19 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     ShellPictures::load();
     currentHomePage.store(this);
     m_sensorManager->setSaveFileChooser(
-        [](const QString& caption, const QString& proposedName, const QString& filter) {
-            return QFileDialog::getSaveFileName(nullptr, caption, proposedName, filter);
+        [dialogs = services.themeDialogs](const QString& caption, const QString& proposedName, const QString& filter) {
+            return dialogs ? dialogs->saveFileName(caption, proposedName, filter)
+                           : QFileDialog::getSaveFileName(nullptr, caption, proposedName, filter);
         });
     if (m_defaultScene)
         m_defaultScene->setSensorManager(m_sensorManager.get());
     m_sensorManager->start();
 
-    m_settingWidget = std::make_unique<DispSettingWidget>(m_sensorManager.get(), nullptr);
+    SettingWindowServices settingServices;
+    settingServices.dialogs = services.themeDialogs;
+    settingServices.autoStart = services.autoStart;
+    settingServices.converter = services.mediaConverter;
+    m_settingWidget = std::make_unique<DispSettingWidget>(m_sensorManager.get(), settingServices, nullptr);
     m_settingWidget->setAttribute(Qt::WA_ShowModal);
     m_settingWidget->hide();
 
@@ -106,6 +112,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     connect(m_settingWidget.get(), &DispSettingWidget::updatePanelBrightness, this,
             &DispHomePage::onPanelBrightness);
     connect(this, &DispHomePage::deviceVersionText, m_settingWidget.get(), &DispSettingWidget::setVersionText);
+    connect(this, &DispHomePage::upgradeFinished, m_settingWidget.get(), &DispSettingWidget::showUpdateFinish);
 
     m_pollTimer = new QTimer(this);
     connect(m_pollTimer, &QTimer::timeout, this, &DispHomePage::pollSerialPorts);
@@ -532,7 +539,11 @@ void DispHomePage::connectTransport(DeviceRecord* record)
 {
     Transport* transport = record->scene->transport();
     connect(transport, &Transport::searchDeviceFinish, this, &DispHomePage::onSearchDeviceFinish);
-    connect(transport, &Transport::deviceInfo, this, &DispHomePage::deviceVersionText);
+    // The settings window shows the version of its own panel only.
+    connect(transport, &Transport::deviceInfo, this, [this, scene = record->scene](QString text) {
+        if (m_settingWidget->scene() == scene)
+            emit deviceVersionText(text);
+    });
     if (transport->kind() != TransportKind::Serial)
         return;
     connect(transport, &Transport::updateFirmwareState, this, &DispHomePage::upgradeFinished);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class AutoStartPlatform;
 class DispArcBox;
 class DispEditorPanel;
 class DispItemPanel;
@@ -31,6 +32,7 @@ class DispSensorManager;
 class DispSettingWidget;
 class DispThemeList;
 class DownloadThemeManager;
+class MediaConverter;
 class QGraphicsScene;
 class QListWidgetItem;
 class QTimer;
@@ -44,6 +46,10 @@ struct HomePageServices
     // The theme library's boxes and file dialogs; null: the real ones. Must outlive the page.
     ThemeDialogs* themeDialogs = nullptr;
     std::unique_ptr<SdkBinding> sdk; // null: no SDK displays
+    // The settings window's start at log-in and media converter; null: the real ones.
+    // Must outlive the page.
+    AutoStartPlatform* autoStart = nullptr;
+    MediaConverter* mediaConverter = nullptr;
 };
 
 // The main window's working area and the owner of the program's long-lived parts: the

@@ -1,53 +1,150 @@
 #include "DispSettingWidget.h"
 
+#include "AppPaths.h"
+#include "AutoStartManager.h"
+#include "DebugLog.h"
 #include "DispScene.h"
+#include "DispSensorManager.h"
 #include "ExpansionScreenPanels.h"
+#include "FfmpegMediaConverter.h"
+#include "LogoUpgradeRules.h"
+#include "PackUpgradeProcedure.h"
 #include "PictureCache.h"
 #include "ShellPictures.h"
+#include "ThemeMessageDialogs.h"
 #include "Transport.h"
+#include "VideoFrameSize.h"
+#include "XdgAutoStart.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 const char* const kLanguageContext = "dispsettingwidget";
+const char* const kPageContext = "DispSettingPage";
+const char* const kUpdatingText = "Updating, Please wait";
 
-// Grid rows of the settings panel; the rows between belong to the other settings.
+// Grid rows of the settings panel.
 constexpr int kSettingRow = 0;
+constexpr int kAutoRunRow = 1;
 constexpr int kMinimizeRow = 2;
+constexpr int kUnitRow = 3;
+constexpr int kLanguageRow = 4;
 constexpr int kBrightnessRow = 5;
 constexpr int kVersionRow = 6;
+constexpr int kFirmwareRow = 7;
+constexpr int kLogoRow = 8;
 constexpr int kAboutRow = 9;
 constexpr int kExpansionRow = 10;
+constexpr int kMaxDots = 3;
 
 constexpr int kTitleBarWidth = DispSettingWidget::kWidth;
 constexpr int kPanelHeight = DispSettingWidget::kHeight - DispSettingWidget::kTitleHeight;
+
+struct Language
+{
+    const char* text;
+    const char* file;
+};
+
+// The list's order is the index stored under "language"/"type".
+const Language kLanguages[DispSettingWidget::kLanguageCount] = {
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "English"), "zh_EN.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Simplified Chinese"), "zh_CH.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Traditional Chinese"), "zh_TW.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Arabic"), "zh_Arabic.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Spanish"), "es_ES.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "German"), "de_DE.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "French"), "fr_FR.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Italian"), "it_IT.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Portuguese"), "pt_PT.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Polish"), "pl_PL.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Turkish"), "tr_TR.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Japanese"), "ja_JP.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Korean"), "ko_KR.qm"},
+    {QT_TRANSLATE_NOOP("DispSettingWidget", "Russian"), "ru_RU.qm"},
+};
+// Shown as they are while the window is built; translated from the first language change.
+constexpr int kUntranslatedAtStart[] = {1, 2};
 
 QString percentText(int value)
 {
     return QString::number(value) + QLatin1Char('%');
 }
 
+QString languageText(const char* source)
+{
+    return QCoreApplication::translate(kLanguageContext, source);
+}
+
+QToolButton* imageButton(const char* image, const char* pressedImage, QSize size, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setFixedSize(size);
+    button->setStyleSheet(QStringLiteral("QToolButton{border-image: url(%1);}"
+                                         "QToolButton:pressed{border-image: url(%2);}")
+                              .arg(QLatin1String(image), QLatin1String(pressedImage)));
+    return button;
+}
+
+QSize pictureSize(const QString& path)
+{
+    const QSize size = QImageReader(path).size();
+    return size.isValid() ? size : QSize(0, 0);
+}
+
 } // namespace
 
 DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, QWidget* parent)
+    : DispSettingWidget(sensorManager, SettingWindowServices(), parent)
+{
+}
+
+DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, SettingWindowServices services,
+                                     QWidget* parent)
     : QWidget(parent)
     , m_sensorManager(sensorManager)
 {
     ShellPictures::load();
+    if (!services.dialogs) {
+        m_ownDialogs = std::make_unique<ThemeMessageDialogs>();
+        services.dialogs = m_ownDialogs.get();
+    }
+    if (!services.autoStart) {
+        m_ownAutoStart = std::make_unique<XdgAutoStart>();
+        services.autoStart = m_ownAutoStart.get();
+    }
+    if (!services.converter) {
+        m_ownConverter = std::make_unique<FfmpegMediaConverter>();
+        services.converter = m_ownConverter.get();
+    }
+    m_dialogs = services.dialogs;
+    m_converter = services.converter;
+
+    m_autoStart = new AutoStartManager(services.autoStart, this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    m_autoStart->removeLegacyEntry();
 
     auto* background = new QLabel(this);
     const QPixmap picture = PictureCache::pixmap(QStringLiteral(":/images/home/setting_bg.png"));
@@ -62,10 +159,16 @@ DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, QWidget* 
     column->addWidget(buildSettingsPanel());
     setStyleSheet(QStringLiteral("QLabel{color: white; font-family: 'Arial'; font-size: 12px; border: none;}"));
     setFixedSize(kWidth, kHeight);
+    buildOverlay();
 
-    // The state is in place before the handlers are connected: building the window acts
-    // on nothing.
+    // The state is in place before the handlers are connected: building the window
+    // turns auto-start on at the first start, sets the unit and switches the language,
+    // and acts on nothing else.
+    restoreState();
     connectRows();
+    m_dotTimer = new QTimer(this);
+    connect(m_dotTimer, &QTimer::timeout, this, &DispSettingWidget::onDotTick);
+    m_dotTimer->start(kDotIntervalMs);
 }
 
 DispSettingWidget::~DispSettingWidget() = default;
@@ -94,6 +197,11 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     auto* panel = new QWidget(this);
     panel->setFixedSize(kWidth, kPanelHeight);
     panel->setStyleSheet(QStringLiteral(
+        "QComboBox{background-color: #030303; color: white; font-family: 'Arial'; font-size: 14px;"
+        " border: 1px solid gray;}"
+        "QComboBox QAbstractItemView{background-color: black; color: white;}"
+        "QComboBox::drop-down{border: none; width: 15px;}"
+        "QComboBox::down-arrow{image: url(:/images/others/down_arrow.png); width: 15px; height: 24px;}"
         "QCheckBox::indicator{width: 40px; height: 20px;}"
         "QCheckBox::indicator:unchecked{image: url(:/images/home/close.png);}"
         "QCheckBox::indicator:checked{image: url(:/images/home/open.png);}"));
@@ -104,10 +212,33 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     m_settingLabel = new QLabel(tr("Setting:"), panel);
     grid->addWidget(m_settingLabel, kSettingRow, 0, 1, 3);
 
+    m_autoRunLabel = new QLabel(tr("Auto Run:"), panel);
+    m_autoRun = new QCheckBox(panel);
+    grid->addWidget(m_autoRunLabel, kAutoRunRow, 0);
+    grid->addWidget(m_autoRun, kAutoRunRow, 1);
+
     m_minimizeLabel = new QLabel(tr("Minimize:"), panel);
     m_minimize = new QCheckBox(panel);
     grid->addWidget(m_minimizeLabel, kMinimizeRow, 0);
     grid->addWidget(m_minimize, kMinimizeRow, 1);
+
+    m_unitLabel = new QLabel(tr("Unit:"), panel);
+    m_unit = new QComboBox(panel);
+    m_unit->setFixedSize(170, 28);
+    m_unit->addItems({QStringLiteral("\u00B0C"), QStringLiteral("\u00B0F")});
+    grid->addWidget(m_unitLabel, kUnitRow, 0);
+    grid->addWidget(m_unit, kUnitRow, 1);
+
+    m_languageLabel = new QLabel(tr("Language:"), panel);
+    m_language = new QComboBox(panel);
+    m_language->setFixedSize(170, 28);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const bool untranslated = std::find(std::begin(kUntranslatedAtStart), std::end(kUntranslatedAtStart), i)
+                                  != std::end(kUntranslatedAtStart);
+        m_language->addItem(untranslated ? QString::fromLatin1(kLanguages[i].text) : tr(kLanguages[i].text));
+    }
+    grid->addWidget(m_languageLabel, kLanguageRow, 0);
+    grid->addWidget(m_language, kLanguageRow, 1);
 
     m_brightnessTitle = new QLabel(tr("Brightness:"), panel);
     m_brightness = new QSlider(Qt::Horizontal, panel);
@@ -121,14 +252,15 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     m_versionLabel = new QLabel(tr("Device Version"), panel);
     m_version = new QLineEdit(panel);
     m_version->setReadOnly(true);
-    m_versionButton = new QToolButton(panel);
-    m_versionButton->setFixedSize(34, 30);
-    m_versionButton->setStyleSheet(
-        QStringLiteral("QToolButton{border-image: url(:/images/settings/connect.png);}"
-                       "QToolButton:pressed{border-image: url(:/images/settings/connect_pressed.png);}"));
+    m_versionButton = imageButton(":/images/settings/connect.png", ":/images/settings/connect_pressed.png",
+                                  QSize(34, 30), panel);
     grid->addWidget(m_versionLabel, kVersionRow, 0);
     grid->addWidget(m_version, kVersionRow, 1);
     grid->addWidget(m_versionButton, kVersionRow, 2);
+
+    m_firmware = buildFileRow(panel, kFirmwareRow, m_firmwareLabel, QT_TR_NOOP("Upgrade Firmware"), m_firmwareBrowse,
+                              m_firmwareUpgrade);
+    m_logo = buildFileRow(panel, kLogoRow, m_logoLabel, QT_TR_NOOP("Upgrade Logo"), m_logoBrowse, m_logoUpgrade);
 
     m_aboutLabel = new QLabel(tr("About:"), panel);
     grid->addWidget(m_aboutLabel, kAboutRow, 0, 1, 3);
@@ -137,16 +269,88 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     m_expansion = new QCheckBox(panel);
     grid->addWidget(m_expansionLabel, kExpansionRow, 0);
     grid->addWidget(m_expansion, kExpansionRow, 1);
+
+    m_export = imageButton(":/images/settings/export.png", ":/images/settings/export_pressed.png", QSize(50, 43),
+                           panel);
+    m_export->move(520, 520);
+    m_export->setToolTip(tr("Export"));
     return panel;
+}
+
+QLineEdit* DispSettingWidget::buildFileRow(QWidget* panel, int row, QLabel*& label, const char* text,
+                                           QToolButton*& browse, QToolButton*& upgrade)
+{
+    auto* grid = static_cast<QGridLayout*>(panel->layout());
+    label = new QLabel(tr(text), panel);
+    auto* field = new QLineEdit(panel);
+    field->setReadOnly(true);
+    // The "..." button sits inside the field at its trailing end.
+    browse = new QToolButton(field);
+    browse->setText(QStringLiteral("..."));
+    browse->setCursor(Qt::ArrowCursor);
+    browse->setStyleSheet(
+        QStringLiteral("QToolButton{background: transparent; border: none; color: white; font-size: 16px;}"));
+    auto* inside = new QHBoxLayout(field);
+    inside->setContentsMargins(0, 0, 2, 0);
+    inside->addStretch(1);
+    inside->addWidget(browse);
+    field->setTextMargins(0, 0, browse->sizeHint().width() + 2, 0);
+    upgrade = imageButton(":/images/settings/upgrade.png", ":/images/settings/upgrade_pressed.png", QSize(34, 30),
+                          panel);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    grid->addWidget(upgrade, row, 2);
+    return field;
+}
+
+void DispSettingWidget::buildOverlay()
+{
+    m_overlay = new QWidget(this);
+    m_overlay->setAttribute(Qt::WA_StyledBackground);
+    m_overlay->setGeometry(100, 200, 400, 200);
+    m_overlay->setStyleSheet(QStringLiteral("background-color: #3d3d3d;"));
+    m_overlayLabel = new QLabel(QString::fromLatin1(kUpdatingText), m_overlay);
+    m_overlayLabel->setGeometry(100, 90, 350, 20);
+    m_overlayLabel->setStyleSheet(QStringLiteral("color: white; font-family: 'Arial'; font-size: 16px;"));
+    m_overlay->hide();
+}
+
+void DispSettingWidget::restoreState()
+{
+    if (!m_config.hasAutoRun()) {
+        const bool enabled = m_autoStart->enableAllAutoStart(true, QString::fromLatin1(kAutoStartArguments));
+        m_config.setAutoRun(enabled);
+        m_autoRun->setChecked(enabled);
+    } else {
+        m_autoRun->setChecked(m_config.autoRun());
+    }
+
+    const int unit = m_config.temp();
+    m_unit->setCurrentIndex(unit);
+    if (m_sensorManager)
+        m_sensorManager->setFahrenheit(unit != 0);
+
+    const int language = m_config.language();
+    m_language->setCurrentIndex(language == BaseInfoConfig::kSourceLanguage ? 0 : language);
+    switchLanguage(language);
 }
 
 void DispSettingWidget::connectRows()
 {
     connect(m_close, &QToolButton::clicked, this, &QWidget::hide);
+    connect(m_autoRun, &QCheckBox::toggled, this, &DispSettingWidget::onAutoRunToggled);
     connect(m_minimize, &QCheckBox::toggled, this, [this](bool on) { m_config.setMinimize(on); });
+    connect(m_unit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DispSettingWidget::onUnitChosen);
+    connect(m_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DispSettingWidget::onLanguageChosen);
     connect(m_brightness, &QSlider::valueChanged, this, &DispSettingWidget::onBrightnessMoved);
     connect(m_versionButton, &QToolButton::clicked, this, &DispSettingWidget::onVersionRequested);
+    connect(m_firmwareBrowse, &QToolButton::clicked, this, &DispSettingWidget::onFirmwareBrowse);
+    connect(m_logoBrowse, &QToolButton::clicked, this, &DispSettingWidget::onLogoBrowse);
+    connect(m_firmwareUpgrade, &QToolButton::clicked, this, &DispSettingWidget::onFirmwareUpgrade);
+    connect(m_logoUpgrade, &QToolButton::clicked, this, &DispSettingWidget::upgradeLogo);
     connect(m_expansion, &QCheckBox::toggled, this, &DispSettingWidget::onExpansionToggled);
+    connect(m_export, &QToolButton::clicked, this, &DispSettingWidget::onExport);
 }
 
 // ---------------------------------------------------------------- filled by the home page
@@ -191,6 +395,56 @@ void DispSettingWidget::setVersionText(QString text)
 
 // ---------------------------------------------------------------- the user's choices
 
+void DispSettingWidget::onAutoRunToggled(bool checked)
+{
+    const QString arguments = QString::fromLatin1(kAutoStartArguments);
+    const bool enabled = checked ? m_autoStart->enableAllAutoStart(true, arguments)
+                                 : !m_autoStart->disableAllAutoStart();
+    m_config.setAutoRun(enabled);
+    if (enabled != checked) {
+        const QSignalBlocker blocker(m_autoRun);
+        m_autoRun->setChecked(enabled);
+    }
+}
+
+void DispSettingWidget::onUnitChosen(int index)
+{
+    if (m_sensorManager)
+        m_sensorManager->setFahrenheit(index == 1);
+    m_config.setTemp(index);
+}
+
+void DispSettingWidget::onLanguageChosen(int index)
+{
+    switchLanguage(index);
+    m_config.setLanguage(index);
+}
+
+QString DispSettingWidget::languageFileName(int index)
+{
+    if (index < 0 || index >= kLanguageCount)
+        return QString();
+    return QString::fromLatin1(kLanguages[index].file);
+}
+
+void DispSettingWidget::switchLanguage(int index)
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+    }
+    m_translator = new QTranslator(this);
+    const QString name = languageFileName(index);
+    const QString path = name.isEmpty() ? QString() : AppPaths::assetPath(name);
+    if (!path.isEmpty() && QFileInfo::exists(path) && m_translator->load(path)) {
+        QCoreApplication::installTranslator(m_translator);
+        return;
+    }
+    DebugLog::write(QStringLiteral("switchLanguage: no translation for language %1 (%2), source texts shown")
+                        .arg(index)
+                        .arg(path.isEmpty() ? QStringLiteral("none") : path));
+}
+
 void DispSettingWidget::onBrightnessMoved(int value)
 {
     m_brightnessValue->setText(percentText(value));
@@ -213,42 +467,194 @@ void DispSettingWidget::onExpansionToggled(bool checked)
     hide();
 }
 
+void DispSettingWidget::onExport()
+{
+    if (m_sensorManager)
+        m_sensorManager->exportSensorInfo();
+}
+
+// ---------------------------------------------------------------- upgrades
+
+void DispSettingWidget::onFirmwareBrowse()
+{
+    m_firmwarePath = m_dialogs->openFileName(tr("update"), AppPaths::programDir(), QStringLiteral("*.bin"));
+    m_firmware->setText(m_firmwarePath);
+}
+
+void DispSettingWidget::onLogoBrowse()
+{
+    m_logoPath = m_dialogs->openFileName(tr("update"), AppPaths::programDir(), QStringLiteral("*.jpg *.mp4"));
+    m_logo->setText(m_logoPath);
+}
+
+Transport* DispSettingWidget::openTransport() const
+{
+    Transport* transport = m_scene ? m_scene->transport() : nullptr;
+    return transport && transport->isPortOpen() ? transport : nullptr;
+}
+
+void DispSettingWidget::onFirmwareUpgrade()
+{
+    Transport* transport = openTransport();
+    if (m_firmwarePath.isEmpty() || !transport || m_upgrading)
+        return;
+    beginUpgrade(transport);
+    transport->startUpgrade(UpgradeMode::Firmware, m_firmwarePath);
+}
+
+void DispSettingWidget::upgradeLogo()
+{
+    Transport* transport = openTransport();
+    if (m_logoPath.isEmpty() || !transport || m_upgrading)
+        return;
+    const QString extension = LogoUpgradeRules::extensionOf(m_logoPath);
+    DebugLog::write(QStringLiteral("extension: ") + extension);
+
+    LogoFacts facts;
+    facts.path = m_logoPath;
+    facts.vendorId = transport->vid();
+    facts.productId = transport->pid();
+    facts.panelSize = QSize(transport->panelWidth(), transport->panelHeight());
+    facts.rotation = m_scene->rotation();
+    facts.versionText = m_version->text();
+    const QFileInfo file(m_logoPath);
+    facts.fileBytes = file.isFile() ? file.size() : -1;
+    if (extension == QLatin1String("jpg"))
+        facts.mediaSize = pictureSize(m_logoPath);
+    else if (extension == QLatin1String("mp4"))
+        facts.mediaSize = VideoFrameSize::of(m_logoPath);
+
+    const LogoDecision decision = LogoUpgradeRules::decide(facts);
+    switch (decision.action) {
+    case LogoDecision::Action::Stop:
+        return;
+    case LogoDecision::Action::Refuse:
+        inform(decision.message);
+        return;
+    case LogoDecision::Action::Send:
+        sendLogo(transport, m_logoPath);
+        return;
+    case LogoDecision::Action::Turn: {
+        const QString suffix = decision.media == LogoDecision::Media::Picture ? QStringLiteral(".jpg")
+                                                                               : QStringLiteral(".mp4");
+        QString output;
+        for (const QString& turned : PackUpgradeProcedure::turnedLogoFiles()) {
+            if (turned.endsWith(suffix))
+                output = turned;
+        }
+        beginUpgrade(transport);
+        // The conversion blocks the window: the overlay shows before it starts.
+        m_overlay->repaint();
+        if (!turnLogo(m_logoPath, output)) {
+            showUpdateFinish(false);
+            return;
+        }
+        transport->startUpgrade(UpgradeMode::Logo, output);
+        return;
+    }
+    }
+}
+
+void DispSettingWidget::sendLogo(Transport* transport, const QString& file)
+{
+    beginUpgrade(transport);
+    transport->startUpgrade(UpgradeMode::Logo, file);
+}
+
+bool DispSettingWidget::turnLogo(const QString& picked, const QString& output)
+{
+    QDir().mkpath(QFileInfo(output).absolutePath());
+    MediaConverter::Job job;
+    job.arguments = QStringList{QStringLiteral("-i"), picked, QStringLiteral("-vf"), QStringLiteral("transpose=%1").arg(1)};
+    job.outputPath = output;
+    job.placement = MediaConverter::Placement::InPlace;
+    DebugLog::write(QStringLiteral("logo conversion: ") + (job.arguments + QStringList{output}).join(QLatin1Char(' ')));
+    return m_converter->convert(job).success;
+}
+
+void DispSettingWidget::beginUpgrade(Transport* transport)
+{
+    m_upgrading = true;
+    m_upgradeTransport = transport;
+    // A transport that stops before it reported (its panel went away) ends the upgrade.
+    connect(transport, &QThread::finished, this, &DispSettingWidget::onUpgradeTransportEnded, Qt::UniqueConnection);
+    m_firmwareUpgrade->setEnabled(false);
+    m_logoUpgrade->setEnabled(false);
+    setEnabled(false);
+    m_dotCount = 0;
+    m_overlayLabel->setText(QString::fromLatin1(kUpdatingText));
+    m_overlay->show();
+    m_overlay->raise();
+}
+
+void DispSettingWidget::onUpgradeTransportEnded()
+{
+    if (!m_upgrading || sender() != m_upgradeTransport.data())
+        return;
+    DebugLog::write(QStringLiteral("showUpdateFinish: the panel's transport stopped during the upgrade"));
+    showUpdateFinish(false);
+}
+
+void DispSettingWidget::showUpdateFinish(bool state)
+{
+    if (!m_upgrading) {
+        DebugLog::write(QStringLiteral("showUpdateFinish: no upgrade under way, outcome %1 ignored").arg(state));
+        return;
+    }
+    m_upgrading = false;
+    if (m_upgradeTransport)
+        disconnect(m_upgradeTransport, &QThread::finished, this, &DispSettingWidget::onUpgradeTransportEnded);
+    m_upgradeTransport = nullptr;
+    m_firmwareUpgrade->setEnabled(true);
+    m_logoUpgrade->setEnabled(true);
+    setEnabled(true);
+    m_firmware->clear();
+    m_logo->clear();
+    m_overlay->hide();
+    inform(state ? QObject::tr("Upgrade success.") : QObject::tr("Upgrade fail."));
+    hide();
+}
+
+bool DispSettingWidget::isUpgrading() const
+{
+    return m_upgrading;
+}
+
+void DispSettingWidget::onDotTick()
+{
+    if (++m_dotCount > kMaxDots)
+        m_dotCount = 0;
+    m_overlayLabel->setText(QString::fromLatin1(kUpdatingText) + QString(m_dotCount, QLatin1Char('.')));
+}
+
+void DispSettingWidget::inform(const QString& text)
+{
+    m_dialogs->information(QObject::tr("Information"), text);
+}
+
 // ---------------------------------------------------------------- accessors
 
-QSlider* DispSettingWidget::brightnessSlider() const
-{
-    return m_brightness;
-}
-
-QLabel* DispSettingWidget::brightnessLabel() const
-{
-    return m_brightnessValue;
-}
-
-QCheckBox* DispSettingWidget::expansionBox() const
-{
-    return m_expansion;
-}
-
-QCheckBox* DispSettingWidget::minimizeBox() const
-{
-    return m_minimize;
-}
-
-QLineEdit* DispSettingWidget::versionField() const
-{
-    return m_version;
-}
-
-QToolButton* DispSettingWidget::versionButton() const
-{
-    return m_versionButton;
-}
-
-QToolButton* DispSettingWidget::closeButton() const
-{
-    return m_close;
-}
+QCheckBox* DispSettingWidget::autoRunBox() const { return m_autoRun; }
+QCheckBox* DispSettingWidget::minimizeBox() const { return m_minimize; }
+QComboBox* DispSettingWidget::unitBox() const { return m_unit; }
+QComboBox* DispSettingWidget::languageBox() const { return m_language; }
+QSlider* DispSettingWidget::brightnessSlider() const { return m_brightness; }
+QLabel* DispSettingWidget::brightnessLabel() const { return m_brightnessValue; }
+QLineEdit* DispSettingWidget::versionField() const { return m_version; }
+QToolButton* DispSettingWidget::versionButton() const { return m_versionButton; }
+QLineEdit* DispSettingWidget::firmwareField() const { return m_firmware; }
+QToolButton* DispSettingWidget::firmwareBrowseButton() const { return m_firmwareBrowse; }
+QToolButton* DispSettingWidget::firmwareUpgradeButton() const { return m_firmwareUpgrade; }
+QLineEdit* DispSettingWidget::logoField() const { return m_logo; }
+QToolButton* DispSettingWidget::logoBrowseButton() const { return m_logoBrowse; }
+QToolButton* DispSettingWidget::logoUpgradeButton() const { return m_logoUpgrade; }
+QCheckBox* DispSettingWidget::expansionBox() const { return m_expansion; }
+QToolButton* DispSettingWidget::exportButton() const { return m_export; }
+QToolButton* DispSettingWidget::closeButton() const { return m_close; }
+QWidget* DispSettingWidget::updatingOverlay() const { return m_overlay; }
+QLabel* DispSettingWidget::updatingLabel() const { return m_overlayLabel; }
+QLabel* DispSettingWidget::titleLabel() const { return m_title; }
+AutoStartManager* DispSettingWidget::autoStartManager() const { return m_autoStart; }
 
 // ---------------------------------------------------------------- window
 
@@ -289,12 +695,19 @@ void DispSettingWidget::changeEvent(QEvent* event)
 
 void DispSettingWidget::retranslateUi()
 {
-    const auto text = [](const char* source) { return QCoreApplication::translate(kLanguageContext, source); };
-    m_title->setText(text("Settings"));
-    m_settingLabel->setText(text("Setting:"));
-    m_minimizeLabel->setText(text("Minimize:"));
-    m_brightnessTitle->setText(text("Brightness:"));
-    m_versionLabel->setText(text("Device Version"));
-    m_aboutLabel->setText(text("About:"));
-    m_expansionLabel->setText(text("Expansion Screen Mode:"));
+    m_title->setText(languageText("Settings"));
+    m_settingLabel->setText(languageText("Setting:"));
+    m_autoRunLabel->setText(languageText("Auto Run:"));
+    m_minimizeLabel->setText(languageText("Minimize:"));
+    m_unitLabel->setText(languageText("Unit:"));
+    m_languageLabel->setText(languageText("Language:"));
+    m_brightnessTitle->setText(languageText("Brightness:"));
+    m_versionLabel->setText(languageText("Device Version"));
+    m_firmwareLabel->setText(languageText("Upgrade Firmware"));
+    m_logoLabel->setText(languageText("Upgrade Logo"));
+    m_aboutLabel->setText(languageText("About:"));
+    m_expansionLabel->setText(languageText("Expansion Screen Mode:"));
+    for (int i = 0; i < kLanguageCount; ++i)
+        m_language->setItemText(i, languageText(kLanguages[i].text));
+    m_export->setToolTip(QCoreApplication::translate(kPageContext, "Export"));
 }

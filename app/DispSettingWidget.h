@@ -4,26 +4,55 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class AutoStartManager;
+class AutoStartPlatform;
 class DispScene;
 class DispSensorManager;
+class MediaConverter;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
+class QTimer;
 class QToolButton;
+class QTranslator;
+class ThemeDialogs;
+class Transport;
+
+// What the settings window is built with; null members take the real ones (message boxes
+// and file dialogs, XdgAutoStart, FfmpegMediaConverter). Given ones must outlive the window.
+struct SettingWindowServices
+{
+    ThemeDialogs* dialogs = nullptr;
+    AutoStartPlatform* autoStart = nullptr;
+    MediaConverter* converter = nullptr;
+};
 
 // The settings window for the panel being edited: a frameless window with a title bar
-// and a grid of rows. It holds the rows the home page drives: "Minimize:" (the start-up
-// choice of the main window), "Brightness:" (handed to the home page, which stores and
-// sends it), "Device Version" (asked of the panel's transport) and "Expansion Screen
-// Mode:" (sent to panels that take it). Rows are kept at their places in the grid, so
-// the remaining settings rows take theirs.
+// and a grid of rows: start at log-in ("Auto Run:"), start hidden ("Minimize:"), the
+// temperature unit, the interface language, the panel's brightness (handed to the home
+// page, which stores and sends it), its version, firmware and logo upgrades, and the
+// expansion-screen mode; an "Export" button writes the sensor list.
+//
+// "Auto Run:" shows and stores what the auto-start manager reports, also on the first
+// start (when it is turned on): a failed change puts the box back silently. One
+// translator is installed at a time; a language without its file shows the source texts.
+//
+// Upgrades: the window checks a logo (LogoUpgradeRules), turns it for the tall panels
+// with the media converter, hands the file to the panel's transport and shows the
+// "Updating" overlay, disabled, until the upgrade ends. Every started upgrade ends with
+// exactly one message: the transport's outcome, "Upgrade fail." when the conversion
+// fails (nothing is sent then), or "Upgrade fail." when the panel's transport stops
+// before it reported (the panel went away).
 //
 // Filling the window before it is shown never acts like a user's choice for the
-// expansion box: setExpansionChecked sets it silently, so opening the window does not
-// send the mode again nor hide the window.
+// expansion box: setExpansionChecked sets it silently.
 //
 // GUI thread only.
 class DispSettingWidget : public QWidget
@@ -33,8 +62,12 @@ public:
     static constexpr int kWidth = 602;
     static constexpr int kHeight = 617;
     static constexpr int kTitleHeight = 35;
+    static constexpr int kLanguageCount = BaseInfoConfig::kLanguageCount;
+    static constexpr int kDotIntervalMs = 1000;
+    static constexpr const char* kAutoStartArguments = "--minimized";
 
     explicit DispSettingWidget(DispSensorManager* sensorManager, QWidget* parent = nullptr);
+    DispSettingWidget(DispSensorManager* sensorManager, SettingWindowServices services, QWidget* parent = nullptr);
     ~DispSettingWidget() override;
 
     // The panel the window works on (null: none). Clears the version field and asks the
@@ -48,16 +81,42 @@ public:
     // Sets the "Minimize:" box from the settings store and returns the stored choice.
     bool restoreMinimize();
 
+    // Replaces the installed translator by the one of the language index (0..13); any
+    // other index, a missing file or one that does not load: no translator.
+    void switchLanguage(int index);
+    // The translation file of a language index ("de_DE.qm"); empty outside 0..13.
+    static QString languageFileName(int index);
+    // Checks the picked logo and, when it passes, sends it (turned where needed).
+    void upgradeLogo();
+    bool isUpgrading() const;
+
+    QCheckBox* autoRunBox() const;
+    QCheckBox* minimizeBox() const;
+    QComboBox* unitBox() const;
+    QComboBox* languageBox() const;
     QSlider* brightnessSlider() const;
     QLabel* brightnessLabel() const;
-    QCheckBox* expansionBox() const;
-    QCheckBox* minimizeBox() const;
     QLineEdit* versionField() const;
     QToolButton* versionButton() const;
+    QLineEdit* firmwareField() const;
+    QToolButton* firmwareBrowseButton() const;
+    QToolButton* firmwareUpgradeButton() const;
+    QLineEdit* logoField() const;
+    QToolButton* logoBrowseButton() const;
+    QToolButton* logoUpgradeButton() const;
+    QCheckBox* expansionBox() const;
+    QToolButton* exportButton() const;
     QToolButton* closeButton() const;
+    QWidget* updatingOverlay() const;
+    QLabel* updatingLabel() const;
+    QLabel* titleLabel() const;
+    AutoStartManager* autoStartManager() const;
 
 public slots:
     void setVersionText(QString text);
+    // The end of an upgrade: the window enabled again, the message, the window hidden.
+    // Ignored while no upgrade is under way.
+    void showUpdateFinish(bool state);
 
 signals:
     // The brightness slider moved to value (0..100).
@@ -72,30 +131,79 @@ protected:
 private:
     QWidget* buildTitleBar();
     QWidget* buildSettingsPanel();
+    QLineEdit* buildFileRow(QWidget* panel, int row, QLabel*& label, const char* text, QToolButton*& browse,
+                            QToolButton*& upgrade);
+    void buildOverlay();
+    void restoreState();
     void connectRows();
     void retranslateUi();
+    void onAutoRunToggled(bool checked);
+    void onUnitChosen(int index);
+    void onLanguageChosen(int index);
     void onBrightnessMoved(int value);
     void onExpansionToggled(bool checked);
     void onVersionRequested();
+    void onFirmwareBrowse();
+    void onLogoBrowse();
+    void onFirmwareUpgrade();
+    void onExport();
+    void onDotTick();
+    void onUpgradeTransportEnded();
+    Transport* openTransport() const;
+    void beginUpgrade(Transport* transport);
+    void sendLogo(Transport* transport, const QString& file);
+    bool turnLogo(const QString& picked, const QString& output);
+    void inform(const QString& text);
 
     DispSensorManager* m_sensorManager = nullptr;
     BaseInfoConfig m_config;
+    std::unique_ptr<ThemeDialogs> m_ownDialogs;
+    std::unique_ptr<AutoStartPlatform> m_ownAutoStart;
+    std::unique_ptr<MediaConverter> m_ownConverter;
+    ThemeDialogs* m_dialogs = nullptr;
+    MediaConverter* m_converter = nullptr;
+    AutoStartManager* m_autoStart = nullptr;
+    QTranslator* m_translator = nullptr;
     QPointer<DispScene> m_scene;
     QPoint m_dragOffset;
     bool m_dragging = false;
 
+    QString m_firmwarePath;
+    QString m_logoPath;
+    QPointer<Transport> m_upgradeTransport;
+    bool m_upgrading = false;
+    int m_dotCount = 0;
+    QTimer* m_dotTimer = nullptr;
+
     QLabel* m_title = nullptr;
     QToolButton* m_close = nullptr;
     QLabel* m_settingLabel = nullptr;
+    QLabel* m_autoRunLabel = nullptr;
+    QCheckBox* m_autoRun = nullptr;
     QLabel* m_minimizeLabel = nullptr;
     QCheckBox* m_minimize = nullptr;
+    QLabel* m_unitLabel = nullptr;
+    QComboBox* m_unit = nullptr;
+    QLabel* m_languageLabel = nullptr;
+    QComboBox* m_language = nullptr;
     QLabel* m_brightnessTitle = nullptr;
     QSlider* m_brightness = nullptr;
     QLabel* m_brightnessValue = nullptr;
     QLabel* m_versionLabel = nullptr;
     QLineEdit* m_version = nullptr;
     QToolButton* m_versionButton = nullptr;
+    QLabel* m_firmwareLabel = nullptr;
+    QLineEdit* m_firmware = nullptr;
+    QToolButton* m_firmwareBrowse = nullptr;
+    QToolButton* m_firmwareUpgrade = nullptr;
+    QLabel* m_logoLabel = nullptr;
+    QLineEdit* m_logo = nullptr;
+    QToolButton* m_logoBrowse = nullptr;
+    QToolButton* m_logoUpgrade = nullptr;
     QLabel* m_aboutLabel = nullptr;
     QLabel* m_expansionLabel = nullptr;
     QCheckBox* m_expansion = nullptr;
+    QToolButton* m_export = nullptr;
+    QWidget* m_overlay = nullptr;
+    QLabel* m_overlayLabel = nullptr;
 };

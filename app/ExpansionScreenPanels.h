@@ -4,9 +4,9 @@
 
 #include <array>
 
-// The panels that take the expansion-screen mode, by USB vendor and product id: four
-// products of the shared panel vendor (the two unpadded tall-panel products among them)
-// and one product of the first vendor. Any other panel ignores the settings page's
+// The panels that take the expansion-screen mode, by USB vendor and product id: panel
+// products 2, 5, 6 and 7 of the shared panel vendor (2 and 6 are unpadded tall-panel
+// products) and product 4 of its own vendor. Any other panel ignores the settings page's
 // "Expansion Screen Mode:" box. Pure; any thread.
 class ExpansionScreenPanels
 {

@@ -1,6 +1,7 @@
 // Themes downloaded for an attached panel join its Landscape and Portrait lists without a
 // restart, and the home page takes its downloader with it when it goes.
 #include "AppPaths.h"
+#include "AutoStartIsolation.h"
 #include "BaseInfoConfig.h"
 #include "DispHomePage.h"
 #include "DispMainWindow.h"
@@ -82,6 +83,7 @@ void HomePageDownloadTest::cleanup()
 
 void HomePageDownloadTest::makeWindow()
 {
+    keepAutoStartInTemporaryConfig();
     HomePageServices services;
     services.sensors = fakeSensorPlatform();
     services.themeDialogs = &mDialogs;

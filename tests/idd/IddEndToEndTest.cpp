@@ -4,6 +4,7 @@
 // the canvas's frames reach the driver whole, and the display goes again when the driver
 // says so; padded frames keep their rows; callbacks that keep coming while the page is
 // destroyed do no harm.
+#include "AutoStartIsolation.h"
 #include "CallbackRecorder.h"
 #include "DebugLog.h"
 #include "DeviceRecord.h"
@@ -57,6 +58,7 @@ SensorPlatform fakeSensorPlatform()
 
 std::unique_ptr<DispMainWindow> makeWindow()
 {
+    keepAutoStartInTemporaryConfig();
     HomePageServices services;
     services.sensors = fakeSensorPlatform();
     services.sdk = std::make_unique<VexaSdkBinding>();

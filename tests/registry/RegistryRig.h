@@ -3,6 +3,7 @@
 // Shared set-up of the registry tests: the main window with its home page, built with a
 // fake sensor library and theme dialogs that answer nothing and record every box, and a
 // record of the theme downloads the theme library asks for.
+#include "AutoStartIsolation.h"
 #include "DispHomePage.h"
 #include "DispMainWindow.h"
 #include "FakeSensorPlatform.h"
@@ -19,6 +20,7 @@ struct RegistryRig
 {
     RegistryRig()
     {
+        keepAutoStartInTemporaryConfig();
         dialogs.okCancelAnswer = ThemeDialogs::Answer::Cancel;
         HomePageServices services;
         services.sensors = fakeSensorPlatform();

@@ -235,9 +235,11 @@ private slots:
         const R brightness = [](const BaseInfoConfig& c) {
             return BaseInfoConfig::brightnessPercent(c.brightness(kResolution));
         };
-        QTest::newRow("language 99") << QByteArray("[language]\ntype=99\n") << language << 13;
-        QTest::newRow("language -3") << QByteArray("[language]\ntype=-3\n") << language << 0;
-        QTest::newRow("language text") << QByteArray("[language]\ntype=abc\n") << language << 0;
+        // A language none of the fourteen means the source texts, not the nearest language.
+        QTest::newRow("language 99") << QByteArray("[language]\ntype=99\n") << language << BaseInfoConfig::kSourceLanguage;
+        QTest::newRow("language -3") << QByteArray("[language]\ntype=-3\n") << language << BaseInfoConfig::kSourceLanguage;
+        QTest::newRow("language text") << QByteArray("[language]\ntype=abc\n") << language << BaseInfoConfig::kSourceLanguage;
+        QTest::newRow("language 13") << QByteArray("[language]\ntype=13\n") << language << 13;
         QTest::newRow("unit 7") << QByteArray("[temp]\nuint=7\n") << unit << 1;
         QTest::newRow("landscape 9") << QByteArray("[480320COM5]\nlandscape=9\n") << landscape << 3;
         QTest::newRow("landscape -1") << QByteArray("[480320COM5]\nlandscape=-1\n") << landscape << 0;

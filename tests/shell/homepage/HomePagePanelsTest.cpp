@@ -12,7 +12,7 @@
 #include "DispSensorManager.h"
 #include "DispSettingWidget.h"
 #include "ExpansionScreenPanels.h"
-#include "PanelEmulator.h"
+#include "ProductPanels.h"
 #include "PanelProducts.h"
 #include "Transport.h"
 
@@ -96,20 +96,11 @@ void HomePagePanelsTest::cleanup()
 PanelEmulator* HomePagePanelsTest::plugPanel(const QString& name, int productNumber, QSize size,
                                              std::optional<quint8> expansionByte)
 {
-    PanelEmulator::Options options;
-    options.name = name;
-    options.portsDir = mPortsDir.path();
-    options.vendorId = product(productNumber).vendorId;
-    options.productId = product(productNumber).productId;
-    options.size = size;
+    PanelEmulator::Options options = productPanelOptions(productNumber, size, name, mPortsDir.path());
     options.expansionByte = expansionByte;
-    options.codec = product(productNumber).traits.encoding == FrameEncoding::Jpeg ? PanelEmulator::FrameCodec::Jpeg
-                                                                                   : PanelEmulator::FrameCodec::H264;
-    auto panel = std::make_unique<PanelEmulator>(options);
-    if (!panel->start()) {
-        qWarning() << panel->error();
+    std::unique_ptr<PanelEmulator> panel = startPanelEmulator(options);
+    if (!panel)
         return nullptr;
-    }
     mPanels.push_back(std::move(panel));
     return mPanels.back().get();
 }
@@ -194,9 +185,9 @@ void HomePagePanelsTest::arcPanelFollowsDeviceSwitches()
 void HomePagePanelsTest::settingsWindowDoesNotResendTheExpansionMode()
 {
     // Two panels that take the expansion-screen mode, both streaming (mode 0).
-    for (int number : {2, 3})
+    for (int number : {2, 6})
         QVERIFY(ExpansionScreenPanels::contains(product(number).vendorId, product(number).productId));
-    PanelEmulator* x = plugPanel(QStringLiteral("ttyEMUX"), 3, QSize(480, 480));
+    PanelEmulator* x = plugPanel(QStringLiteral("ttyEMUX"), 6, QSize(480, 480));
     PanelEmulator* y = plugPanel(QStringLiteral("ttyEMUY"), 2, QSize(480, 480));
     QVERIFY(x && y);
     mRig = std::make_unique<HomePageRig>();

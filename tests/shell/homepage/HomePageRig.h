@@ -4,6 +4,7 @@
 // sensor library, theme dialogs that answer from prepared values and record every box,
 // the theme downloads the theme library asks for, and SDK-kind displays whose raw frames
 // are counted.
+#include "AutoStartIsolation.h"
 #include "DispHomePage.h"
 #include "DispMainWindow.h"
 #include "FakeSensorPlatform.h"
@@ -25,6 +26,7 @@ struct HomePageRig
 {
     HomePageRig()
     {
+        keepAutoStartInTemporaryConfig();
         HomePageServices services;
         services.sensors = fakeSensorPlatform();
         services.themeDialogs = &dialogs;

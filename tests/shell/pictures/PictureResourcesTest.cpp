@@ -61,12 +61,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/widgets/clock/minute_handle.png"),
     QStringLiteral(":/images/widgets/clock/second_handle.png"),
 
-    // settings window: firmware upgrade and sensor export buttons
-    QStringLiteral(":/images/settings/upgrade.png"),
-    QStringLiteral(":/images/settings/upgrade_pressed.png"),
-    QStringLiteral(":/images/settings/export.png"),
-    QStringLiteral(":/images/settings/export_pressed.png"),
-
     // sensor table dialog
     QStringLiteral(":/images/home/remarks.png"),
     QStringLiteral(":/images/home/cancel.png"),

@@ -1,6 +1,7 @@
 #pragma once
 
 // The main window built with a fake sensor library, for the shell's in-process tests.
+#include "AutoStartIsolation.h"
 #include "DispMainWindow.h"
 #include "FakeGraphicsAdapterInfo.h"
 #include "FakeMasterVolume.h"
@@ -11,6 +12,7 @@
 
 inline HomePageServices fakeShellServices()
 {
+    keepAutoStartInTemporaryConfig();
     SensorPlatform platform;
     platform.library = std::make_unique<FakeSensorLibrary>();
     platform.graphics = std::make_unique<FakeGraphicsAdapterInfo>();
