@@ -5,12 +5,15 @@
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "DispArcBox.h"
+#include "DispCustomTextBox.h"
 #include "DispScene.h"
 #include "DispSceneView.h"
 #include "DispSensorManager.h"
 #include "DispSettingWidget.h"
+#include "DispSystemInfoBox.h"
 #include "DispSystemInfoView.h"
 #include "DispThemeList.h"
+#include "DispTimeBox.h"
 #include "DownloadThemeManager.h"
 #include "SegLedPreviewPlaceholder.h"
 #include "SegParamInfo.h"
@@ -167,7 +170,28 @@ void DispHomePage::buildEditorPanels()
     // keeps its place empty.
     m_arcBox = new DispArcBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Arc))] = m_arcBox;
-    m_library->setProviders({m_arcBox});
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::CustomText))] =
+        new DispCustomTextBox(m_defaultScene, this);
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::SystemInfo))] =
+        new DispSystemInfoBox(m_defaultScene, this);
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::DateTime))] = new DispTimeBox(m_defaultScene, this);
+    // Every panel that owns a section of the theme file.
+    QList<ThemeSectionProvider*> providers;
+    for (DispEditorPanel* panel : m_panels) {
+        if (auto* provider = dynamic_cast<ThemeSectionProvider*>(panel))
+            providers.append(provider);
+    }
+    m_library->setProviders(providers);
+}
+
+QList<DispItemPanel*> DispHomePage::itemPanels() const
+{
+    QList<DispItemPanel*> panels;
+    for (DispEditorPanel* panel : m_panels) {
+        if (auto* itemPanel = qobject_cast<DispItemPanel*>(panel))
+            panels.append(itemPanel);
+    }
+    return panels;
 }
 
 void DispHomePage::connectControls()
@@ -904,7 +928,8 @@ void DispHomePage::attachEditorPanels(DispScene* scene, int width, int height)
 {
     Q_UNUSED(width);
     Q_UNUSED(height);
-    m_arcBox->connectScene(scene);
+    for (DispItemPanel* panel : itemPanels())
+        panel->connectScene(scene);
     m_settingWidget->setScene(scene);
 }
 
@@ -912,12 +937,14 @@ void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
 {
     Q_UNUSED(width);
     Q_UNUSED(height);
-    m_arcBox->switchScene(scene);
+    for (DispItemPanel* panel : itemPanels())
+        panel->switchScene(scene);
 }
 
 void DispHomePage::parkEditorPanels(DispScene* scene)
 {
-    m_arcBox->setScene(scene);
+    for (DispItemPanel* panel : itemPanels())
+        panel->setScene(scene);
 }
 
 void DispHomePage::releaseEditorPanelsBeforeStop()
@@ -927,5 +954,6 @@ void DispHomePage::releaseEditorPanelsBeforeStop()
 
 void DispHomePage::releaseEditorPanelsAfterStop()
 {
-    m_arcBox->clearItems();
+    for (DispItemPanel* panel : itemPanels())
+        panel->clearItems();
 }

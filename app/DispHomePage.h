@@ -25,6 +25,7 @@
 class AutoStartPlatform;
 class DispArcBox;
 class DispEditorPanel;
+class DispItemPanel;
 class DispScene;
 class DispSceneView;
 class DispSensorManager;
@@ -168,6 +169,8 @@ protected:
 
 private:
     void buildEditorPanels();
+    // The panels of the six item kinds that exist, in property-tab order.
+    QList<DispItemPanel*> itemPanels() const;
     void connectControls();
     void connectThemeLibrary();
     void activatePanel(EditorPanelKind kind);

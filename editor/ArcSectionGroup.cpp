@@ -5,17 +5,6 @@
 
 #include <QDataStream>
 
-#include <cmath>
-
-namespace {
-
-bool isFinite(const QRectF& r)
-{
-    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
-}
-
-} // namespace
-
 void ArcSectionGroup::write(QDataStream& out) const
 {
     out << name << geometry << textColor << textFont << style << opacity << visible << sensorKind;

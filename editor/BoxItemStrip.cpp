@@ -9,6 +9,7 @@ BoxItemStrip::BoxItemStrip(QPushButton* addButton, QWidget* parent)
 {
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(13);
     m_layout->addWidget(m_addButton);
     m_layout->addStretch();
 }

@@ -1,7 +1,6 @@
 #include "DispArcBox.h"
 
 #include "ArcSectionGroup.h"
-#include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "DispArcWidget.h"
 #include "DispCircularProgressBar.h"
@@ -9,6 +8,7 @@
 #include "DispFontSelectButton.h"
 #include "DispScene.h"
 #include "PixelSize.h"
+#include "PropertyPage.h"
 #include "SensorItemKind.h"
 #include "SensorValueLookup.h"
 
@@ -35,7 +35,6 @@ const QColor kTextColor(255, 0, 0);
 const QColor kBackColor(255, 0, 0);
 const QColor kGradientColor(80, 80, 80);
 const char* const kResourceDir = "res/";
-const char* const kColorButtonImage = ":/images/textpointer.png";
 
 const EditorPanelTraits& arcTraits()
 {
@@ -49,28 +48,6 @@ int wholeMaximum(float maximum)
     return int(qBound<qint64>(INT_MIN, v, INT_MAX));
 }
 
-QString pageStyle()
-{
-    return QStringLiteral(
-        "QSpinBox{background-color:#030303;color:white;font-size:16px;border:1px solid gray;}"
-        "QComboBox{background-color:#030303;color:white;font-size:12px;border:1px solid gray;}"
-        "QComboBox::drop-down{width:15px;height:24px;background:transparent;}"
-        "QComboBox::down-arrow{image:url(:/images/others/down_arrow.png);}"
-        "QComboBox QAbstractItemView{background-color:black;color:white;}"
-        "QCheckBox{color:white;}"
-        "QLabel{font-size:12px;}"
-        "QSlider::groove:horizontal{height:3px;background:rgb(219,219,219);}"
-        "QSlider::handle:horizontal{width:16px;height:16px;margin:-7px 0;border-radius:8px;background:white;}"
-        "QSlider::add-page:horizontal{background:rgb(219,219,219);}"
-        "QSlider::sub-page:horizontal{background:rgb(166,135,85);}");
-}
-
-const QString& colorButtonStyle()
-{
-    static const QString style = QStringLiteral("background-color:white;border-radius:5px;");
-    return style;
-}
-
 } // namespace
 
 DispArcBox::DispArcBox(DispScene* scene, QWidget* parent)
@@ -80,17 +57,7 @@ DispArcBox::DispArcBox(DispScene* scene, QWidget* parent)
     connectPage();
 }
 
-DispArcBox::~DispArcBox()
-{
-    if (!m_pageHandedOver)
-        delete m_page.data();
-}
-
-QWidget* DispArcBox::createEditWidget()
-{
-    m_pageHandedOver = true;
-    return m_page.data();
-}
+DispArcBox::~DispArcBox() = default;
 
 // ---------------------------------------------------------------- page
 
@@ -98,32 +65,20 @@ QLabel* DispArcBox::addRowLabel(QGridLayout* grid, const char* text, int row)
 {
     auto* label = new QLabel(classText(text));
     grid->addWidget(label, row, 0);
-    m_rowLabels.append({label, text});
+    m_texts.add(label, text);
     return label;
-}
-
-QFont DispArcBox::defaultTextFont(int pointSize) const
-{
-    switch (BaseInfoConfig().language()) {
-    case 0:
-        return QFont(QStringLiteral("Microsoft YaHei"), pointSize);
-    case 1:
-        return QFont(QStringLiteral("微软雅黑"), pointSize);
-    default:
-        return QFont();
-    }
 }
 
 void DispArcBox::buildPage()
 {
-    m_page = new QWidget();
-    m_page->setStyleSheet(pageStyle());
-    auto* grid = new QGridLayout(m_page);
-    grid->setVerticalSpacing(30);
-    grid->setContentsMargins(15, 5, 0, 0);
+    QGridLayout* grid = nullptr;
+    QWidget* page = PropertyPage::makePage(&grid);
+    page->setStyleSheet(PropertyPage::pageStyle(12));
+    setPage(page);
 
-    m_pageTitle = new QLabel(classText(traits().headerTitle));
-    grid->addWidget(m_pageTitle, 0, 0, 1, 3);
+    auto* pageTitle = new QLabel(classText(traits().headerTitle));
+    m_texts.add(pageTitle, traits().headerTitle);
+    grid->addWidget(pageTitle, 0, 0, 1, 3);
 
     addRowLabel(grid, "Select Item:", 1);
     m_sensorList = new QComboBox();
@@ -132,13 +87,8 @@ void DispArcBox::buildPage()
         m_sensorList->addItem(classText(name.toLatin1().constData()));
     grid->addWidget(m_sensorList, 1, 1, 1, 2);
 
-    m_textColor = new DispColorSelectButton(QString::fromLatin1(kColorButtonImage), kTextColor);
-    m_textColor->setStyleSheet(colorButtonStyle());
-    m_font = new DispFontSelectButton();
-    m_font->setIconSize(QSize(160, 30));
-    m_font->setStyleSheet(QStringLiteral("background:transparent;border:1px solid gray;"));
-    if (BaseInfoConfig().language() <= 1)
-        m_font->setFont(defaultTextFont(kPagePointSize));
+    m_textColor = PropertyPage::textColorButton(kTextColor);
+    m_font = PropertyPage::fontButton(kPagePointSize);
     grid->addWidget(m_textColor, 2, 0);
     grid->addWidget(m_font, 2, 1, 1, 3);
 
@@ -156,8 +106,7 @@ void DispArcBox::buildPage()
 
     auto addColorRow = [&](const char* text, int row, const QColor& color) {
         addRowLabel(grid, text, row);
-        auto* button = new DispColorSelectButton(QString::fromLatin1(kColorButtonImage), color);
-        button->setStyleSheet(colorButtonStyle());
+        auto* button = PropertyPage::textColorButton(color);
         grid->addWidget(button, row, 1);
         return button;
     };
@@ -173,17 +122,15 @@ void DispArcBox::buildPage()
 
     m_transparent = new QCheckBox(classText("Transparent"));
     m_roundCap = new QCheckBox(classText("RoundCap"));
+    m_texts.add(m_transparent, "Transparent");
+    m_texts.add(m_roundCap, "RoundCap");
     grid->addWidget(m_transparent, 9, 0);
     grid->addWidget(m_roundCap, 9, 1);
 
     addRowLabel(grid, "TransParent:", 10);
-    m_opacity = new QSlider(Qt::Horizontal);
-    m_opacity->setRange(0, 100);
-    m_opacity->setFixedSize(140, 20);
-    m_opacity->setValue(0);
-    m_opacityLabel = new QLabel(QStringLiteral("0%"));
-    grid->addWidget(m_opacity, 10, 1);
-    grid->addWidget(m_opacityLabel, 10, 2);
+    m_opacity = PropertyPage::opacityRow(140);
+    grid->addWidget(m_opacity.slider, 10, 1);
+    grid->addWidget(m_opacity.label, 10, 2);
 
     grid->setRowStretch(11, 3);
 }
@@ -222,7 +169,7 @@ void DispArcBox::connectPage()
         if (DispArcWidget* arc = currentArc())
             arc->progressBar()->setRoundCap(on);
     });
-    connect(m_opacity, &QSlider::valueChanged, this, &DispArcBox::onOpacityMoved);
+    connect(m_opacity.slider, &QSlider::valueChanged, this, &DispArcBox::onOpacityMoved);
 }
 
 DispArcWidget* DispArcBox::currentArc()
@@ -247,8 +194,10 @@ void DispArcBox::onSensorChosen(int index)
     arc->setSensorItem(index);
     entry->maximum = PanelEntry::kDefaultMaximum;
     arc->setMaxValue(PanelEntry::kDefaultMaximum);
-    const QSignalBlocker blocker(m_maxValue);
-    m_maxValue->setText(QString::number(PanelEntry::kDefaultMaximum));
+    if (page()) {
+        const QSignalBlocker blocker(m_maxValue);
+        m_maxValue->setText(QString::number(PanelEntry::kDefaultMaximum));
+    }
 }
 
 void DispArcBox::onMaximumTyped(const QString& text)
@@ -265,7 +214,7 @@ void DispArcBox::onMaximumTyped(const QString& text)
 
 void DispArcBox::onOpacityMoved(int percent)
 {
-    m_opacityLabel->setText(QString::number(percent) + QLatin1Char('%'));
+    PropertyPage::showPercent(m_opacity.label, percent);
     if (DispArcWidget* arc = currentArc())
         arc->setOpacity(percent / 100.0);
 }
@@ -273,12 +222,12 @@ void DispArcBox::onOpacityMoved(int percent)
 void DispArcBox::fillPage(const PanelEntry& entry, PageRows rows)
 {
     auto* arc = qobject_cast<DispArcWidget*>(entry.item.data());
-    if (!arc || !m_page)
+    if (!arc || !page())
         return;
     const DispCircularProgressBar* ring = arc->progressBar();
     // Showing an arc changes neither the arc nor its entry: no handler may run.
     const QSignalBlocker b1(m_sensorList), b2(m_size), b3(m_lineWidth), b4(m_maxValue), b5(m_transparent),
-        b6(m_roundCap), b7(m_opacity);
+        b6(m_roundCap);
 
     if (rows & RowText) {
         m_textColor->setColor(ring->textColor());
@@ -302,15 +251,10 @@ void DispArcBox::fillPage(const PanelEntry& entry, PageRows rows)
         m_transparent->setChecked(ring->isTransparent());
         m_roundCap->setChecked(ring->roundCap());
     }
-    if (rows & RowOpacity) {
-        // Rounded: 0.29 is 28.999... in binary, and truncating would show (and, once
-        // touched, store) one percent less than the arc has.
-        const int percent = qRound(arc->opacity() * 100.0);
-        m_opacity->setValue(percent);
-        m_opacityLabel->setText(QString::number(percent) + QLatin1Char('%'));
-    }
+    if (rows & RowOpacity)
+        PropertyPage::fillOpacity(m_opacity, arc->opacity());
     if (rows & RowSensor)
-        m_sensorList->setCurrentIndex(entry.sensorKind >= 0 && entry.sensorKind < m_sensorList->count() ? entry.sensorKind : -1);
+        PropertyPage::fillIndex(m_sensorList, entry.sensorKind);
     if (rows & RowMaximum)
         m_maxValue->setText(QString::number(entry.maximum));
 }
@@ -324,18 +268,14 @@ QGraphicsObject* DispArcBox::makeItem()
         return nullptr;
     DispArcWidget* arc = canvas->addArcWidget(QPointF(0, 0));
     DispCircularProgressBar* ring = arc->progressBar();
-    if (m_page) {
-        if (BaseInfoConfig().language() <= 1)
-            m_font->setFont(defaultTextFont(kNewItemPointSize));
-        m_textColor->setColor(kTextColor);
-        ring->setTextFont(m_font->font());
-        ring->setTextColor(m_textColor->color());
-    } else {
-        QFont font = defaultTextFont(kNewItemPointSize);
-        font.setPixelSize(int(kNewItemPointSize * devicePixelRatioF()));
-        ring->setTextFont(font);
-        ring->setTextColor(kTextColor);
-    }
+    const PropertyPage::NewItemStyle style = PropertyPage::newItemStyle(
+        page() ? m_textColor : nullptr, page() ? m_font : nullptr, kTextColor, kNewItemPointSize, devicePixelRatioF());
+    ring->setTextFont(style.font.value_or([this] {
+        QFont other;
+        other.setPixelSize(int(kNewItemPointSize * devicePixelRatioF()));
+        return other;
+    }()));
+    ring->setTextColor(style.color);
     return arc;
 }
 
@@ -348,10 +288,8 @@ void DispArcBox::onEntryAdded(PanelEntry& entry)
     arc->setSensorItem(0);
     entry.maximum = PanelEntry::kDefaultMaximum;
     arc->setMaxValue(PanelEntry::kDefaultMaximum);
-    if (m_page) {
-        const QSignalBlocker blocker(m_maxValue);
-        m_maxValue->setText(QString::number(PanelEntry::kDefaultMaximum));
-    }
+    const QSignalBlocker blocker(m_maxValue);
+    m_maxValue->setText(QString::number(PanelEntry::kDefaultMaximum));
 }
 
 void DispArcBox::onEntryRebuilt(PanelEntry& entry)
@@ -416,13 +354,9 @@ void DispArcBox::applyGroup(const SectionGroup& stored, PanelEntry& entry)
 
 void DispArcBox::retranslatePage()
 {
-    if (!m_page)
+    m_texts.retranslate(traits().languageContext);
+    if (!page())
         return;
-    m_pageTitle->setText(languageText(traits().headerTitle));
-    for (const auto& row : qAsConst(m_rowLabels))
-        row.first->setText(languageText(row.second));
-    m_transparent->setText(languageText("Transparent"));
-    m_roundCap->setText(languageText("RoundCap"));
     const QStringList names = SensorItemKinds::names();
     for (int i = 0; i < names.size() && i < m_sensorList->count(); ++i)
         m_sensorList->setItemText(i, QCoreApplication::translate(SensorItemKinds::translationContext(),
@@ -442,5 +376,5 @@ DispColorSelectButton* DispArcBox::gradientColorButton() const { return m_gradie
 QLineEdit* DispArcBox::maxValueField() const { return m_maxValue; }
 QCheckBox* DispArcBox::transparentBox() const { return m_transparent; }
 QCheckBox* DispArcBox::roundCapBox() const { return m_roundCap; }
-QSlider* DispArcBox::opacitySlider() const { return m_opacity; }
-QLabel* DispArcBox::opacityLabel() const { return m_opacityLabel; }
+QSlider* DispArcBox::opacitySlider() const { return m_opacity.slider; }
+QLabel* DispArcBox::opacityLabel() const { return m_opacity.label; }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DispItemPanel.h"
-
-#include <QPointer>
+#include "PropertyPage.h"
 
 class DispArcWidget;
 class DispColorSelectButton;
@@ -40,9 +39,7 @@ public:
     DispArcBox(DispScene* scene, QWidget* parent = nullptr);
     ~DispArcBox() override;
 
-    // The property page (property tab 5). It is made with the panel; the first call hands
-    // it over to the caller, later calls return it again while it lives.
-    QWidget* createEditWidget() override;
+    // The property page (property tab 5) is made with the panel: createEditWidget.
 
     // The page's controls, for the home page's layout checks and tests.
     QComboBox* sensorList() const;
@@ -74,17 +71,12 @@ private:
     void connectPage();
     QLabel* addRowLabel(QGridLayout* grid, const char* text, int row);
     DispArcWidget* currentArc();
-    // The text font "Add" gives a new ring, by the language setting.
-    QFont defaultTextFont(int pointSize) const;
     void applyGradient();
     void onSensorChosen(int index);
     void onMaximumTyped(const QString& text);
     void onOpacityMoved(int percent);
 
-    QPointer<QWidget> m_page;
-    bool m_pageHandedOver = false;
-    QLabel* m_pageTitle = nullptr;
-    QList<QPair<QLabel*, const char*>> m_rowLabels;
+    TranslatedTexts m_texts;
     QComboBox* m_sensorList = nullptr;
     DispColorSelectButton* m_textColor = nullptr;
     DispFontSelectButton* m_font = nullptr;
@@ -96,6 +88,5 @@ private:
     QLineEdit* m_maxValue = nullptr;
     QCheckBox* m_transparent = nullptr;
     QCheckBox* m_roundCap = nullptr;
-    QSlider* m_opacity = nullptr;
-    QLabel* m_opacityLabel = nullptr;
+    PropertyPage::OpacityRow m_opacity;
 };

@@ -5,6 +5,7 @@
 #include "DispScene.h"
 #include "DispWidget.h"
 #include "ListItemStrip.h"
+#include "PropertyPage.h"
 #include "RecordStream.h"
 #include "StoredPanelEntry.h"
 
@@ -39,15 +40,6 @@ QString itemButtonStyle(const EditorPanelTraits& traits)
         .arg(QString::fromLatin1(traits.itemImage), QString::fromLatin1(traits.itemPressedImage));
 }
 
-QString switchStyle()
-{
-    return QStringLiteral(
-        "QCheckBox{background:transparent;}"
-        "QCheckBox::indicator{width:40px;height:20px;}"
-        "QCheckBox::indicator:unchecked{image:url(:/images/home/close.png);}"
-        "QCheckBox::indicator:checked{image:url(:/images/home/open.png);}");
-}
-
 // Takes an item off its canvas and deletes it once control is back in the event loop;
 // an item that runs a thread of its own stops it first.
 void removeFromCanvas(QGraphicsObject* item)
@@ -80,21 +72,26 @@ DispItemPanel::DispItemPanel(const EditorPanelTraits& traits, DispScene* scene, 
         m_strip = new BoxItemStrip(addButton);
 
     auto* header = new QWidget();
-    header->setMinimumSize(355, 30);
+    // A row of buttons sizes itself; a list strip's header keeps the list's width.
+    if (traits.strip == StripKind::List)
+        header->setMinimumSize(355, 30);
     header->setStyleSheet(QStringLiteral("background-color: transparent;"));
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     m_title = new QLabel(classText(traits.headerTitle));
     m_title->setStyleSheet(QStringLiteral("font-size:12px;"));
     m_switch = new QCheckBox();
-    m_switch->setStyleSheet(switchStyle());
+    m_switch->setStyleSheet(PropertyPage::switchStyle());
     m_switch->setChecked(false);
     headerLayout->addWidget(m_title);
     headerLayout->addStretch();
     headerLayout->addWidget(m_switch);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 0, 0, 0);
+    if (traits.strip == StripKind::List)
+        layout->setContentsMargins(15, 0, 0, 0);
+    else
+        layout->setContentsMargins(5, 0, 0, 10);
     layout->addWidget(header);
     layout->addWidget(m_strip);
 
@@ -103,7 +100,27 @@ DispItemPanel::DispItemPanel(const EditorPanelTraits& traits, DispScene* scene, 
     connectCanvasSignals(scene);
 }
 
-DispItemPanel::~DispItemPanel() = default;
+DispItemPanel::~DispItemPanel()
+{
+    if (!m_pageHandedOver)
+        delete m_page.data();
+}
+
+QWidget* DispItemPanel::createEditWidget()
+{
+    m_pageHandedOver = true;
+    return m_page.data();
+}
+
+void DispItemPanel::setPage(QWidget* page)
+{
+    m_page = page;
+}
+
+QWidget* DispItemPanel::page() const
+{
+    return m_page.data();
+}
 
 // ---------------------------------------------------------------- state
 
@@ -158,6 +175,11 @@ void DispItemPanel::retranslateUi()
 {
     m_title->setText(languageText(traits().headerTitle));
     retranslatePage();
+}
+
+QGraphicsObject* DispItemPanel::makePartner()
+{
+    return nullptr;
 }
 
 void DispItemPanel::onEntryAdded(PanelEntry&)
@@ -263,15 +285,23 @@ void DispItemPanel::createNewItemBox()
         return;
     if (m_entries.isEmpty() && !m_switch->isChecked())
         m_switch->setChecked(true);
+    QGraphicsObject* partner = makePartner();
     QGraphicsObject* item = makeItem();
-    if (!item)
+    if (!item) {
+        removeFromCanvas(partner);
         return;
-    if (traits().newItemVisibility == NewItemVisibility::FollowsSwitch)
+    }
+    if (traits().newItemVisibility == NewItemVisibility::FollowsSwitch) {
         item->setVisible(m_switch->isChecked());
+        if (partner)
+            partner->setVisible(m_switch->isChecked());
+    }
 
     PanelEntry entry;
     entry.button = makeItemButton(ButtonOrigin::Added);
     entry.item = item;
+    entry.partner = partner;
+    entry.hadPartner = partner != nullptr;
     m_strip->insertItemButton(entry.button);
     m_entries.append(entry);
     watchItems(entry);
@@ -324,6 +354,13 @@ void DispItemPanel::onDeleteSelectItem(QGraphicsItem* item)
     const int index = indexOfItem(item);
     if (index < 0)
         return;
+    // The canvas deletes what is selected; the other item of a pair would stay behind,
+    // listed by no panel and saved in no theme, unless it is selected too.
+    const PanelEntry& entry = m_entries.at(index);
+    for (QGraphicsObject* half : {entry.item.data(), entry.partner.data()}) {
+        if (half && static_cast<QGraphicsItem*>(half) != item && !half->isSelected())
+            removeFromCanvas(half);
+    }
     removeEntry(index, PanelPath::SceneDelete);
 }
 

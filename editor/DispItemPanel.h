@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 
 #include <memory>
 
@@ -54,6 +55,11 @@ public:
 
     void retranslateUi() override;
 
+    // The property page, made with the panel: the first call hands it over to the caller
+    // (the home page's property tabs), later calls return it again while it lives. Null
+    // for a panel without a page.
+    QWidget* createEditWidget() override;
+
     // --- theme section
     // The whole section, length included: tag, switch, count and one group per entry
     // whose item still exists (the count is always the number of groups written).
@@ -100,6 +106,10 @@ protected:
     // Makes one item of the kind on the edited canvas, through its factory, with the
     // kind's defaults; null when none can be made.
     virtual QGraphicsObject* makeItem() = 0;
+    // Kinds whose entries hold a pair of items make the second one (PanelEntry::partner)
+    // here, just before makeItem. It is watched, shown and hidden by the switch and
+    // deleted with the entry like the item. Base: none.
+    virtual QGraphicsObject* makePartner();
     // A new entry has become current (Add); the panel sets what it keeps for it.
     virtual void onEntryAdded(PanelEntry& entry);
     // An entry rebuilt from a canvas record takes back what the item alone knows.
@@ -119,6 +129,9 @@ protected:
     PanelEntry* currentEntry();
     // Whether a stored object name belongs to this kind.
     bool acceptsItemName(const QString& name) const;
+    // The panel keeps its page until createEditWidget hands it over.
+    void setPage(QWidget* page);
+    QWidget* page() const;
 
 private slots:
     void onSwitchToggled(bool on);
@@ -149,4 +162,6 @@ private:
     ItemStrip* m_strip = nullptr;
     QList<PanelEntry> m_entries;
     int m_current = -1;
+    QPointer<QWidget> m_page;
+    bool m_pageHandedOver = false;
 };

@@ -1,23 +1,136 @@
 #include "EditorPanelTraits.h"
 
 #include "DispScene.h"
+#include "DispSystemInfoBox.h"
+#include "DispTextWidget.h"
 #include "DispWidget.h"
 #include "ThemeSectionTag.h"
 
 namespace {
 
-QList<QGraphicsObject*> arcKindItems(const DispScene& canvas)
+// A finder's items without its null entries (a name of the kind on an item of another
+// type).
+template <class T>
+QList<QGraphicsObject*> nonNull(const QList<T*>& items)
 {
     QList<QGraphicsObject*> found;
-    for (DispWidget* item : canvas.arcItems()) {
+    for (T* item : items) {
         if (item)
             found.append(item);
     }
     return found;
 }
 
+QList<QGraphicsObject*> arcKindItems(const DispScene& canvas)
+{
+    return nonNull(canvas.arcItems());
+}
+
+QList<QGraphicsObject*> textKindItems(const DispScene& canvas)
+{
+    return nonNull(canvas.textItems());
+}
+
+QList<QGraphicsObject*> dataKindItems(const DispScene& canvas)
+{
+    return nonNull(canvas.dataItems());
+}
+
+QList<QGraphicsObject*> dateKindItems(const DispScene& canvas)
+{
+    return nonNull(canvas.dateItems());
+}
+
+// Every path fills the whole page: after "Add" and after a deletion too, so the page never
+// shows another entry's values while its edits go to the current one.
+constexpr std::array<PageRows, size_t(PanelPath::Count)> kFillEverything = {
+    kAllRows, kAllRows, kAllRows, kAllRows, kAllRows, kAllRows, kAllRows, kAllRows};
+
+// The same for the system information panel, whose colour, font and opacity come from the
+// value item, and from the name item after a canvas switch and a section load.
+constexpr PageRows kFromValueItem = DispSystemInfoBox::kRowsFromValueItem;
+constexpr std::array<PageRows, size_t(PanelPath::Count)> kFillPairs = {
+    kFromValueItem, // Add
+    kFromValueItem, // ButtonClick
+    kFromValueItem, // SceneSelect
+    kFromValueItem, // SceneDelete
+    kFromValueItem, // MenuDelete
+    kFromValueItem, // RebuiltMenuDelete
+    kAllRows,       // SwitchScene
+    kAllRows,       // SectionLoad
+};
+
 // One row per panel kind; later panels add theirs.
 const EditorPanelTraits kPanelTraits[] = {
+    {
+        EditorPanelKind::CustomText,
+        ThemeSectionTag::kCustomText,
+        5,
+        "customText",
+        1,
+        "DispCustomTextBox",
+        "dispcustomtextbox",
+        "Custom Text",
+        ":/images/home/mode_bg.png",
+        ":/images/home/mode_bg_pressed.png",
+        "Text",
+        ":/images/home/text.png",
+        ":/images/home/text_pressed.png",
+        "text_",
+        StripKind::Box,
+        SelectionMatch::ItemItself,
+        NewItemVisibility::FollowsSwitch,
+        RebuiltCheck::StaysChecked,
+        &DispScene::customTextBlock,
+        textKindItems,
+        kFillEverything,
+    },
+    {
+        EditorPanelKind::SystemInfo,
+        ThemeSectionTag::kSystemInfo,
+        20,
+        "systemSensor",
+        2,
+        "DispSystemInfoBox",
+        "dispsysteminfobox",
+        "System Info",
+        ":/images/home/mode_bg.png",
+        ":/images/home/mode_bg_pressed.png",
+        "Sensor",
+        ":/images/home/data.png",
+        ":/images/home/data_pressed.png",
+        "data_",
+        StripKind::List,
+        SelectionMatch::ParentItem,
+        NewItemVisibility::FollowsSwitch,
+        RebuiltCheck::StaysChecked,
+        &DispScene::systemInfoBlock,
+        dataKindItems,
+        kFillPairs,
+    },
+    {
+        EditorPanelKind::DateTime,
+        ThemeSectionTag::kDateTime,
+        5,
+        "timeDisplay",
+        3,
+        "DispTimeBox",
+        "disptimebox",
+        "Date Display",
+        ":/images/home/mode_bg.png",
+        ":/images/home/mode_bg_pressed.png",
+        "Date",
+        ":/images/home/date.png",
+        ":/images/home/date_pressed.png",
+        "date_",
+        StripKind::Box,
+        SelectionMatch::ParentItem,
+        NewItemVisibility::FollowsSwitch,
+        RebuiltCheck::StaysChecked,
+        &DispScene::dateTimeBlock,
+        dateKindItems,
+        kFillEverything,
+    },
     {
         EditorPanelKind::Arc,
         ThemeSectionTag::kArcs,

@@ -39,7 +39,9 @@ void DispLabelWidget::setColor(const QColor& color)
 
 QFont DispLabelWidget::font() const
 {
-    return m_label->font();
+    // As set, not as the label resolved it against the application's font: a theme
+    // saved again must carry the font it was given, whatever the desktop's font is.
+    return m_fontSet ? m_font : m_label->font();
 }
 
 void DispLabelWidget::setFont(const QFont& font)
@@ -48,6 +50,8 @@ void DispLabelWidget::setFont(const QFont& font)
     if (shown.pointSize() != -1)
         shown.setPixelSize(shown.pointSize());
     m_label->setFont(shown);
+    m_font = shown;
+    m_fontSet = true;
     fitLabel();
 }
 
@@ -79,7 +83,7 @@ QGridLayout* DispLabelWidget::createAttributeLayout()
 
     auto* fontButton = new DispFontSelectButton();
     fontButton->setIconSize(QSize(150, 30));
-    fontButton->setFont(m_label->font());
+    fontButton->setFont(font());
     grid->addWidget(fontButton, row, 1, 1, -1);
     connect(fontButton, &DispFontSelectButton::fontChanged, this,
             [this, fontButton](const QFont&) { setFont(fontButton->font()); });

@@ -47,6 +47,8 @@ private:
     void fitLabel();
 
     QLabel* m_label = nullptr;
+    QFont m_font;
+    bool m_fontSet = false;
     QColor m_textColor = Qt::black;
     QColor m_backgroundColor = Qt::transparent;
 };

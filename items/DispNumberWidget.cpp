@@ -50,10 +50,16 @@ void DispNumberWidget::setItemPos(const QPointF& pos)
 
 void DispNumberWidget::updateDisplay()
 {
+    // A name item is bound to nothing: no binding to look for, once a second.
+    if (m_sensorItem == kUnbound)
+        return;
     const SensorValueLookup::Result result = SensorValueLookup::lookup(m_sensorItem);
     if (result.outcome == SensorValueLookup::Outcome::Unchanged)
         return;
-    setText(SensorValueLookup::numberText(result));
+    // The same text again would only lay the label out again.
+    const QString shown = SensorValueLookup::numberText(result);
+    if (shown != text())
+        setText(shown);
 }
 
 QGridLayout* DispNumberWidget::createAttributeLayout()

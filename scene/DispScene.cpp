@@ -3,8 +3,12 @@
 #include "DebugLog.h"
 #include "Disp3DWidget.h"
 #include "DispArcWidget.h"
+#include "DispDateTimeComp.h"
+#include "DispDateWidget.h"
 #include "DispNumberWidget.h"
 #include "DispTextWidget.h"
+#include "DispTimeWidget.h"
+#include "DispWeekdayWidget.h"
 #include "DispWidget.h"
 #include "FrameShaper.h"
 #include "PanelProducts.h"
@@ -67,6 +71,15 @@ void dropArc(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addArcWidget(event.scenePos());
 }
 
+// A date, a time and a weekday item stacked at the drop, the date item selected.
+void dropDateTime(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.clearSelection();
+    DispDateTimeComp trio(nullptr, event.scenePos());
+    trio.addToScene(&canvas);
+    trio.select();
+}
+
 void drop3D(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
 {
     canvas.addDroppedItem(new Disp3DWidget(nullptr, canvas.sensorManager()), event.scenePos());
@@ -77,6 +90,7 @@ const DropKind kDropKinds[] = {
     {"Text", dropText},
     {"Number", dropNumber},
     {"Arc", dropArc},
+    {"DateTime", dropDateTime},
     {"Weather", nullptr},
     {"3D", drop3D},
 };
@@ -192,6 +206,30 @@ DispArcWidget* DispScene::addArcWidget(const QPointF& pos)
 {
     clearSelection();
     auto* item = new DispArcWidget(nullptr, m_sensorManager);
+    placeItem(item, pos);
+    return item;
+}
+
+DispDateWidget* DispScene::addDateWidget(const QString& name, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispDateWidget(nullptr, name);
+    placeItem(item, pos);
+    return item;
+}
+
+DispTimeWidget* DispScene::addTimeWidget(const QString& name, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispTimeWidget(nullptr, name);
+    placeItem(item, pos);
+    return item;
+}
+
+DispWeekdayWidget* DispScene::addWeekdayWidget(const QString& name, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispWeekdayWidget(nullptr, name);
     placeItem(item, pos);
     return item;
 }

@@ -12,9 +12,12 @@
 #include <QString>
 
 class DispArcWidget;
+class DispDateWidget;
 class DispNumberWidget;
 class DispSensorManager;
 class DispTextWidget;
+class DispTimeWidget;
+class DispWeekdayWidget;
 class DispWidget;
 class QGraphicsObject;
 class QTimer;
@@ -48,6 +51,11 @@ public:
     DispNumberWidget* addNumberWidget(const QString& name, const QPointF& pos);
     // "arc_N", bound to kind 0.
     DispArcWidget* addArcWidget(const QPointF& pos);
+    // "date" + name, or "date_N"; "time" + name, or "time_N"; "weekday" + name, or
+    // "weekday_N". Each shows its text at once.
+    DispDateWidget* addDateWidget(const QString& name, const QPointF& pos);
+    DispTimeWidget* addTimeWidget(const QString& name, const QPointF& pos);
+    DispWeekdayWidget* addWeekdayWidget(const QString& name, const QPointF& pos);
     // An item made by a drop, for kinds without a factory: placed as the factories do.
     void addDroppedItem(QGraphicsItem* item, const QPointF& pos);
 

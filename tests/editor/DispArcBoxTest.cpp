@@ -98,23 +98,7 @@ QByteArray styleWithText(const QColor& text)
 // The font "Add" gives a new ring with language 0: 16 points shown as 16 pixels.
 QByteArray newRingFontBytes()
 {
-    return StreamBytes()
-        .string(QStringLiteral("Microsoft YaHei"))
-        .nullString() // style name
-        .f64(-1.0)    // point size: none, the font is in pixels
-        .i32(16)      // pixel size
-        .u8(5)        // style hint: any
-        .u16(1)       // style strategy: default
-        .u8(0)
-        .u8(50)       // weight: normal
-        .u8(0x10)     // bits: kerning
-        .u16(0)       // stretch: any
-        .u8(0x01)     // extended bits: ignore pitch
-        .i32(0)       // letter spacing
-        .i32(0)       // word spacing
-        .u8(0)        // hinting preference
-        .u8(0)        // capitalisation
-        .bytes();
+    return StreamBytes().pixelFont(QStringLiteral("Microsoft YaHei"), 16).bytes();
 }
 
 // Section 133 with one arc, written out by hand: name, geometry, text colour, the

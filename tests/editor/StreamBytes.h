@@ -43,6 +43,26 @@ public:
     {
         return u8(1).u16(quint16(a * 0x101)).u16(quint16(r * 0x101)).u16(quint16(g * 0x101)).u16(quint16(b * 0x101)).u16(0);
     }
+    // A font of the family in pixels, as version 18 writes one made from points and given
+    // a pixel size (what the font button makes of a panel's default font).
+    StreamBytes& pixelFont(const QString& family, int pixels)
+    {
+        return string(family)
+            .nullString() // style name
+            .f64(-1.0)    // point size: none, the font is in pixels
+            .i32(pixels)
+            .u8(5)        // style hint: any
+            .u16(1)       // style strategy: default
+            .u8(0)
+            .u8(50)       // weight: normal
+            .u8(0x10)     // bits: kerning
+            .u16(0)       // stretch: any
+            .u8(0x01)     // extended bits: ignore pitch
+            .i32(0)       // letter spacing
+            .i32(0)       // word spacing
+            .u8(0)        // hinting preference
+            .u8(0);       // capitalisation
+    }
     StreamBytes& byteArray(const QByteArray& bytes)
     {
         i32(bytes.size());

@@ -8,6 +8,9 @@
 #include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "DispArcBox.h"
+#include "DispDateWidget.h"
+#include "DispItemPanel.h"
+#include "ItemStrip.h"
 #include "DispScene.h"
 #include "DispSceneView.h"
 #include "DispSettingWidget.h"
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -72,6 +76,7 @@ private slots:
     void cleanup();
 
     void treeHoldsThePanelsAndListsThatExist();
+    void addOnTheDatePanelPutsTodayAtTheTopLeft();
     void activePanelRows_data();
     void activePanelRows();
     void surfacePairAndItemPanelsLeaveEachOtherAlone();
@@ -133,19 +138,46 @@ void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
     QVERIFY(!home->portraitButtonChecked());
 
     // The panel list has a row for each panel that exists; the property tabs keep all
-    // eight places, the arc page at tab 5; the background page's place is shown.
-    QCOMPARE(widgets.panelList->count(), 1);
-    QListWidgetItem* arcRow = widgets.panelList->item(0);
-    QCOMPARE(arcRow->text(), QString::fromLatin1(EditorPanelTraits::find(EditorPanelKind::Arc)->itemTypeName));
-    QCOMPARE(widgets.panelList->itemWidget(arcRow), static_cast<QWidget*>(home->arcBox()));
-    QCOMPARE(arcRow->sizeHint().height(), HomePageLayout::kPanelRowHeight);
+    // eight places, each panel's page at its kind's tab; the background page's place is
+    // shown. Every panel starts on the default canvas, and the theme library writes and
+    // reads each one's section through it.
+    const QList<EditorPanelKind> built = {EditorPanelKind::CustomText, EditorPanelKind::SystemInfo,
+                                          EditorPanelKind::DateTime, EditorPanelKind::Arc};
+    QCOMPARE(widgets.panelList->count(), built.size());
     QCOMPARE(widgets.propertyTabs->count(), ActivePanelRule::kPanelCount);
-    QCOMPARE(widgets.propertyTabs->widget(5), home->arcBox()->createEditWidget());
     QCOMPARE(home->propertyTabIndex(), 0);
-    for (EditorPanelKind kind : ActivePanelRule::allKinds())
-        QCOMPARE(home->editorPanel(kind) != nullptr, kind == EditorPanelKind::Arc);
-    // The theme library writes and reads the arc section through the arc panel.
-    QCOMPARE(home->arcBox()->scene(), home->defaultScene());
+    QCOMPARE(home->editorPanel(EditorPanelKind::Arc), static_cast<DispEditorPanel*>(home->arcBox()));
+    for (EditorPanelKind kind : ActivePanelRule::allKinds()) {
+        DispEditorPanel* panel = home->editorPanel(kind);
+        QCOMPARE(panel != nullptr, built.contains(kind));
+        if (!panel)
+            continue;
+        QListWidgetItem* row = panelRow(home, QString::fromLatin1(EditorPanelTraits::find(kind)->itemTypeName));
+        QVERIFY(row);
+        QCOMPARE(widgets.panelList->itemWidget(row), static_cast<QWidget*>(panel));
+        QCOMPARE(row->sizeHint().height(), HomePageLayout::kPanelRowHeight);
+        QCOMPARE(widgets.propertyTabs->widget(ActivePanelRule::propertyTab(kind)), panel->createEditWidget());
+        QCOMPARE(panel->scene(), home->defaultScene());
+    }
+}
+
+void HomePageLayoutTest::addOnTheDatePanelPutsTodayAtTheTopLeft()
+{
+    DispHomePage* home = mRig->home;
+    auto* dates = qobject_cast<DispItemPanel*>(home->editorPanel(EditorPanelKind::DateTime));
+    QVERIFY(dates);
+    dates->strip()->addButton()->click();
+    QVERIFY(dates->isPressed());
+    QCOMPARE(home->propertyTabIndex(), ActivePanelRule::propertyTab(EditorPanelKind::DateTime));
+    const QList<DispWidget*> onCanvas = home->defaultScene()->dateItems();
+    QCOMPARE(onCanvas.size(), 1);
+    auto* date = qobject_cast<DispDateWidget*>(onCanvas.first());
+    QVERIFY(date);
+    QCOMPARE(date->pos(), QPointF(0, 0));
+    QCOMPARE(date->color(), QColor(255, 0, 0));
+    // Today, unless the day turned between the two readings.
+    QVERIFY(date->text() == QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))
+            || date->text() == QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 void HomePageLayoutTest::activePanelRows_data()

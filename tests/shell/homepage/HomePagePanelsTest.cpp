@@ -7,6 +7,7 @@
 #include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "DispArcBox.h"
+#include "DispItemPanel.h"
 #include "DispScene.h"
 #include "DispSensorManager.h"
 #include "DispSettingWidget.h"
@@ -136,16 +137,21 @@ void HomePagePanelsTest::arcPanelFollowsDeviceSwitches()
     const DeviceRecord* b = waitForSetUp(QStringLiteral("ttyEMUB"));
     QVERIFY(a && b);
     DispArcBox* arcs = mRig->home->arcBox();
+    auto* dates = qobject_cast<DispItemPanel*>(mRig->home->editorPanel(EditorPanelKind::DateTime));
+    QVERIFY(dates);
 
-    // A gets two arcs, B three.
+    // A gets two arcs and a date, B three arcs.
     select(QStringLiteral("DISPLAY_ttyEMUA"));
     QCOMPARE(mRig->home->currentDevice(), a);
     QCOMPARE(arcs->scene(), a->scene);
     arcs->createNewItemBox();
     arcs->createNewItemBox();
+    dates->createNewItemBox();
     select(QStringLiteral("DISPLAY_ttyEMUB"));
     QCOMPARE(arcs->scene(), b->scene);
     QCOMPARE(arcs->itemCount(), 0);
+    QCOMPARE(dates->scene(), b->scene);
+    QCOMPARE(dates->itemCount(), 0);
     for (int i = 0; i < 3; ++i)
         arcs->createNewItemBox();
     QCOMPARE(mRig->library->scene(), b->scene);
@@ -156,6 +162,8 @@ void HomePagePanelsTest::arcPanelFollowsDeviceSwitches()
     QCOMPARE(arcs->itemCount(), 2);
     QCOMPARE(a->scene->arcItems().size(), 2);
     QCOMPARE(b->scene->arcItems().size(), 3);
+    QCOMPARE(dates->itemCount(), 1);
+    QCOMPARE(dates->entryAt(0).item->scene(), static_cast<QGraphicsScene*>(a->scene));
     QCOMPARE(mRig->library->currentDevice()->name, QStringLiteral("ttyEMUA"));
     QCOMPARE(mRig->library->scene(), a->scene);
     for (int i = 0; i < arcs->itemCount(); ++i)

@@ -7,6 +7,7 @@
 #include "BackgroundSection.h"
 #include "BaseInfoConfig.h"
 #include "DispArcBox.h"
+#include "DispItemPanel.h"
 #include "DispScene.h"
 #include "DispThemeList.h"
 #include "DispWidget.h"
@@ -136,8 +137,13 @@ void HomePageThemeTest::themeSavedAndLoadedThroughTheControls()
     const QString official = ThemeFolders::officialFolder(480, 320);
     widgets.editButton->click();
 
-    // One arc, saved as "one" in the shown (landscape) list.
+    // One arc, saved as "one" in the shown (landscape) list, with one text, one sensor
+    // pair and one date.
     addArcs(1);
+    const QList<EditorPanelKind> others = {EditorPanelKind::CustomText, EditorPanelKind::SystemInfo,
+                                           EditorPanelKind::DateTime};
+    for (EditorPanelKind kind : others)
+        qobject_cast<DispItemPanel*>(home->editorPanel(kind))->createNewItemBox();
     saveAs(QStringLiteral("one"));
     QCOMPARE(mRig->dialogs.shown, QStringList{QStringLiteral("Information|Save Finish")});
     const QString one = themeFile(official, QStringLiteral("one"));
@@ -159,6 +165,11 @@ void HomePageThemeTest::themeSavedAndLoadedThroughTheControls()
     QCOMPARE(record->lastTheme, one);
     QCOMPARE(record->scene->arcItems().size(), 1);
     QCOMPARE(home->arcBox()->itemCount(), 1);
+    for (EditorPanelKind kind : others)
+        QCOMPARE(qobject_cast<DispItemPanel*>(home->editorPanel(kind))->itemCount(), 1);
+    QCOMPARE(record->scene->textItems().size(), 1);
+    QCOMPARE(record->scene->dataItems().size(), 2);
+    QCOMPARE(record->scene->dateItems().size(), 1);
     QCOMPARE(home->themeName(), QStringLiteral("one"));
     QCOMPARE(home->defaultScene()->arcItems().size(), 0);
     // A loaded theme is shown locked, whatever the page.

@@ -31,18 +31,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/home/bg_picture.png"),
     QStringLiteral(":/images/home/bg_picture_pressed.png"),
 
-    // custom text panel
-    QStringLiteral(":/images/home/text.png"),
-    QStringLiteral(":/images/home/text_pressed.png"),
-
-    // system information panel
-    QStringLiteral(":/images/home/data.png"),
-    QStringLiteral(":/images/home/data_pressed.png"),
-
-    // date and time panel
-    QStringLiteral(":/images/home/date.png"),
-    QStringLiteral(":/images/home/date_pressed.png"),
-
     // bar panel
     QStringLiteral(":/images/home/bar.png"),
     QStringLiteral(":/images/home/bar_pressed.png"),

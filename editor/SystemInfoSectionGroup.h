@@ -1,0 +1,42 @@
+#pragma once
+
+#include "SectionGroup.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QDataStream;
+
+// One pair of theme section 130 in plain values: the name item's seven fields, the value
+// item's seven, the sensor kind and the three further integers.
+// Pure value type; any thread.
+class SystemInfoSectionGroup : public SectionGroup
+{
+public:
+    // What the section keeps of one number item.
+    struct Label
+    {
+        QString name;
+        QPointF position;
+        QColor color;
+        QFont font;
+        QString text;
+        double opacity = 1.0;
+        bool visible = true;
+    };
+
+    Label nameItem;
+    Label valueItem;
+    qint32 sensorKind = 0;
+    std::array<qint32, 3> further = {1, 11, 10};
+
+    void write(QDataStream& out) const;
+    // One pair from the stream; null when the stream fails, a position or opacity is not a
+    // finite number, or a font's size is one no one could have chosen.
+    static std::unique_ptr<SystemInfoSectionGroup> read(QDataStream& in);
+};

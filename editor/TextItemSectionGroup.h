@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SectionGroup.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+
+class QDataStream;
+
+// One text-like item of theme sections 129 (free text) and 131 (date and time) in plain
+// values: object name, position, text colour, font, text, opacity, and one index, the
+// effect (129) or the format (131). The text is the free text's own (line breaks kept)
+// or the date item's text when it was saved.
+// Pure value type; any thread.
+class TextItemSectionGroup : public SectionGroup
+{
+public:
+    QString name;
+    QPointF position;
+    QColor color;
+    QFont font;
+    QString text;
+    double opacity = 1.0;
+    qint32 index = 0;
+
+    void write(QDataStream& out) const;
+    // One group from the stream; null when the stream fails, the position or opacity is
+    // not a finite number, or the font's size is one no one could have chosen.
+    static std::unique_ptr<TextItemSectionGroup> read(QDataStream& in);
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+// An item panel on two device canvases, as the home page makes them, with its page, for
+// the tests of the panels: add, delete by menu or key, switch canvases, read sections.
+#include "DispScene.h"
+#include "ItemStrip.h"
+#include "PanelEntry.h"
+#include "SensorListFixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline QByteArray payloadOf(const QByteArray& section)
+{
+    return section.mid(4);
+}
+
+template <class Panel>
+struct PanelRig
+{
+    PanelRig()
+    {
+        a.setSceneRect(0, 0, 480, 480);
+        b.setSceneRect(0, 0, 320, 240);
+    }
+
+    template <class Item = QGraphicsObject>
+    Item* item(int index) const
+    {
+        return qobject_cast<Item*>(panel.entryAt(index).item.data());
+    }
+    template <class Item = QGraphicsObject>
+    Item* partner(int index) const
+    {
+        return qobject_cast<Item*>(panel.entryAt(index).partner.data());
+    }
+    QPushButton* button(int index) const { return panel.entryAt(index).button; }
+    void add(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            panel.createNewItemBox();
+    }
+    // "Delete" in the menu of the entry's button.
+    void deleteByMenu(int index)
+    {
+        QAction* remove = button(index)->template findChild<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(remove);
+        remove->trigger();
+        flushDeletes();
+    }
+    // The Delete key on the canvas with these items selected.
+    void deleteByKey(const QList<QGraphicsItem*>& selected)
+    {
+        a.clearSelection();
+        for (QGraphicsItem* each : selected)
+            each->setSelected(true);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(&a, &key);
+        flushDeletes();
+    }
+    // The entries' items in entry order.
+    QList<QGraphicsObject*> items() const
+    {
+        QList<QGraphicsObject*> all;
+        for (int i = 0; i < panel.itemCount(); ++i)
+            all.append(panel.entryAt(i).item.data());
+        return all;
+    }
+
+    std::unique_ptr<DispSensorManager> sensors = idleSensorManager();
+    DispScene a{sensors.get(), false};
+    DispScene b{sensors.get(), false};
+    Panel panel{&a};
+    std::unique_ptr<QWidget> page{panel.createEditWidget()};
+};
+
+// Translates every text as "context:text", so a test sees which context asked.
+class ContextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromUtf8(sourceText);
+    }
+};
