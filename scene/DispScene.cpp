@@ -5,6 +5,7 @@
 #include "DispArcWidget.h"
 #include "DispDateTimeComp.h"
 #include "DispDateWidget.h"
+#include "DispImageWidget.h"
 #include "DispNumberWidget.h"
 #include "DispTextWidget.h"
 #include "DispTimeWidget.h"
@@ -80,6 +81,11 @@ void dropDateTime(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     trio.select();
 }
 
+void dropImage(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addImageWidget(QString(), event.scenePos());
+}
+
 void drop3D(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
 {
     canvas.addDroppedItem(new Disp3DWidget(nullptr, canvas.sensorManager()), event.scenePos());
@@ -93,6 +99,7 @@ const DropKind kDropKinds[] = {
     {"DateTime", dropDateTime},
     {"Weather", nullptr},
     {"3D", drop3D},
+    {"Image", dropImage},
 };
 
 // What removeAllItems does with an item, by the first fragment its name contains.
@@ -230,6 +237,14 @@ DispWeekdayWidget* DispScene::addWeekdayWidget(const QString& name, const QPoint
 {
     clearSelection();
     auto* item = new DispWeekdayWidget(nullptr, name);
+    placeItem(item, pos);
+    return item;
+}
+
+DispImageWidget* DispScene::addImageWidget(const QString& nameSuffix, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispImageWidget(nullptr, nameSuffix);
     placeItem(item, pos);
     return item;
 }
@@ -428,10 +443,14 @@ void DispScene::deleteSelectedItems()
         refs.append(SceneItemRef(item));
     for (QGraphicsItem* item : selected)
         emit deleteSelectItem(item);
-    // A receiver may have taken an item away already: only what is still here goes.
+    // A receiver may have taken an item away already: only what is still here goes, its
+    // own threads stopped first.
     for (const SceneItemRef& ref : qAsConst(refs)) {
-        if (QGraphicsItem* item = ref.get(this))
+        if (QGraphicsItem* item = ref.get(this)) {
+            if (auto* widget = qobject_cast<DispWidget*>(item->toGraphicsObject()))
+                widget->stopWorkers();
             removeAndDelete(*this, item);
+        }
     }
 }
 
