@@ -70,10 +70,8 @@ void FrameStatsProbe::countFrame(Panel* panel)
     const Transport* transport = panel->scene ? panel->scene->transport() : nullptr;
     if (!transport || !transport->isConnected() || !transport->isEncoderReady())
         return;
-    // The canvas reports a frame just before it hands it over: the depth it meets is that
-    // of the frames handed before it.
-    panel->maxDepth = std::max(panel->maxDepth, depthOf(*panel));
     ++panel->handed;
+    panel->maxDepth = std::max(panel->maxDepth, depthOf(*panel));
 }
 
 qint64 FrameStatsProbe::depthOf(const Panel& panel) const

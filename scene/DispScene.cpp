@@ -674,9 +674,11 @@ void DispScene::renderFrame()
         render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);
     }
     const QImage frame = shapeForTransport(FrameShaper::rotate(m_frame, m_rotation));
-    emit frameHandedOver(frame);
     if (m_transport)
         m_transport->send(frame);
+    // Told once the transport has it: a listener then sees the queue with this frame in
+    // it, and a frame it pushed out already counted as dropped.
+    emit frameHandedOver(frame);
 
     if (m_selectionFlash && ++m_flashTicks > kSelectionHoldFrames) {
         m_flashTicks = 0;
