@@ -5,13 +5,13 @@
 #include "DispLabelWidget.h"
 #include "DispScene.h"
 #include "DispTextWidget.h"
+#include "FillAndCopyBaseline.h"
 
 #include <QGraphicsRectItem>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 
 namespace {
 
@@ -69,18 +69,6 @@ void BM_Tick(benchmark::State& state)
         benchmark::DoNotOptimize(typical.held.constBits());
     }
     state.SetLabel(state.range(2) ? "rotated" : "upright");
-}
-
-void BM_FillAndCopyBaseline(benchmark::State& state)
-{
-    ensureApplication();
-    QImage frame(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
-    QImage copy(frame.size(), frame.format());
-    for (auto _ : state) {
-        frame.fill(Qt::white);
-        std::memcpy(copy.bits(), frame.constBits(), size_t(frame.sizeInBytes()));
-        benchmark::DoNotOptimize(copy.constBits());
-    }
 }
 
 } // namespace
