@@ -9,17 +9,13 @@
 #include "DispLabelWidget.h"
 #include "DispScene.h"
 #include "DispTextWidget.h"
+#include "EmulatedPanelCanvas.h"
 #include "FillAndCopyBaseline.h"
-#include "PanelEmulator.h"
-#include "PanelProducts.h"
 #include "Transport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -28,59 +24,25 @@
 
 namespace {
 
-constexpr int kConnectWaitMs = 60000;
-
 void ensureApplication()
 {
     ensureBenchApplication("bench_scene_tick");
 }
 
-PanelEmulator::Options panelOptions(const QString& portsDir, int width, int height)
-{
-    const PanelProduct& product = PanelProducts::all()[0];
-    PanelEmulator::Options options;
-    options.name = QStringLiteral("benchTickPanel");
-    options.portsDir = portsDir;
-    options.vendorId = product.vendorId;
-    options.productId = product.productId;
-    options.size = QSize(width, height);
-    options.transferSize = PanelProducts::transferSize(options.size, product.vendorId, product.productId);
-    // The panel only counts frames: decoding them would take cores from the tick.
-    options.codec = PanelEmulator::FrameCodec::Opaque;
-    options.keepFramePayloads = false;
-    options.keptImages = 0;
-    return options;
-}
-
-struct TypicalCanvas
+struct TypicalCanvas : EmulatedPanelCanvas
 {
     TypicalCanvas(int panelWidth, int panelHeight, int rotation)
-        : panel(panelOptions(ports.path(), panelWidth, panelHeight)), canvas(nullptr, false)
+        : EmulatedPanelCanvas(panelWidth, panelHeight)
     {
-        Transport* transport = canvas.transport();
-        QObject::connect(transport, &Transport::searchDeviceFinish, &canvas, [this, transport] {
-            canvas.initScene(transport->panelWidth(), transport->panelHeight());
-        });
-        if (!panel.start() || !transport->openPort(panel.devicePath(), panelVendor(), panelProduct()))
+        if (!connected)
             return;
-        QElapsedTimer clock;
-        clock.start();
-        while (!(canvas.isFrameTickRunning() && transport->isEncoderReady()) && clock.elapsed() < kConnectWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (!canvas.isFrameTickRunning())
-            return;
-        // The benchmark drives the ticks itself.
-        for (QTimer* timer : canvas.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
-            timer->stop();
-
         // A turned panel's canvas stands on its side, so the turned frame has the panel's
         // size again (the background panel does this).
         const bool sideways = rotation == 1 || rotation == 3;
         const int width = sideways ? panelHeight : panelWidth;
         const int height = sideways ? panelWidth : panelHeight;
         canvas.resizeScene(width, height);
-        for (QTimer* timer : canvas.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
-            timer->stop();
+        stopCanvasTimers();
         canvas.setRotation(rotation);
         canvas.addRect(QRectF(0, 0, width, height), Qt::NoPen, QColor(24, 40, 72))->setZValue(-1);
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -100,14 +62,6 @@ struct TypicalCanvas
         canvas.clearSelection();
         ready = true;
     }
-    ~TypicalCanvas() { canvas.clearThread(); }
-
-    static int panelVendor() { return PanelProducts::all()[0].vendorId; }
-    static int panelProduct() { return PanelProducts::all()[0].productId; }
-
-    QTemporaryDir ports;
-    PanelEmulator panel;
-    DispScene canvas;
     DispTextWidget* scroller = nullptr;
     bool ready = false;
 };

@@ -1,8 +1,9 @@
-// A canvas with the custom text, date and system information panels full: five scrolling
-// texts, five dates (one in each format) and twenty sensor pairs, made through the panels
-// as a user makes them.
-// - One frame tick (every text scrolls a step, the frame is rendered and handed over)
-//   against filling and copying a frame of the same size, the least any tick must do.
+// A canvas streaming to an emulated H.264 panel with the custom text, date and system
+// information panels full: five scrolling texts, five dates (one in each format) and
+// twenty sensor pairs, made through the panels as a user makes them.
+// - One frame tick (every text scrolls a step, the frame is rendered and handed to the
+//   transport, the encoded block delivered) against filling and copying a frame of the
+//   same size, the least any tick must do. The time is the GUI thread's own.
 // - One sensor pass over the twenty pairs, with readings that change every pass and with
 //   readings that stay, against twenty bare lookups of the same kinds.
 #include "../BenchApplication.h"
@@ -13,6 +14,7 @@
 #include "DispSystemInfoBox.h"
 #include "DispTextWidget.h"
 #include "DispTimeBox.h"
+#include "EmulatedPanelCanvas.h"
 #include "FillAndCopyBaseline.h"
 #include "SensorBindingList.h"
 #include "SensorPlatform.h"
@@ -64,11 +66,20 @@ void publishSensorLists()
     sensorReadingList.reset(readingsOfPass(0));
 }
 
-struct FullCanvas
+// Made before the canvas, which its items are connected to, and gone after it.
+struct SensorManagerHolder
+{
+    // A manager whose library never loads: the benchmark emits its pass itself.
+    DispSensorManager sensors{SensorPlatform{}};
+};
+
+struct FullCanvas : SensorManagerHolder, EmulatedPanelCanvas
 {
     FullCanvas(int width, int height)
+        : EmulatedPanelCanvas(width, height, &sensors)
     {
-        canvas.initScene(width, height);
+        if (!connected)
+            return;
         canvas.addRect(QRectF(0, 0, width, height), Qt::NoPen, QColor(24, 40, 72))->setZValue(-1);
         publishSensorLists();
         texts.reset(new DispCustomTextBox(&canvas));
@@ -98,9 +109,6 @@ struct FullCanvas
         }
         emit sensors.updateDisplayData();
         canvas.clearSelection();
-        // The transport's queue keeps the last frame, as it would while encoding it.
-        QObject::connect(&canvas, &DispScene::frameHandedOver, &canvas,
-                         [this](const QImage& frame) { held = frame; });
     }
     ~FullCanvas()
     {
@@ -109,26 +117,27 @@ struct FullCanvas
         sensorReadingList.clear();
     }
 
-    // A manager whose library never loads: the benchmark emits its pass itself.
-    DispSensorManager sensors{SensorPlatform{}};
-    DispScene canvas{&sensors, false};
     std::unique_ptr<DispCustomTextBox> texts;
     std::unique_ptr<DispTimeBox> dates;
     std::unique_ptr<DispSystemInfoBox> pairs;
     QList<QWidget*> pages;
     QList<DispTextWidget*> scrollers;
-    QImage held;
 };
 
 void BM_TickFullPanels(benchmark::State& state)
 {
     ensureApplication();
     FullCanvas full(int(state.range(0)), int(state.range(1)));
+    if (!full.connected) {
+        state.SkipWithError("the emulated panel did not connect");
+        return;
+    }
     for (auto _ : state) {
         for (DispTextWidget* text : full.scrollers)
             text->onEffectTimer();
         full.canvas.renderFrame();
-        benchmark::DoNotOptimize(full.held.constBits());
+        // The encoded blocks reach the serial port through the GUI thread's queue.
+        QCoreApplication::processEvents();
     }
 }
 
@@ -137,6 +146,10 @@ void BM_SensorPass(benchmark::State& state)
 {
     ensureApplication();
     FullCanvas full(480, 480);
+    if (!full.connected) {
+        state.SkipWithError("the emulated panel did not connect");
+        return;
+    }
     const bool changing = state.range(0) != 0;
     int pass = 0;
     for (auto _ : state) {
