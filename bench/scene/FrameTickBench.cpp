@@ -1,37 +1,86 @@
-// One frame tick of a typical canvas (background colour, ten labels, one scrolling text):
-// fill, render, convert, rotate, pad, hand-off. The baseline fills and copies a frame of
-// the same size, the least any tick must do.
+// One frame tick of a typical canvas (background colour, ten labels, one scrolling text)
+// streaming to an emulated H.264 panel (product 1) on a pty: fill, render, rotate, pad,
+// hand-off to the connected transport, and the GUI thread's delivery of the encoded block
+// to the serial port. The time is the GUI thread's own; the transport thread encodes
+// beside it. Sizes: 480x480 and 1920x480, upright and turned, and 360x960, which is
+// padded to 420x960 on the way. The baseline fills and copies a frame of the same size
+// (the padded size for 360x960), the least any tick must do.
 #include "../BenchApplication.h"
 #include "DispLabelWidget.h"
 #include "DispScene.h"
 #include "DispTextWidget.h"
+#include "PanelEmulator.h"
+#include "PanelProducts.h"
+#include "Transport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
+
+constexpr int kConnectWaitMs = 60000;
 
 void ensureApplication()
 {
     ensureBenchApplication("bench_scene_tick");
 }
 
+PanelEmulator::Options panelOptions(const QString& portsDir, int width, int height)
+{
+    const PanelProduct& product = PanelProducts::all()[0];
+    PanelEmulator::Options options;
+    options.name = QStringLiteral("benchTickPanel");
+    options.portsDir = portsDir;
+    options.vendorId = product.vendorId;
+    options.productId = product.productId;
+    options.size = QSize(width, height);
+    options.transferSize = PanelProducts::transferSize(options.size, product.vendorId, product.productId);
+    // The panel only counts frames: decoding them would take cores from the tick.
+    options.codec = PanelEmulator::FrameCodec::Opaque;
+    options.keepFramePayloads = false;
+    options.keptImages = 0;
+    return options;
+}
+
 struct TypicalCanvas
 {
-    // A turned panel's canvas stands on its side, so the turned frame has the panel's
-    // size again (the background panel does this).
     TypicalCanvas(int panelWidth, int panelHeight, int rotation)
-        : canvas(nullptr, false)
+        : panel(panelOptions(ports.path(), panelWidth, panelHeight)), canvas(nullptr, false)
     {
-        canvas.initScene(panelWidth, panelHeight);
+        Transport* transport = canvas.transport();
+        QObject::connect(transport, &Transport::searchDeviceFinish, &canvas, [this, transport] {
+            canvas.initScene(transport->panelWidth(), transport->panelHeight());
+        });
+        if (!panel.start() || !transport->openPort(panel.devicePath(), panelVendor(), panelProduct()))
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        while (!(canvas.isFrameTickRunning() && transport->isEncoderReady()) && clock.elapsed() < kConnectWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!canvas.isFrameTickRunning())
+            return;
+        // The benchmark drives the ticks itself.
+        for (QTimer* timer : canvas.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+            timer->stop();
+
+        // A turned panel's canvas stands on its side, so the turned frame has the panel's
+        // size again (the background panel does this).
         const bool sideways = rotation == 1 || rotation == 3;
         const int width = sideways ? panelHeight : panelWidth;
         const int height = sideways ? panelWidth : panelHeight;
         canvas.resizeScene(width, height);
+        for (QTimer* timer : canvas.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+            timer->stop();
         canvas.setRotation(rotation);
         canvas.addRect(QRectF(0, 0, width, height), Qt::NoPen, QColor(24, 40, 72))->setZValue(-1);
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -49,26 +98,40 @@ struct TypicalCanvas
         scroller->setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
         scroller->setEffect(DispTextWidget::EffectScrollLeft);
         canvas.clearSelection();
-        // The transport's queue keeps the last frame, as it would while encoding it.
-        QObject::connect(&canvas, &DispScene::frameHandedOver, &canvas,
-                         [this](const QImage& frame) { held = frame; });
+        ready = true;
     }
+    ~TypicalCanvas() { canvas.clearThread(); }
 
+    static int panelVendor() { return PanelProducts::all()[0].vendorId; }
+    static int panelProduct() { return PanelProducts::all()[0].productId; }
+
+    QTemporaryDir ports;
+    PanelEmulator panel;
     DispScene canvas;
     DispTextWidget* scroller = nullptr;
-    QImage held;
+    bool ready = false;
 };
 
-void BM_Tick(benchmark::State& state)
+void BM_TickToPanel(benchmark::State& state)
 {
     ensureApplication();
     TypicalCanvas typical(int(state.range(0)), int(state.range(1)), int(state.range(2)));
+    if (!typical.ready) {
+        state.SkipWithError("the emulated panel did not connect");
+        return;
+    }
+    const int packetsBefore = typical.panel.stats().framePackets;
     for (auto _ : state) {
         typical.scroller->onEffectTimer();
         typical.canvas.renderFrame();
-        benchmark::DoNotOptimize(typical.held.constBits());
+        // The encoded blocks reach the serial port through the GUI thread's queue.
+        QCoreApplication::processEvents();
     }
-    state.SetLabel(state.range(2) ? "rotated" : "upright");
+    const QSize sent = typical.canvas.transport()->transferSize();
+    state.counters["panel_frames_per_tick"] =
+        double(typical.panel.stats().framePackets - packetsBefore) / double(std::max<int64_t>(1, state.iterations()));
+    state.SetLabel(QStringLiteral("%1 %2x%3").arg(state.range(2) ? "turned" : "upright").arg(sent.width())
+                       .arg(sent.height()).toStdString());
 }
 
 void BM_FillAndCopyBaseline(benchmark::State& state)
@@ -85,6 +148,11 @@ void BM_FillAndCopyBaseline(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Tick)->Args({480, 480, 0})->Args({480, 480, 1})->Args({1920, 480, 0})->Args({1920, 480, 1})
+BENCHMARK(BM_TickToPanel)
+    ->Args({480, 480, 0})
+    ->Args({480, 480, 1})
+    ->Args({1920, 480, 0})
+    ->Args({1920, 480, 1})
+    ->Args({360, 960, 0})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillAndCopyBaseline)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillAndCopyBaseline)->Args({480, 480})->Args({1920, 480})->Args({420, 960})->Unit(benchmark::kMillisecond);
