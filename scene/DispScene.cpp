@@ -7,6 +7,7 @@
 #include "DispDateWidget.h"
 #include "DispImageWidget.h"
 #include "DispNumberWidget.h"
+#include "DispProgressBarWidget.h"
 #include "DispTextWidget.h"
 #include "DispTimeWidget.h"
 #include "DispWeekdayWidget.h"
@@ -67,6 +68,11 @@ void dropNumber(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addNumberWidget(QString(), event.scenePos());
 }
 
+void dropBar(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addProgressBarWidget(event.scenePos());
+}
+
 void dropArc(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
 {
     canvas.addArcWidget(event.scenePos());
@@ -96,6 +102,7 @@ const DropKind kDropKinds[] = {
     {"Text", dropText},
     {"Number", dropNumber},
     {"Arc", dropArc},
+    {"Bar", dropBar},
     {"DateTime", dropDateTime},
     {"Weather", nullptr},
     {"3D", drop3D},
@@ -213,6 +220,14 @@ DispArcWidget* DispScene::addArcWidget(const QPointF& pos)
 {
     clearSelection();
     auto* item = new DispArcWidget(nullptr, m_sensorManager);
+    placeItem(item, pos);
+    return item;
+}
+
+DispProgressBarWidget* DispScene::addProgressBarWidget(const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispProgressBarWidget(nullptr, m_sensorManager);
     placeItem(item, pos);
     return item;
 }
