@@ -5,6 +5,7 @@
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "DispArcBox.h"
+#include "DispBarBox.h"
 #include "DispCustomTextBox.h"
 #include "DispScene.h"
 #include "DispSceneView.h"
@@ -175,6 +176,7 @@ void DispHomePage::buildEditorPanels()
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::SystemInfo))] =
         new DispSystemInfoBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::DateTime))] = new DispTimeBox(m_defaultScene, this);
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Bar))] = new DispBarBox(m_defaultScene, this);
     // Every panel that owns a section of the theme file.
     QList<ThemeSectionProvider*> providers;
     for (DispEditorPanel* panel : m_panels) {

@@ -7,6 +7,7 @@
 #include "DispDateWidget.h"
 #include "DispGaugeWidget.h"
 #include "DispNumberWidget.h"
+#include "DispProgressBarWidget.h"
 #include "DispTextWidget.h"
 #include "DispTimeWidget.h"
 #include "DispWeekdayWidget.h"
@@ -68,6 +69,11 @@ void dropNumber(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addNumberWidget(QString(), event.scenePos());
 }
 
+void dropBar(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addProgressBarWidget(event.scenePos());
+}
+
 void dropArc(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
 {
     canvas.addArcWidget(event.scenePos());
@@ -97,6 +103,7 @@ const DropKind kDropKinds[] = {
     {"Text", dropText},
     {"Number", dropNumber},
     {"Arc", dropArc},
+    {"Bar", dropBar},
     {"DateTime", dropDateTime},
     {"Weather", nullptr},
     {"3D", drop3D},
@@ -198,6 +205,14 @@ DispArcWidget* DispScene::addArcWidget(const QPointF& pos)
 {
     clearSelection();
     auto* item = new DispArcWidget(nullptr, m_sensorManager);
+    placeItem(item, pos);
+    return item;
+}
+
+DispProgressBarWidget* DispScene::addProgressBarWidget(const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispProgressBarWidget(nullptr, m_sensorManager);
     placeItem(item, pos);
     return item;
 }

@@ -31,10 +31,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/home/bg_picture.png"),
     QStringLiteral(":/images/home/bg_picture_pressed.png"),
 
-    // bar panel
-    QStringLiteral(":/images/home/bar.png"),
-    QStringLiteral(":/images/home/bar_pressed.png"),
-
     // capture-area panel
     QStringLiteral(":/images/home/capture_bg.png"),
     QStringLiteral(":/images/home/capture_bg_pressed.png"),
