@@ -11,3 +11,12 @@ configure_and_build() { # <build dir> <target> [cmake args...]
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" --target "$target" -j "$jobs"
 }
+
+# The sanitizers' options and suppressions that CTest gives every test
+# (cmake/TrevkaTargets.cmake), for programs run outside CTest.
+export_test_sanitizer_options() {
+  local supp="$root/tests/sanitizers"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$supp/lsan.supp:print_suppressions=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp}"
+}

@@ -2,6 +2,8 @@
 // H.264 (colour conversion + libopenh264 + packet), JPEG (TurboJPEG at quality 100 and 80,
 // + packet) and raw rows (+ memcpy). Counters: bytes per frame, and heap allocations per
 // frame of each pass.
+#include "../BareH264Encoder.h"
+#include "../BareJpegEncoder.h"
 #include "H264Encoder.h"
 #include "JpegEncoder.h"
 #include "RawEncoder.h"
@@ -9,9 +11,6 @@
 #include "TestPattern.h"
 
 #include <benchmark/benchmark.h>
-#include <libyuv/convert.h>
-#include <turbojpeg.h>
-#include <wels/codec_api.h>
 
 #include <atomic>
 #include <cstring>
@@ -51,7 +50,6 @@ extern "C" void* realloc(void* pointer, size_t size)
 namespace {
 
 constexpr int kFrameCount = 30;
-constexpr int kBitRate = 4000000;
 
 const std::vector<QImage>& frames(QSize size)
 {
@@ -119,54 +117,8 @@ void BM_H264Pass(benchmark::State& state)
 
 void BM_H264Baseline(benchmark::State& state)
 {
-    const QSize size = sizeOf(state);
-    ISVCEncoder* encoder = nullptr;
-    WelsCreateSVCEncoder(&encoder);
-    SEncParamExt params;
-    encoder->GetDefaultParams(&params);
-    params.iUsageType = CAMERA_VIDEO_REAL_TIME;
-    params.iPicWidth = size.width();
-    params.iPicHeight = size.height();
-    params.iTargetBitrate = kBitRate;
-    params.iMaxBitrate = kBitRate;
-    params.iRCMode = RC_QUALITY_MODE;
-    params.fMaxFrameRate = 25.0f;
-    params.uiIntraPeriod = 10;
-    params.iMultipleThreadIdc = 1;
-    params.bEnableFrameSkip = false;
-    params.bEnableBackgroundDetection = false;
-    params.sSpatialLayers[0].iVideoWidth = size.width();
-    params.sSpatialLayers[0].iVideoHeight = size.height();
-    params.sSpatialLayers[0].fFrameRate = 25.0f;
-    params.sSpatialLayers[0].iSpatialBitrate = kBitRate;
-    params.sSpatialLayers[0].iMaxSpatialBitrate = kBitRate;
-    params.sSpatialLayers[0].uiProfileIdc = PRO_BASELINE;
-    encoder->InitializeExt(&params);
-    const int chromaWidth = size.width() / 2;
-    std::vector<unsigned char> planes(size_t(size.width() * size.height() * 3 / 2));
-    unsigned char* y = planes.data();
-    unsigned char* u = y + size.width() * size.height();
-    unsigned char* v = u + chromaWidth * (size.height() / 2);
-    long long timeStampMs = 0;
-    runPasses(state, [&](const QImage& frame) {
-        libyuv::ARGBToI420(frame.constBits(), frame.bytesPerLine(), y, size.width(), u,
-                           chromaWidth, v, chromaWidth, size.width(), size.height());
-        SSourcePicture picture{};
-        picture.iColorFormat = videoFormatI420;
-        picture.iPicWidth = size.width();
-        picture.iPicHeight = size.height();
-        picture.iStride[0] = size.width();
-        picture.iStride[1] = picture.iStride[2] = chromaWidth;
-        picture.pData[0] = y;
-        picture.pData[1] = u;
-        picture.pData[2] = v;
-        picture.uiTimeStamp = timeStampMs += 40;
-        SFrameBSInfo info{};
-        encoder->EncodeFrame(&picture, &info);
-        return info.iFrameSizeInBytes;
-    });
-    encoder->Uninitialize();
-    WelsDestroySVCEncoder(encoder);
+    BareH264Encoder encoder(sizeOf(state));
+    runPasses(state, [&](const QImage& frame) { return encoder.encode(frame); });
 }
 
 void BM_JpegPass(benchmark::State& state)
@@ -186,19 +138,8 @@ void BM_JpegPass(benchmark::State& state)
 
 void BM_JpegBaseline(benchmark::State& state)
 {
-    const QSize size = sizeOf(state);
-    tjhandle handle = tjInitCompress();
-    const unsigned long capacity = tjBufSize(size.width(), size.height(), TJSAMP_444);
-    unsigned char* buffer = tjAlloc(int(capacity));
-    runPasses(state, [&](const QImage& frame) {
-        unsigned long jpegBytes = capacity;
-        tjCompress2(handle, frame.constBits(), size.width(), frame.bytesPerLine(), size.height(),
-                    TJPF_BGRA, &buffer, &jpegBytes, TJSAMP_444, int(state.range(2)),
-                    TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC);
-        return int(jpegBytes);
-    });
-    tjFree(buffer);
-    tjDestroy(handle);
+    BareJpegEncoder encoder(sizeOf(state), int(state.range(2)));
+    runPasses(state, [&](const QImage& frame) { return encoder.encode(frame); });
 }
 
 void BM_RawPass(benchmark::State& state)

@@ -1,17 +1,26 @@
-// One frame tick of a typical canvas (background colour, ten labels, one scrolling text):
-// fill, render, convert, rotate, pad, hand-off. The baseline fills and copies a frame of
-// the same size, the least any tick must do.
+// One frame tick of a typical canvas (background colour, ten labels, one scrolling text)
+// streaming to an emulated H.264 panel (product 1) on a pty: fill, render, rotate, pad,
+// hand-off to the connected transport, and the GUI thread's delivery of the encoded block
+// to the serial port. The time is the GUI thread's own; the transport thread encodes
+// beside it. Sizes: 480x480 and 1920x480, upright and turned, and 360x960, which is
+// padded to 420x960 on the way. The baseline fills and copies a frame of the same size
+// (the padded size for 360x960), the least any tick must do.
 #include "../BenchApplication.h"
 #include "DispLabelWidget.h"
 #include "DispScene.h"
 #include "DispTextWidget.h"
+#include "EmulatedPanelCanvas.h"
+#include "FillAndCopyBaseline.h"
+#include "Transport.h"
 
+#include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -20,18 +29,20 @@ void ensureApplication()
     ensureBenchApplication("bench_scene_tick");
 }
 
-struct TypicalCanvas
+struct TypicalCanvas : EmulatedPanelCanvas
 {
-    // A turned panel's canvas stands on its side, so the turned frame has the panel's
-    // size again (the background panel does this).
     TypicalCanvas(int panelWidth, int panelHeight, int rotation)
-        : canvas(nullptr, false)
+        : EmulatedPanelCanvas(panelWidth, panelHeight)
     {
-        canvas.initScene(panelWidth, panelHeight);
+        if (!connected)
+            return;
+        // A turned panel's canvas stands on its side, so the turned frame has the panel's
+        // size again (the background panel does this).
         const bool sideways = rotation == 1 || rotation == 3;
         const int width = sideways ? panelHeight : panelWidth;
         const int height = sideways ? panelWidth : panelHeight;
         canvas.resizeScene(width, height);
+        stopCanvasTimers();
         canvas.setRotation(rotation);
         canvas.addRect(QRectF(0, 0, width, height), Qt::NoPen, QColor(24, 40, 72))->setZValue(-1);
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -49,42 +60,41 @@ struct TypicalCanvas
         scroller->setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
         scroller->setEffect(DispTextWidget::EffectScrollLeft);
         canvas.clearSelection();
-        // The transport's queue keeps the last frame, as it would while encoding it.
-        QObject::connect(&canvas, &DispScene::frameHandedOver, &canvas,
-                         [this](const QImage& frame) { held = frame; });
+        ready = true;
     }
-
-    DispScene canvas;
     DispTextWidget* scroller = nullptr;
-    QImage held;
+    bool ready = false;
 };
 
-void BM_Tick(benchmark::State& state)
+void BM_TickToPanel(benchmark::State& state)
 {
     ensureApplication();
     TypicalCanvas typical(int(state.range(0)), int(state.range(1)), int(state.range(2)));
+    if (!typical.ready) {
+        state.SkipWithError("the emulated panel did not connect");
+        return;
+    }
+    const int packetsBefore = typical.panel.stats().framePackets;
     for (auto _ : state) {
         typical.scroller->onEffectTimer();
         typical.canvas.renderFrame();
-        benchmark::DoNotOptimize(typical.held.constBits());
+        // The encoded blocks reach the serial port through the GUI thread's queue.
+        QCoreApplication::processEvents();
     }
-    state.SetLabel(state.range(2) ? "rotated" : "upright");
-}
-
-void BM_FillAndCopyBaseline(benchmark::State& state)
-{
-    ensureApplication();
-    QImage frame(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
-    QImage copy(frame.size(), frame.format());
-    for (auto _ : state) {
-        frame.fill(Qt::white);
-        std::memcpy(copy.bits(), frame.constBits(), size_t(frame.sizeInBytes()));
-        benchmark::DoNotOptimize(copy.constBits());
-    }
+    const QSize sent = typical.canvas.transport()->transferSize();
+    state.counters["panel_frames_per_tick"] =
+        double(typical.panel.stats().framePackets - packetsBefore) / double(std::max<int64_t>(1, state.iterations()));
+    state.SetLabel(QStringLiteral("%1 %2x%3").arg(state.range(2) ? "turned" : "upright").arg(sent.width())
+                       .arg(sent.height()).toStdString());
 }
 
 } // namespace
 
-BENCHMARK(BM_Tick)->Args({480, 480, 0})->Args({480, 480, 1})->Args({1920, 480, 0})->Args({1920, 480, 1})
+BENCHMARK(BM_TickToPanel)
+    ->Args({480, 480, 0})
+    ->Args({480, 480, 1})
+    ->Args({1920, 480, 0})
+    ->Args({1920, 480, 1})
+    ->Args({360, 960, 0})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillAndCopyBaseline)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillAndCopyBaseline)->Args({480, 480})->Args({1920, 480})->Args({420, 960})->Unit(benchmark::kMillisecond);

@@ -1,25 +1,36 @@
-// The whole program under load: trevka_v1 runs offscreen with 0, 1, 2 and 4 emulated
-// 480 x 480 H.264 panels, each emulator in a process of its own, and for a fixed window
-// (10 s unless --seconds says otherwise) this reports the frames per second each
-// emulator decoded, the largest frame-queue depth the program logged (its frame
-// statistics seam, TREVKA_FRAME_STATS_MS), and the program's CPU time as a share of one
-// core, in all and per panel. Targets: >= 29 frames per second per panel, < 10 % of a
-// core per panel, < 1 % with no panel.
+// The whole program streaming a real theme: trevka_v1 runs offscreen with one emulated
+// panel at a time (the emulator in a process of its own), showing the theme a user would
+// make (ten sensor pairs and a scrolling text, see BenchTheme), on an H.264 480x480 panel,
+// a JPEG 480x480 panel and an H.264 1920x480 panel. For each it reports the frames per
+// second the panel decoded, the program's CPU time as a share of one core, and beside it
+// the bare encoder's CPU for the same frames (the frames the panel decoded, encoded again
+// by libopenh264 or TurboJPEG alone on one thread, at the rate the program sent them), as
+// a ratio. With no panel it reports the program's idle CPU over 30 s once start-up has
+// settled. Targets: >= 29 frames per second; at most 1.3x the bare encoder per panel; at
+// most 0.3 % of a core idle.
 //
-//   bench_shell [--seconds N] [--panels 0,1,2,4]
+//   bench_shell [--seconds N] [--idle-seconds N] [--cases idle,h264-480,jpeg-480,h264-1920]
 //
-// The same binary is the emulator: `bench_shell --emulate NAME PORTS_DIR` registers one
-// panel, prints "ready", answers each line on its standard input with the number of
-// frames decoded so far, and unplugs at the end of its input.
+// The same binary is the emulator (`--emulate NAME PORTS_DIR PRODUCT WIDTH HEIGHT`: prints
+// "ready", answers "?" with the frames decoded so far and "save DIR" with the number of
+// recent frames written there, and unplugs at the end of its input) and the theme maker
+// (`--make-theme PROGRAM_DIR WIDTH HEIGHT`).
+#include "../BareH264Encoder.h"
+#include "../BareJpegEncoder.h"
+#include "BenchTheme.h"
+#include "JpegEncoder.h"
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
+#include "ProductPanels.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -27,6 +38,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -37,25 +50,54 @@ namespace {
 
 constexpr int kWaitMs = 60000;
 constexpr int kWarmUpFrames = 30;
-constexpr int kSettleMs = 2000;
+constexpr int kSettleMs = 3000;
+constexpr int kKeptFrames = 50;
 constexpr double kTargetFps = 29.0;
-constexpr double kTargetCpuPerPanel = 10.0;
-constexpr double kTargetCpuIdle = 1.0;
+constexpr double kTargetRatio = 1.3;
+constexpr double kTargetIdlePercent = 0.3;
+// Start-up has settled once a two-second window costs less than this share of a core.
+constexpr double kSettledPercent = 2.0;
+constexpr int kSettleWindowMs = 2000;
+constexpr int kMaxSettleMs = 30000;
+// The bare encoder runs over the frames until it has spent this much CPU time.
+constexpr double kEncoderSampleSeconds = 2.0;
+
+struct PanelCase
+{
+    const char* key;
+    const char* label;
+    int product; // 1-based, as PanelProducts numbers them
+    QSize size;
+};
+
+const PanelCase kPanelCases[] = {
+    {"h264-480", "H.264 480x480 (product 1)", 1, QSize(480, 480)},
+    {"jpeg-480", "JPEG 480x480 (product 5)", 5, QSize(480, 480)},
+    {"h264-1920", "H.264 1920x480 (product 1)", 1, QSize(1920, 480)},
+};
 
 // ---------------------------------------------------------------- emulator process
 
-int runEmulator(const QString& name, const QString& portsDir)
+bool saveFrames(const PanelEmulator& panel, const QString& dir, int* written)
 {
-    const PanelProduct& product = PanelProducts::all()[0];
-    PanelEmulator::Options options;
-    options.name = name;
-    options.portsDir = portsDir;
-    options.vendorId = product.vendorId;
-    options.productId = product.productId;
-    options.size = QSize(480, 480);
-    options.codec = PanelEmulator::FrameCodec::H264;
+    *written = 0;
+    for (const DecodedFrame& frame : panel.recentFrames()) {
+        const QImage image = frame.image.convertToFormat(QImage::Format_ARGB32);
+        QFile file(QStringLiteral("%1/frame_%2.bgra").arg(dir).arg(*written, 3, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes())
+            return false;
+        ++*written;
+    }
+    return true;
+}
+
+int runEmulator(const QStringList& args)
+{
+    PanelEmulator::Options options =
+        productPanelOptions(args[4].toInt(), QSize(args[5].toInt(), args[6].toInt()), args[2], args[3]);
     options.keepFramePayloads = false;
-    options.keptImages = 1;
+    options.keptImages = kKeptFrames;
     PanelEmulator panel(options);
     if (!panel.start()) {
         std::printf("error %s\n", qPrintable(panel.error()));
@@ -65,13 +107,19 @@ int runEmulator(const QString& name, const QString& portsDir)
     std::fflush(stdout);
     std::string line;
     while (std::getline(std::cin, line)) {
-        std::printf("%d\n", panel.stats().decodedFrames);
+        if (line.rfind("save ", 0) == 0) {
+            int written = 0;
+            const bool ok = saveFrames(panel, QString::fromStdString(line.substr(5)), &written);
+            std::printf("%d\n", ok ? written : -1);
+        } else {
+            std::printf("%d\n", panel.stats().decodedFrames);
+        }
         std::fflush(stdout);
     }
     panel.unplug();
     const QStringList violations = panel.violations();
     for (const QString& violation : violations)
-        std::fprintf(stderr, "%s: protocol violation: %s\n", qPrintable(name), qPrintable(violation));
+        std::fprintf(stderr, "%s: protocol violation: %s\n", qPrintable(args[2]), qPrintable(violation));
     return violations.isEmpty() ? 0 : 3;
 }
 
@@ -90,14 +138,20 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+void pause(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
 class Emulator
 {
 public:
-    Emulator(const QString& name, const QString& portsDir)
+    Emulator(const QString& name, const QString& portsDir, const PanelCase& panel)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--emulate"), name, portsDir});
+                        {QStringLiteral("--emulate"), name, portsDir, QString::number(panel.product),
+                         QString::number(panel.size.width()), QString::number(panel.size.height())});
     }
     ~Emulator()
     {
@@ -106,25 +160,24 @@ public:
             m_process.kill();
     }
 
-    bool waitReady()
-    {
-        return m_process.waitForStarted(kWaitMs) && waitForLine() == QByteArray("ready");
-    }
+    bool waitReady() { return m_process.waitForStarted(kWaitMs) && waitForLine() == QByteArray("ready"); }
 
     // Frames decoded so far; -1 when the emulator does not answer.
-    int decodedFrames()
+    int decodedFrames() { return ask("?\n"); }
+    // The recent frames as raw BGRA files in dir; their number, -1 on failure.
+    int saveFrames(const QString& dir) { return ask("save " + dir.toUtf8() + "\n"); }
+
+private:
+    int ask(const QByteArray& question)
     {
-        m_process.write("?\n");
+        m_process.write(question);
         bool ok = false;
         const int count = waitForLine().toInt(&ok);
         return ok ? count : -1;
     }
-
-private:
     QByteArray waitForLine()
     {
-        if (!waitFor([&] { return m_process.canReadLine() || m_process.state() != QProcess::Running; },
-                     kWaitMs))
+        if (!waitFor([&] { return m_process.canReadLine() || m_process.state() != QProcess::Running; }, kWaitMs))
             return QByteArray();
         return m_process.readLine().trimmed();
     }
@@ -163,15 +216,36 @@ double cpuSeconds(qint64 pid)
     return ticks / double(::sysconf(_SC_CLK_TCK));
 }
 
-struct Result
+// A thread's own CPU time in seconds.
+double threadCpuSeconds()
 {
-    int panels = 0;
-    std::vector<double> fps;
-    int maxQueueDepth = -1;
-    double cpuPercent = 0;
-    bool ok = true;
-    QString note;
-};
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+QString programDir(const QTemporaryDir& root)
+{
+    return root.filePath(QStringLiteral("program"));
+}
+
+// The theme, made by this binary in a widget application of its own.
+bool makeTheme(const QTemporaryDir& root, QSize size)
+{
+    QProcess maker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), root.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("TREVKA_PROGRAM_DIR"), programDir(root));
+    maker.setProcessEnvironment(environment);
+    maker.setProcessChannelMode(QProcess::ForwardedChannels);
+    maker.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--make-theme"), programDir(root), QString::number(size.width()),
+                 QString::number(size.height())});
+    return maker.waitForFinished(kWaitMs) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0;
+}
 
 class Program
 {
@@ -190,7 +264,6 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
         environment.insert(QStringLiteral("TREVKA_PROGRAM_DIR"), root.filePath(QStringLiteral("program")));
         environment.insert(QStringLiteral("TREVKA_EMULATED_PORTS"), portsDir);
-        environment.insert(QStringLiteral("TREVKA_FRAME_STATS_MS"), QStringLiteral("500"));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/trevka_v1"),
@@ -221,16 +294,6 @@ public:
         return m_output;
     }
 
-    int maxQueueDepth()
-    {
-        static const QRegularExpression stats(QStringLiteral("frame stats: \\S+ .*maxDepth=(\\d+)"));
-        int depth = -1;
-        auto it = stats.globalMatch(QString::fromUtf8(output()));
-        while (it.hasNext())
-            depth = std::max(depth, it.next().captured(1).toInt());
-        return depth;
-    }
-
     // Ends the program the way the tray's "Exit" does; true when it left with code 0.
     bool exitCleanly()
     {
@@ -246,123 +309,244 @@ private:
     QByteArray m_output;
 };
 
-Result measure(int panels, int seconds)
+
+// ---------------------------------------------------------------- measurements
+
+struct PanelResult
 {
-    Result result;
-    result.panels = panels;
+    double fps = 0;
+    double cpuPercent = 0;
+    double encoderPercent = 0;
+    int keptFrames = 0;
+    int distinctFrames = 0;
+    bool ok = true;
+    QString note;
+};
+
+QVector<QImage> loadFrames(const QString& dir, QSize size)
+{
+    QVector<QImage> frames;
+    const QStringList files = QDir(dir).entryList({QStringLiteral("frame_*.bgra")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        QFile file(QDir(dir).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QImage image(size, QImage::Format_ARGB32);
+        if (file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) == image.sizeInBytes())
+            frames.append(image);
+    }
+    return frames;
+}
+
+int distinctCount(const QVector<QImage>& frames)
+{
+    QSet<QByteArray> sums;
+    for (const QImage& frame : frames) {
+        sums.insert(QCryptographicHash::hash(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(frame.constBits()), int(frame.sizeInBytes())),
+            QCryptographicHash::Sha1));
+    }
+    return sums.size();
+}
+
+// The bare encoder's CPU seconds per frame over the frames in their order, on this thread.
+double encoderSecondsPerFrame(const PanelCase& panel, const QVector<QImage>& frames)
+{
+    const bool jpeg = PanelProducts::all()[size_t(panel.product - 1)].traits.encoding == FrameEncoding::Jpeg;
+    std::unique_ptr<BareH264Encoder> h264;
+    std::unique_ptr<BareJpegEncoder> jpegEncoder;
+    if (jpeg)
+        jpegEncoder = std::make_unique<BareJpegEncoder>(panel.size, JpegEncoder::qualityForPanel(panel.size));
+    else
+        h264 = std::make_unique<BareH264Encoder>(panel.size);
+    auto encodeAll = [&] {
+        for (const QImage& frame : frames)
+            jpeg ? jpegEncoder->encode(frame) : h264->encode(frame);
+    };
+    encodeAll(); // warm-up: buffers at their size
+    const double start = threadCpuSeconds();
+    long long encoded = 0;
+    do {
+        encodeAll();
+        encoded += frames.size();
+    } while (threadCpuSeconds() - start < kEncoderSampleSeconds);
+    return (threadCpuSeconds() - start) / double(encoded);
+}
+
+PanelResult measurePanel(const PanelCase& panel, int seconds)
+{
+    PanelResult result;
+    auto fail = [&result](const QString& note) {
+        result.ok = false;
+        result.note = note;
+        return result;
+    };
     QTemporaryDir root;
     const QString portsDir = root.filePath(QStringLiteral("ports"));
+    const QString framesDir = root.filePath(QStringLiteral("frames"));
     QDir().mkpath(portsDir);
+    QDir().mkpath(framesDir);
+    if (!makeTheme(root, panel.size))
+        return fail(QStringLiteral("the theme could not be made"));
 
-    std::vector<std::unique_ptr<Emulator>> emulators;
-    for (int i = 0; i < panels; ++i) {
-        emulators.push_back(std::make_unique<Emulator>(QStringLiteral("benchPanel%1").arg(i), portsDir));
-        if (!emulators.back()->waitReady()) {
-            result.ok = false;
-            result.note = QStringLiteral("emulator %1 did not start").arg(i);
-            return result;
-        }
-    }
-
+    Emulator emulator(QStringLiteral("benchPanel"), portsDir, panel);
+    if (!emulator.waitReady())
+        return fail(QStringLiteral("the emulator did not start"));
     Program program(root, portsDir);
-    if (!program.started() || !program.waitForOutput("DispMainWindow: start-up")) {
-        result.ok = false;
-        result.note = QStringLiteral("program did not start");
-        return result;
-    }
-    for (auto& emulator : emulators) {
-        if (!waitFor([&] { return emulator->decodedFrames() >= kWarmUpFrames; }, kWaitMs)) {
-            result.ok = false;
-            result.note = QStringLiteral("a panel received no frames");
-            return result;
-        }
-    }
-    waitFor([] { return false; }, kSettleMs);
+    if (!program.started() || !program.waitForOutput("DispMainWindow: start-up"))
+        return fail(QStringLiteral("the program did not start"));
+    if (!waitFor([&] { return emulator.decodedFrames() >= kWarmUpFrames; }, kWaitMs))
+        return fail(QStringLiteral("the panel received no frames"));
+    pause(kSettleMs);
 
-    std::vector<int> before;
-    for (auto& emulator : emulators)
-        before.push_back(emulator->decodedFrames());
+    const int framesBefore = emulator.decodedFrames();
     const double cpuBefore = cpuSeconds(program.pid());
     QElapsedTimer clock;
     clock.start();
-    waitFor([] { return false; }, seconds * 1000);
+    pause(seconds * 1000);
     const double cpuAfter = cpuSeconds(program.pid());
-    std::vector<int> after;
-    for (auto& emulator : emulators)
-        after.push_back(emulator->decodedFrames());
-    const double elapsed = clock.nsecsElapsed() / 1e9;
-
-    for (size_t i = 0; i < emulators.size(); ++i)
-        result.fps.push_back((after[i] - before[i]) / elapsed);
+    const int framesAfter = emulator.decodedFrames();
+    const double elapsed = double(clock.nsecsElapsed()) / 1e9;
+    result.fps = (framesAfter - framesBefore) / elapsed;
     result.cpuPercent = (cpuAfter - cpuBefore) / elapsed * 100.0;
-    result.maxQueueDepth = program.maxQueueDepth();
+
+    result.keptFrames = emulator.saveFrames(framesDir);
+    if (!program.exitCleanly())
+        return fail(QStringLiteral("the program did not exit with code 0"));
+    const QVector<QImage> frames = loadFrames(framesDir, panel.size);
+    if (frames.isEmpty())
+        return fail(QStringLiteral("no frames were kept"));
+    result.distinctFrames = distinctCount(frames);
+    result.encoderPercent = encoderSecondsPerFrame(panel, frames) * result.fps * 100.0;
+    return result;
+}
+
+struct IdleResult
+{
+    double cpuPercent = 0;
+    double settleSeconds = 0;
+    bool ok = true;
+    QString note;
+};
+
+IdleResult measureIdle(int seconds)
+{
+    IdleResult result;
+    QTemporaryDir root;
+    const QString portsDir = root.filePath(QStringLiteral("ports"));
+    QDir().mkpath(portsDir);
+    Program program(root, portsDir);
+    if (!program.started() || !program.waitForOutput("DispMainWindow: start-up")) {
+        result.ok = false;
+        result.note = QStringLiteral("the program did not start");
+        return result;
+    }
+    QElapsedTimer settle;
+    settle.start();
+    for (;;) {
+        const double before = cpuSeconds(program.pid());
+        pause(kSettleWindowMs);
+        const double percent = (cpuSeconds(program.pid()) - before) / (kSettleWindowMs / 1000.0) * 100.0;
+        if (percent < kSettledPercent || settle.elapsed() > kMaxSettleMs)
+            break;
+    }
+    result.settleSeconds = settle.elapsed() / 1000.0;
+    const double cpuBefore = cpuSeconds(program.pid());
+    QElapsedTimer clock;
+    clock.start();
+    pause(seconds * 1000);
+    result.cpuPercent = (cpuSeconds(program.pid()) - cpuBefore) / (double(clock.nsecsElapsed()) / 1e9) * 100.0;
     if (!program.exitCleanly()) {
         result.ok = false;
-        result.note = QStringLiteral("program did not exit with code 0");
+        result.note = QStringLiteral("the program did not exit with code 0");
     }
     return result;
 }
 
-QString verdict(bool met)
+const char* verdict(bool met)
 {
-    return met ? QStringLiteral("met") : QStringLiteral("MISSED");
+    return met ? "met" : "MISSED";
 }
 
-void report(const Result& r)
+void report(const PanelCase& panel, const PanelResult& r)
 {
     if (!r.ok) {
-        std::printf("%d panel(s): failed: %s\n", r.panels, qPrintable(r.note));
+        std::printf("%s: failed: %s\n", panel.label, qPrintable(r.note));
         return;
     }
-    if (r.panels == 0) {
-        std::printf("0 panels: CPU %.2f %% of one core (target < %.0f %%: %s)\n", r.cpuPercent,
-                    kTargetCpuIdle, qPrintable(verdict(r.cpuPercent < kTargetCpuIdle)));
+    const double ratio = r.encoderPercent > 0 ? r.cpuPercent / r.encoderPercent : 0;
+    std::printf("%s: %.1f fps at the panel (target >= %.0f: %s); program %.1f %% of one core, bare encoder "
+                "%.1f %% for the same frames: %.2fx (target <= %.1fx: %s); %d of the last %d frames differ\n",
+                panel.label, r.fps, kTargetFps, verdict(r.fps >= kTargetFps), r.cpuPercent, r.encoderPercent, ratio,
+                kTargetRatio, verdict(ratio <= kTargetRatio), r.distinctFrames, r.keptFrames);
+}
+
+void report(const IdleResult& r, int seconds)
+{
+    if (!r.ok) {
+        std::printf("no panel: failed: %s\n", qPrintable(r.note));
         return;
     }
-    QStringList rates;
-    double slowest = 1e9;
-    for (double fps : r.fps) {
-        rates << QString::number(fps, 'f', 1);
-        slowest = std::min(slowest, fps);
+    std::printf("no panel: %.2f %% of one core over %d s, settled %.0f s after start-up (target <= %.1f %%: %s)\n",
+                r.cpuPercent, seconds, r.settleSeconds, kTargetIdlePercent, verdict(r.cpuPercent <= kTargetIdlePercent));
+}
+
+int makeThemeMain(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QSize size(args.value(3).toInt(), args.value(4).toInt());
+    if (!BenchTheme::write(args.value(2), size)) {
+        std::fprintf(stderr, "the theme could not be written\n");
+        return 1;
     }
-    const double perPanel = r.cpuPercent / r.panels;
-    std::printf("%d panel(s): fps at each emulator [%s] (target >= %.0f: %s); largest frame-queue "
-                "depth %d; CPU %.1f %% of one core, %.1f %% per panel (target < %.0f %%: %s)\n",
-                r.panels, qPrintable(rates.join(QStringLiteral(", "))), kTargetFps,
-                qPrintable(verdict(slowest >= kTargetFps)), r.maxQueueDepth, r.cpuPercent, perPanel,
-                kTargetCpuPerPanel, qPrintable(verdict(perPanel < kTargetCpuPerPanel)));
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 5 && std::strcmp(argv[1], "--make-theme") == 0)
+        return makeThemeMain(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 4 && args[1] == QLatin1String("--emulate"))
-        return runEmulator(args[2], args[3]);
+    if (args.size() >= 7 && args[1] == QLatin1String("--emulate"))
+        return runEmulator(args);
 
-    int seconds = 10;
-    QList<int> counts = {0, 1, 2, 4};
+    int seconds = 20;
+    int idleSeconds = 30;
+    QStringList cases = {QStringLiteral("idle")};
+    for (const PanelCase& panel : kPanelCases)
+        cases << QString::fromLatin1(panel.key);
     // Other arguments (scripts/bench passes Google Benchmark flags) are ignored.
     for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--seconds")) {
+        if (args[i] == QLatin1String("--seconds"))
             seconds = std::max(1, args[i + 1].toInt());
-        } else if (args[i] == QLatin1String("--panels")) {
-            counts.clear();
-            for (const QString& count : args[i + 1].split(QLatin1Char(',')))
-                counts << std::max(0, count.toInt());
-        }
+        else if (args[i] == QLatin1String("--idle-seconds"))
+            idleSeconds = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--cases"))
+            cases = args[i + 1].split(QLatin1Char(','));
     }
     if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/trevka_v1"))) {
         std::fprintf(stderr, "trevka_v1 not found beside this program\n");
         return 1;
     }
-    std::printf("trevka_v1 offscreen, 480x480 H.264 panels, %d s per run, default scene\n", seconds);
+    std::printf("trevka_v1 offscreen streaming a theme of %d sensor pairs and a scrolling text, %d s per panel\n",
+                BenchTheme::kSensorPairs, seconds);
+    std::fflush(stdout);
     bool allOk = true;
-    for (int panels : counts) {
-        const Result result = measure(panels, seconds);
-        report(result);
+    if (cases.contains(QStringLiteral("idle"))) {
+        const IdleResult idle = measureIdle(idleSeconds);
+        report(idle, idleSeconds);
+        allOk = allOk && idle.ok;
+    }
+    for (const PanelCase& panel : kPanelCases) {
+        if (!cases.contains(QString::fromLatin1(panel.key)))
+            continue;
+        const PanelResult result = measurePanel(panel, seconds);
+        report(panel, result);
+        std::fflush(stdout);
         allOk = allOk && result.ok;
     }
     return allOk ? 0 : 1;

@@ -9,8 +9,8 @@ extern "C" {
 
 #include <memory>
 
-// Owners for the FFmpeg objects of one thumbnail decode, each with FFmpeg's own release
-// function, so every return path frees what was made.
+// Owners for FFmpeg objects, each with FFmpeg's own release function, so every return
+// path frees what was made.
 struct FormatContextCloser
 {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }

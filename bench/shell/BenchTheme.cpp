@@ -1,0 +1,92 @@
+#include "BenchTheme.h"
+
+#include "BaseInfoConfig.h"
+#include "DispCustomTextBox.h"
+#include "DispFontSelectButton.h"
+#include "DispScene.h"
+#include "DispSystemInfoBox.h"
+#include "DispTextWidget.h"
+#include "PanelEntry.h"
+#include "ThemeFolders.h"
+#include "ThemeLibrary.h"
+#include "ThemeMessageDialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace {
+
+const QString kThemeName = QStringLiteral("bench");
+
+// Pairs in a grid that suits the panel: two columns on a square panel, five on a wide one.
+QPointF pairPosition(int index, QSize panel)
+{
+    const int columns = panel.width() >= 2 * panel.height() ? 5 : 2;
+    const int rows = (BenchTheme::kSensorPairs + columns - 1) / columns;
+    const int cellWidth = panel.width() / columns;
+    const int cellHeight = (panel.height() - 80) / rows;
+    return QPointF((index % columns) * cellWidth + 10, (index / columns) * cellHeight + 10);
+}
+
+void addSensorPairs(DispSystemInfoBox& panel, QSize size)
+{
+    for (int i = 0; i < BenchTheme::kSensorPairs; ++i) {
+        panel.createNewItemBox();
+        panel.nameField()->setText(QStringLiteral("S%1").arg(i));
+        // Kinds 0..9: processor, graphics and memory readings that change as they run.
+        panel.kindList()->setCurrentIndex(i);
+        const PanelEntry& entry = panel.entryAt(i);
+        const QPointF at = pairPosition(i, size);
+        entry.partner->setPos(at);
+        entry.item->setPos(at + QPointF(60, 0));
+    }
+}
+
+void addScrollingText(DispCustomTextBox& panel, QSize size)
+{
+    panel.createNewCustomTextBox();
+    panel.textField()->setPlainText(QStringLiteral("Streaming a theme: ten sensors and this line scrolling through"));
+    emit panel.fontButton()->fontChanged(QFont(QStringLiteral("DejaVu Sans"), 24));
+    panel.effectList()->setCurrentIndex(DispTextWidget::EffectScrollLeft);
+    panel.entryAt(0).item->setPos(10, size.height() - 60);
+}
+
+} // namespace
+
+QString BenchTheme::themeFile(const QString& programDir, QSize panelSize)
+{
+    const QString key = ThemeFolders::resolutionKey(panelSize.width(), panelSize.height());
+    return QStringLiteral("%1/themes/%2/official/theme_%3/%3.theme").arg(programDir, key, kThemeName);
+}
+
+bool BenchTheme::write(const QString& programDir, QSize panelSize)
+{
+    DispScene canvas(nullptr, false);
+    canvas.setSceneRect(0, 0, panelSize.width(), panelSize.height());
+    DispSystemInfoBox sensors(&canvas);
+    DispCustomTextBox text(&canvas);
+    const std::unique_ptr<QWidget> sensorPage(sensors.createEditWidget());
+    const std::unique_ptr<QWidget> textPage(text.createEditWidget());
+    addSensorPairs(sensors, panelSize);
+    addScrollingText(text, panelSize);
+
+    BaseInfoConfig settings;
+    ThemeMessageDialogs dialogs;
+    ThemeLibrary library(&settings, &dialogs);
+    library.setProviders({&sensors, &text});
+    library.setScene(&canvas);
+    const QString file = themeFile(programDir, panelSize);
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return false;
+    if (!library.saveTheme(QFileInfo(folder).absolutePath() + QLatin1Char('/') + kThemeName))
+        return false;
+    canvas.clearThread();
+    return QFileInfo(file).isFile() && sensors.itemCount() == kSensorPairs && text.itemCount() == 1;
+}

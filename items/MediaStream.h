@@ -1,0 +1,88 @@
+#pragma once
+
+#include "FfmpegHandles.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <climits>
+
+// One media file (still picture, animation or video) opened with FFmpeg and decoded one
+// frame at a time into 32-bit BGRA pictures, playing in a loop: at the end of the file,
+// or once more frames than the frame limit were shown, it goes back to the start of its
+// play window.
+//
+// Not thread-safe: DispVideoDecoder holds its decode lock around every call. The bench
+// and the fuzz target drive it directly.
+class MediaStream
+{
+public:
+    static constexpr int kNoFrameLimit = INT_MAX;
+    // Frames larger than this on a side are dropped, not converted.
+    static constexpr int kMaxFrameSide = 8192;
+
+    // What next() did.
+    enum class Step {
+        Frame,   // a new picture was written
+        Repeat,  // the last picture stands again (a still stream with a frame limit)
+        Nothing, // no frame: closed, a still picture already shown, or an error
+    };
+
+    MediaStream() = default;
+    ~MediaStream();
+    MediaStream(const MediaStream&) = delete;
+    MediaStream& operator=(const MediaStream&) = delete;
+
+    // Opens path (closing what was open) and logs each failure by its step; false leaves
+    // the stream closed with everything freed.
+    bool open(const QString& path);
+    // Frees every FFmpeg object; harmless twice.
+    void close();
+    bool isOpen() const;
+
+    // Decodes the next frame into picture, whose buffer is reused when it has the frame's
+    // size and nobody else holds it. loopStartSec is where the loop goes back to.
+    Step next(QImage& picture, qint64 loopStartSec);
+    // Drops what the codec holds and, for a stream of more than one frame, goes to the
+    // key frame at or before seconds; the frame counter starts again.
+    void seekTo(qint64 seconds);
+    // Sets the frame limit from the base rate and the window; returns it. A closed stream
+    // keeps its limit and returns it.
+    int setFrameLimit(qint64 startSec, qint64 endSec);
+
+    // Values of the open file (0 / empty while closed).
+    double fileIntervalMs() const;
+    int streamFrames() const;
+    QSize codedSize() const;
+    // Presentation time of the last converted frame, in seconds.
+    double lastFrameTime() const;
+    int frameLimit() const;
+    int frameCounter() const;
+
+private:
+    enum class Received { Frame, NeedInput, Ended, Failed };
+
+    bool fail(const QString& line);
+    Received receiveFrame(QImage& picture, qint64 loopStartSec);
+    bool convert(const AVFrame& frame, QImage& picture);
+    void restartWindow(qint64 loopStartSec);
+    bool seekToStart();
+    void flushCodec();
+
+    FormatContextHandle m_format;
+    CodecContextHandle m_codec;
+    FrameHandle m_frame;
+    PacketHandle m_packet;
+    ScalerHandle m_scaler;
+    int m_streamIndex = -1;
+    AVRational m_timeBase{0, 1};
+    double m_baseFps = 0.0;
+    double m_fileIntervalMs = 0.0;
+    int m_streamFrames = 0;
+    int m_frameCounter = 0;
+    int m_frameLimit = kNoFrameLimit;
+    double m_lastFrameTime = 0.0;
+    // The codec was told the input has ended and gives out what it still holds.
+    bool m_draining = false;
+};

@@ -1,0 +1,301 @@
+// The decoding rules without the thread: frame rates, loops, limits, seeks and sizes.
+#include "MediaFixtures.h"
+
+#include "DebugLog.h"
+#include "MediaRate.h"
+#include "MediaStream.h"
+
+#include <QtTest>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(AVRational)
+
+inline uint qHash(const QSize& size, uint seed = 0)
+{
+    return qHash(qMakePair(size.width(), size.height()), seed);
+}
+
+namespace {
+
+// How a fixture's frames tell their index.
+enum class Indexer { Colour, Luma };
+
+int frameIndex(Indexer indexer, const QImage& picture)
+{
+    return indexer == Indexer::Colour ? colourFrameIndex(picture) : lumaFrameIndex(picture);
+}
+
+QList<int> playIndices(MediaStream& stream, int count, Indexer index)
+{
+    QList<int> seen;
+    QImage picture;
+    for (int i = 0; i < count; ++i) {
+        if (stream.next(picture, 0) != MediaStream::Step::Frame)
+            break;
+        seen.append(frameIndex(index, picture));
+    }
+    return seen;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Indexer)
+
+class MediaStreamTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { DebugLog::startCapture(); }
+    void cleanup() { DebugLog::stopCapture(); }
+
+    void fileIntervals_data()
+    {
+        QTest::addColumn<AVRational>("real");
+        QTest::addColumn<AVRational>("average");
+        QTest::addColumn<double>("intervalMs");
+        QTest::newRow("10 fps") << AVRational{10, 1} << AVRational{10, 1} << 100.0;
+        QTest::newRow("30 fps") << AVRational{30, 1} << AVRational{30, 1} << 1000.0 / 30.0;
+        QTest::newRow("25 fps") << AVRational{25, 1} << AVRational{0, 0} << 40.0;
+        QTest::newRow("60 fps held at 40") << AVRational{60, 1} << AVRational{60, 1} << 25.0;
+        QTest::newRow("real 0/0 takes the average") << AVRational{0, 0} << AVRational{30, 1} << 1000.0 / 30.0;
+        QTest::newRow("real 1/0 takes the average") << AVRational{1, 0} << AVRational{17, 4} << 4000.0 / 17.0;
+        QTest::newRow("neither rate") << AVRational{0, 1} << AVRational{0, 0} << 40.0;
+        QTest::newRow("negative rate") << AVRational{-5, 1} << AVRational{0, 0} << 40.0;
+    }
+    void fileIntervals()
+    {
+        QFETCH(AVRational, real);
+        QFETCH(AVRational, average);
+        QFETCH(double, intervalMs);
+        QCOMPARE(MediaRate::fileIntervalMs(MediaRate::baseFps(real, average)), intervalMs);
+    }
+
+    void chosenIntervals_data()
+    {
+        QTest::addColumn<float>("fps");
+        QTest::addColumn<double>("intervalMs");
+        QTest::newRow("30") << 30.0f << double(1000.0f / 30.0f);
+        QTest::newRow("100 held at 60") << 100.0f << double(1000.0f / 60.0f);
+        QTest::newRow("0.1") << 0.1f << double(1000.0f / 0.1f);
+        QTest::newRow("0 ignored") << 0.0f << 0.0;
+        QTest::newRow("NaN ignored") << std::numeric_limits<float>::quiet_NaN() << 0.0;
+        QTest::newRow("negative ignored") << -3.0f << 0.0;
+    }
+    void chosenIntervals()
+    {
+        QFETCH(float, fps);
+        QFETCH(double, intervalMs);
+        QCOMPARE(MediaRate::chosenIntervalMs(fps), intervalMs);
+    }
+
+    void frameLimits_data()
+    {
+        QTest::addColumn<double>("fps");
+        QTest::addColumn<qint64>("startSec");
+        QTest::addColumn<qint64>("endSec");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("(2, 5) at 25") << 25.0 << qint64(2) << qint64(5) << 75;
+        QTest::newRow("(3, 3) at 25") << 25.0 << qint64(3) << qint64(3) << 1;
+        QTest::newRow("end before start") << 25.0 << qint64(9) << qint64(3) << 1;
+        QTest::newRow("no rate counts 25") << 0.0 << qint64(0) << qint64(2) << 50;
+        QTest::newRow("NaN rate counts 25") << std::nan("") << qint64(0) << qint64(2) << 50;
+        QTest::newRow("huge window") << 25.0 << qint64(0) << std::numeric_limits<qint64>::max() << INT_MAX;
+        QTest::newRow("fractional") << 29.97 << qint64(0) << qint64(1) << 29;
+    }
+    void frameLimits()
+    {
+        QFETCH(double, fps);
+        QFETCH(qint64, startSec);
+        QFETCH(qint64, endSec);
+        QFETCH(int, limit);
+        QCOMPARE(MediaRate::frameLimit(fps, startSec, endSec), limit);
+    }
+
+    void intervalsOfFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("intervalMs");
+        QTest::newRow("10 fps") << "rate-10fps.mp4" << 100.0;
+        QTest::newRow("30 fps") << "rate-30fps.mp4" << 1000.0 / 30.0;
+        QTest::newRow("60 fps") << "rate-60fps.mp4" << 25.0;
+        QTest::newRow("rate 1/0") << "zero-rate.mp4" << 4000.0 / 17.0;
+    }
+    void intervalsOfFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, intervalMs);
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(file)));
+        QCOMPARE(stream.fileIntervalMs(), intervalMs);
+    }
+
+    // Every frame once, in order, then the first again: none lost at the end (the codec
+    // holds B-frames), none repeated.
+    void loops_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<Indexer>("index");
+        QTest::newRow("GIF") << "three-frames.gif" << 3 << Indexer::Colour;
+        QTest::newRow("MP4 with B-frames") << "indexed-25fps.mp4" << 100 << Indexer::Luma;
+        QTest::newRow("MKV") << "indexed-25fps.mkv" << 100 << Indexer::Luma;
+        QTest::newRow("raw H.264") << "indexed-25fps.h264" << 100 << Indexer::Luma;
+    }
+    void loops()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, frames);
+        QFETCH(Indexer, index);
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(file)));
+        QList<int> expected;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < frames; ++i)
+                expected.append(i);
+        }
+        expected.append(0);
+        QCOMPARE(playIndices(stream, expected.size(), index), expected);
+        QVERIFY(!DebugLog::capturedContains(QStringLiteral("failed to send packet")));
+    }
+
+    void stillPictureOnce()
+    {
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(QStringLiteral("picture-100x60.png"))));
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Frame);
+        QCOMPARE(picture.size(), QSize(100, 60));
+        QCOMPARE(picture.pixelColor(50, 30), QImage(mediaFixture(QStringLiteral("picture-100x60.png"))).pixelColor(50, 30));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(stream.next(picture, 0), MediaStream::Step::Nothing);
+    }
+
+    // Once a frame limit was set, a stream that declares one frame or none repeats its
+    // first frame.
+    void repeatAfterLimit_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("PNG") << "picture-100x60.png";
+        QTest::newRow("MKV") << "indexed-25fps.mkv";
+    }
+    void repeatAfterLimit()
+    {
+        QFETCH(QString, file);
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(file)));
+        QCOMPARE(stream.setFrameLimit(2, 5), 75);
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Frame);
+        const QImage first = picture;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(stream.next(picture, 0), MediaStream::Step::Repeat);
+        QCOMPARE(picture, first);
+    }
+
+    void frameLimitRestarts()
+    {
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(QStringLiteral("indexed-25fps.mp4"))));
+        QCOMPARE(stream.setFrameLimit(2, 5), 75);
+        const QList<int> seen = playIndices(stream, 78, Indexer::Luma);
+        QCOMPARE(seen.size(), 78);
+        for (int i = 0; i < 76; ++i)
+            QCOMPARE(seen.at(i), i);
+        QCOMPARE(seen.at(76), 0);
+        QCOMPARE(seen.at(77), 1);
+        QCOMPARE(DebugLog::captured().filter(QStringLiteral("restart the stream")).size(), 1);
+    }
+
+    // After the codec was drained at the end of the file a seek still plays.
+    void seekAfterDrain()
+    {
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(QStringLiteral("indexed-25fps.mp4"))));
+        QCOMPARE(playIndices(stream, 100, Indexer::Luma).size(), 100);
+        stream.seekTo(1);
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Frame);
+        // The key frame at or before 1 s (every 12th frame is one).
+        QCOMPARE(lumaFrameIndex(picture), 24);
+        QVERIFY(!DebugLog::capturedContains(QStringLiteral("failed to send packet")));
+    }
+
+    // A loop that starts later goes back through seekTo: to the key frame before it.
+    void loopFromLaterStart()
+    {
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(QStringLiteral("indexed-25fps.mp4"))));
+        QImage picture;
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(stream.next(picture, 2), MediaStream::Step::Frame);
+        QCOMPARE(stream.next(picture, 2), MediaStream::Step::Frame);
+        QCOMPARE(lumaFrameIndex(picture), 48);
+    }
+
+    // Widths a few columns past a multiple of 16 lose them; narrow ones keep everything.
+    void croppedWidths_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("blueEdge");
+        QTest::newRow("1366 drops 6") << "width-1366.png" << 1366 << false;
+        QTest::newRow("1370 keeps all") << "width-1370.png" << 1370 << true;
+    }
+    void croppedWidths()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, width);
+        QFETCH(bool, blueEdge);
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(file)));
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Frame);
+        QCOMPARE(picture.width(), width);
+        const QColor edge = picture.pixelColor(width - 1, 1);
+        QCOMPARE(edge.blue() > 200, blueEdge);
+        QVERIFY(picture.pixelColor(0, 1).red() > 200);
+    }
+
+    void narrowGifUncropped()
+    {
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(QStringLiteral("five-wide.gif"))));
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Frame);
+        QCOMPARE(picture.size(), QSize(5, 5));
+        QVERIFY(picture.pixelColor(4, 4).red() > 200 && picture.pixelColor(4, 4).green() > 200);
+    }
+
+    // Frames change size in mid-stream: each is converted at its own size.
+    void sizeChangeInStream()
+    {
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(QStringLiteral("size-change.h264"))));
+        QSet<QSize> sizes;
+        QImage picture;
+        for (int i = 0; i < 10; ++i) {
+            if (stream.next(picture, 0) != MediaStream::Step::Frame)
+                break;
+            sizes.insert(picture.size());
+        }
+        QCOMPARE(sizes, (QSet<QSize>{QSize(32, 16), QSize(48, 24)}));
+    }
+
+    void missingFile()
+    {
+        MediaStream stream;
+        const QString path = mediaFixture(QStringLiteral("no-such-file.mp4"));
+        QVERIFY(!stream.open(path));
+        QVERIFY(!stream.isOpen());
+        QVERIFY(DebugLog::capturedContains(QStringLiteral("Can't open file: ") + path));
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Nothing);
+    }
+};
+
+QTEST_GUILESS_MAIN(MediaStreamTest)
+#include "MediaStreamTest.moc"
