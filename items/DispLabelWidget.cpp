@@ -3,6 +3,7 @@
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
 
+#include <QGraphicsProxyWidget>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -13,6 +14,10 @@ DispLabelWidget::DispLabelWidget(QGraphicsItem* parent)
     updateStyleSheet();
     m_label->setAlignment(Qt::AlignCenter);
     setContentWidget(m_label);
+    // The canvas renders 30 times a second, the label changes at most once a second:
+    // its picture is kept and drawn again until the label repaints (a styled label is
+    // costly to paint).
+    proxy()->setCacheMode(QGraphicsItem::ItemCoordinateCache);
 }
 
 QString DispLabelWidget::text() const
