@@ -1,5 +1,6 @@
 #include "EditorPanelTraits.h"
 
+#include "DispBarBox.h"
 #include "DispScene.h"
 #include "DispSystemInfoBox.h"
 #include "DispTextWidget.h"
@@ -24,6 +25,11 @@ QList<QGraphicsObject*> nonNull(const QList<T*>& items)
 QList<QGraphicsObject*> arcKindItems(const DispScene& canvas)
 {
     return nonNull(canvas.arcItems());
+}
+
+QList<QGraphicsObject*> barKindItems(const DispScene& canvas)
+{
+    return nonNull(canvas.barItems());
 }
 
 QList<QGraphicsObject*> textKindItems(const DispScene& canvas)
@@ -161,6 +167,38 @@ const EditorPanelTraits kPanelTraits[] = {
             kAllRows, // RebuiltMenuDelete
             kAllRows, // SwitchScene
             kAllRows, // SectionLoad
+        },
+    },
+    {
+        EditorPanelKind::Bar,
+        ThemeSectionTag::kBars,
+        20,
+        "barDisplay",
+        6,
+        "DispBarBox",
+        "dispbarbox",
+        "Bar Display",
+        ":/images/home/mode_bg.png",
+        ":/images/home/mode_bg_pressed.png",
+        "Bar",
+        ":/images/home/bar.png",
+        ":/images/home/bar_pressed.png",
+        "progress_bar_",
+        StripKind::List,
+        SelectionMatch::ParentItem,
+        NewItemVisibility::Visible,
+        RebuiltCheck::FollowsVisibility,
+        &DispScene::barBlock,
+        barKindItems,
+        {
+            kNoRows,                            // Add
+            kAllRows,                           // ButtonClick
+            kAllRows,                           // SceneSelect
+            kAllRows & ~DispBarBox::RowSensor,  // SceneDelete
+            kNoRows,                            // MenuDelete
+            kAllRows & ~DispBarBox::RowMaximum, // RebuiltMenuDelete
+            kAllRows & ~DispBarBox::RowMaximum, // SwitchScene
+            kAllRows,                           // SectionLoad
         },
     },
 };

@@ -26,6 +26,7 @@ int FrameQueue::push(QImage frame)
             }
         }
         mFrames.push_back(std::move(frame));
+        mHighWater = std::max(mHighWater, int(mFrames.size()));
     }
     mNotEmpty.wakeOne();
     return droppedFrames;
@@ -100,4 +101,10 @@ QImage FrameQueue::takeRecycled(const QSize& size)
         mRecycled.pop_front();
     }
     return frame;
+}
+
+int FrameQueue::highWaterMark() const
+{
+    QMutexLocker lock(&mMutex);
+    return mHighWater;
 }

@@ -5,11 +5,14 @@
 #include "DispArcWidget.h"
 #include "DispDateTimeComp.h"
 #include "DispDateWidget.h"
+#include "DispGaugeWidget.h"
 #include "DispNumberWidget.h"
+#include "DispProgressBarWidget.h"
 #include "DispTextWidget.h"
 #include "DispTimeWidget.h"
 #include "DispWeekdayWidget.h"
 #include "DispWidget.h"
+#include "DropPayload.h"
 #include "FrameShaper.h"
 #include "PanelProducts.h"
 #include "StackingOrder.h"
@@ -66,6 +69,11 @@ void dropNumber(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addNumberWidget(QString(), event.scenePos());
 }
 
+void dropBar(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addProgressBarWidget(event.scenePos());
+}
+
 void dropArc(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
 {
     canvas.addArcWidget(event.scenePos());
@@ -85,14 +93,21 @@ void drop3D(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addDroppedItem(new Disp3DWidget(nullptr, canvas.sensorManager()), event.scenePos());
 }
 
+void dropGauge(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addDroppedItem(new DispGaugeWidget(nullptr, canvas.sensorManager()), event.scenePos());
+}
+
 // One row per kind; the kinds of later items join here.
 const DropKind kDropKinds[] = {
     {"Text", dropText},
     {"Number", dropNumber},
     {"Arc", dropArc},
+    {"Bar", dropBar},
     {"DateTime", dropDateTime},
     {"Weather", nullptr},
     {"3D", drop3D},
+    {"Gauge", dropGauge},
 };
 
 // What removeAllItems does with an item, by the first fragment its name contains.
@@ -138,22 +153,6 @@ void removeAndDelete(QGraphicsScene& canvas, QGraphicsItem* item)
         object->deleteLater();
     else
         delete item;
-}
-
-// The first entry of an item-model drag payload: its roles, or none when the bytes do not
-// hold a whole entry.
-QMap<int, QVariant> firstEntryRoles(const QByteArray& payload)
-{
-    QDataStream stream(payload);
-    stream.setVersion(QDataStream::Qt_5_12);
-    stream.setByteOrder(QDataStream::BigEndian);
-    qint32 row = 0;
-    qint32 column = 0;
-    QMap<int, QVariant> roles;
-    stream >> row >> column >> roles;
-    if (stream.status() != QDataStream::Ok)
-        return {};
-    return roles;
 }
 
 } // namespace
@@ -206,6 +205,14 @@ DispArcWidget* DispScene::addArcWidget(const QPointF& pos)
 {
     clearSelection();
     auto* item = new DispArcWidget(nullptr, m_sensorManager);
+    placeItem(item, pos);
+    return item;
+}
+
+DispProgressBarWidget* DispScene::addProgressBarWidget(const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispProgressBarWidget(nullptr, m_sensorManager);
     placeItem(item, pos);
     return item;
 }
@@ -550,7 +557,7 @@ void DispScene::dropEvent(QGraphicsSceneDragDropEvent* event)
         QGraphicsScene::dropEvent(event);
         return;
     }
-    const QMap<int, QVariant> roles = firstEntryRoles(event->mimeData()->data(kModelListFormat));
+    const QMap<int, QVariant> roles = DropPayload::firstEntryRoles(event->mimeData()->data(kModelListFormat));
     if (!roles.isEmpty()) {
         const QString kind = roles.value(Qt::DisplayRole).toString();
         DebugLog::write(QStringLiteral("DispScene::dropEvent ") + kind);

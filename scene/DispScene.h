@@ -12,6 +12,7 @@
 #include <QString>
 
 class DispArcWidget;
+class DispProgressBarWidget;
 class DispDateWidget;
 class DispNumberWidget;
 class DispSensorManager;
@@ -51,6 +52,8 @@ public:
     DispNumberWidget* addNumberWidget(const QString& name, const QPointF& pos);
     // "arc_N", bound to kind 0.
     DispArcWidget* addArcWidget(const QPointF& pos);
+    // "progress_bar_N", bound to kind 0.
+    DispProgressBarWidget* addProgressBarWidget(const QPointF& pos);
     // "date" + name, or "date_N"; "time" + name, or "time_N"; "weekday" + name, or
     // "weekday_N". Each shows its text at once.
     DispDateWidget* addDateWidget(const QString& name, const QPointF& pos);

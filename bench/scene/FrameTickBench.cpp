@@ -9,78 +9,40 @@
 #include "DispLabelWidget.h"
 #include "DispScene.h"
 #include "DispTextWidget.h"
-#include "PanelEmulator.h"
-#include "PanelProducts.h"
+#include "EmulatedPanelCanvas.h"
+#include "FillAndCopyBaseline.h"
 #include "Transport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-constexpr int kConnectWaitMs = 60000;
 
 void ensureApplication()
 {
     ensureBenchApplication("bench_scene_tick");
 }
 
-PanelEmulator::Options panelOptions(const QString& portsDir, int width, int height)
-{
-    const PanelProduct& product = PanelProducts::all()[0];
-    PanelEmulator::Options options;
-    options.name = QStringLiteral("benchTickPanel");
-    options.portsDir = portsDir;
-    options.vendorId = product.vendorId;
-    options.productId = product.productId;
-    options.size = QSize(width, height);
-    options.transferSize = PanelProducts::transferSize(options.size, product.vendorId, product.productId);
-    // The panel only counts frames: decoding them would take cores from the tick.
-    options.codec = PanelEmulator::FrameCodec::Opaque;
-    options.keepFramePayloads = false;
-    options.keptImages = 0;
-    return options;
-}
-
-struct TypicalCanvas
+struct TypicalCanvas : EmulatedPanelCanvas
 {
     TypicalCanvas(int panelWidth, int panelHeight, int rotation)
-        : panel(panelOptions(ports.path(), panelWidth, panelHeight)), canvas(nullptr, false)
+        : EmulatedPanelCanvas(panelWidth, panelHeight)
     {
-        Transport* transport = canvas.transport();
-        QObject::connect(transport, &Transport::searchDeviceFinish, &canvas, [this, transport] {
-            canvas.initScene(transport->panelWidth(), transport->panelHeight());
-        });
-        if (!panel.start() || !transport->openPort(panel.devicePath(), panelVendor(), panelProduct()))
+        if (!connected)
             return;
-        QElapsedTimer clock;
-        clock.start();
-        while (!(canvas.isFrameTickRunning() && transport->isEncoderReady()) && clock.elapsed() < kConnectWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (!canvas.isFrameTickRunning())
-            return;
-        // The benchmark drives the ticks itself.
-        for (QTimer* timer : canvas.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
-            timer->stop();
-
         // A turned panel's canvas stands on its side, so the turned frame has the panel's
         // size again (the background panel does this).
         const bool sideways = rotation == 1 || rotation == 3;
         const int width = sideways ? panelHeight : panelWidth;
         const int height = sideways ? panelWidth : panelHeight;
         canvas.resizeScene(width, height);
-        for (QTimer* timer : canvas.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
-            timer->stop();
+        stopCanvasTimers();
         canvas.setRotation(rotation);
         canvas.addRect(QRectF(0, 0, width, height), Qt::NoPen, QColor(24, 40, 72))->setZValue(-1);
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -100,14 +62,6 @@ struct TypicalCanvas
         canvas.clearSelection();
         ready = true;
     }
-    ~TypicalCanvas() { canvas.clearThread(); }
-
-    static int panelVendor() { return PanelProducts::all()[0].vendorId; }
-    static int panelProduct() { return PanelProducts::all()[0].productId; }
-
-    QTemporaryDir ports;
-    PanelEmulator panel;
-    DispScene canvas;
     DispTextWidget* scroller = nullptr;
     bool ready = false;
 };
@@ -132,18 +86,6 @@ void BM_TickToPanel(benchmark::State& state)
         double(typical.panel.stats().framePackets - packetsBefore) / double(std::max<int64_t>(1, state.iterations()));
     state.SetLabel(QStringLiteral("%1 %2x%3").arg(state.range(2) ? "turned" : "upright").arg(sent.width())
                        .arg(sent.height()).toStdString());
-}
-
-void BM_FillAndCopyBaseline(benchmark::State& state)
-{
-    ensureApplication();
-    QImage frame(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
-    QImage copy(frame.size(), frame.format());
-    for (auto _ : state) {
-        frame.fill(Qt::white);
-        std::memcpy(copy.bits(), frame.constBits(), size_t(frame.sizeInBytes()));
-        benchmark::DoNotOptimize(copy.constBits());
-    }
 }
 
 } // namespace

@@ -31,10 +31,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/home/bg_picture.png"),
     QStringLiteral(":/images/home/bg_picture_pressed.png"),
 
-    // bar panel
-    QStringLiteral(":/images/home/bar.png"),
-    QStringLiteral(":/images/home/bar_pressed.png"),
-
     // capture-area panel
     QStringLiteral(":/images/home/capture_bg.png"),
     QStringLiteral(":/images/home/capture_bg_pressed.png"),
@@ -60,9 +56,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/widgets/clock/hour_handle.png"),
     QStringLiteral(":/images/widgets/clock/minute_handle.png"),
     QStringLiteral(":/images/widgets/clock/second_handle.png"),
-
-    // segment-LED colour editor
-    QStringLiteral(":/images/color_open.png"),
 };
 
 const QStringList kSourceAreas = {QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("items"),
