@@ -581,6 +581,16 @@ void DispScene::makeFrame(int width, int height)
     m_frame = QImage(width, height, FrameShaper::kFrameFormat);
 }
 
+void DispScene::takeFreeFrame()
+{
+    QImage spent = m_transport ? m_transport->takeSpentFrame(m_frame.size()) : QImage();
+    // A listener of frameHandedOver (this thread) may still hold it.
+    if (spent.isDetached())
+        m_frame = std::move(spent);
+    else
+        makeFrame(m_frame.width(), m_frame.height());
+}
+
 void DispScene::startFrameTimer()
 {
     m_frameTimer->start(kFrameIntervalMs);
@@ -652,10 +662,11 @@ void DispScene::renderFrame()
 {
     if (m_frame.isNull())
         return;
-    // The last frame may still wait in the transport's queue: paint into a fresh one
-    // rather than copy the old one only to paint over it.
+    // The last frame may still wait in the transport's queue: paint into one the
+    // transport is done with (or a fresh one) rather than copy the old one only to paint
+    // over it. Reusing frames spares the tick fresh pages of memory every 33 ms.
     if (!m_frame.isDetached())
-        makeFrame(m_frame.width(), m_frame.height());
+        takeFreeFrame();
     m_frame.fill(Qt::white);
     {
         QPainter painter(&m_frame);

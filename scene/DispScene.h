@@ -153,6 +153,7 @@ private:
     QList<T*> itemsNamedLike(const QString& fragment, int requiredType) const;
     void deleteSelectedItems();
     void makeFrame(int width, int height);
+    void takeFreeFrame();
     void startFrameTimer();
     void stopTransport();
     QImage shapeForTransport(const QImage& frame) const;
