@@ -19,7 +19,10 @@
 namespace {
 
 constexpr int kWaitMs = 60000;
+// Six key-frame intervals of H.264; JPEG frames are independent of each other and each is
+// many times larger, which a pty on a busy machine carries at a frame a second or less.
 constexpr int kStreamFrames = 60;
+constexpr int kJpegStreamFrames = 20;
 constexpr double kMinPsnrDb = 35.0;
 constexpr int kFrameTickMs = 33;
 
@@ -195,9 +198,10 @@ void TransportTest::streamsToEmulatedPanels()
     QCOMPARE(mTransport->setPanelSize(size.width(), size.height()), 0);
     QVERIFY(mTransport->isEncoderReady());
 
-    QVERIFY(streamFrames(kStreamFrames));
+    const int frames = h264 ? kStreamFrames : kJpegStreamFrames;
+    QVERIFY(streamFrames(frames));
     const PanelEmulator::Stats stats = mEmulator->stats();
-    QVERIFY(stats.decodedFrames >= kStreamFrames);
+    QVERIFY(stats.decodedFrames >= frames);
     QCOMPARE(stats.emptyFrames, 0);
     QVERIFY2(watch->lowest() >= kMinPsnrDb, qPrintable(QString::number(watch->lowest())));
     if (h264) {
