@@ -6,6 +6,7 @@
 #include "DispDateTimeComp.h"
 #include "DispDateWidget.h"
 #include "DispGaugeWidget.h"
+#include "DispImageWidget.h"
 #include "DispNumberWidget.h"
 #include "DispProgressBarWidget.h"
 #include "DispTextWidget.h"
@@ -88,6 +89,11 @@ void dropDateTime(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     trio.select();
 }
 
+void dropImage(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addImageWidget(QString(), event.scenePos());
+}
+
 void drop3D(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
 {
     canvas.addDroppedItem(new Disp3DWidget(nullptr, canvas.sensorManager()), event.scenePos());
@@ -107,6 +113,7 @@ const DropKind kDropKinds[] = {
     {"DateTime", dropDateTime},
     {"Weather", nullptr},
     {"3D", drop3D},
+    {"Image", dropImage},
     {"Gauge", dropGauge},
 };
 
@@ -237,6 +244,14 @@ DispWeekdayWidget* DispScene::addWeekdayWidget(const QString& name, const QPoint
 {
     clearSelection();
     auto* item = new DispWeekdayWidget(nullptr, name);
+    placeItem(item, pos);
+    return item;
+}
+
+DispImageWidget* DispScene::addImageWidget(const QString& nameSuffix, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispImageWidget(nullptr, nameSuffix);
     placeItem(item, pos);
     return item;
 }
@@ -435,10 +450,14 @@ void DispScene::deleteSelectedItems()
         refs.append(SceneItemRef(item));
     for (QGraphicsItem* item : selected)
         emit deleteSelectItem(item);
-    // A receiver may have taken an item away already: only what is still here goes.
+    // A receiver may have taken an item away already: only what is still here goes, its
+    // own threads stopped first.
     for (const SceneItemRef& ref : qAsConst(refs)) {
-        if (QGraphicsItem* item = ref.get(this))
+        if (QGraphicsItem* item = ref.get(this)) {
+            if (auto* widget = qobject_cast<DispWidget*>(item->toGraphicsObject()))
+                widget->stopWorkers();
             removeAndDelete(*this, item);
+        }
     }
 }
 
@@ -673,9 +692,11 @@ void DispScene::renderFrame()
         render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);
     }
     const QImage frame = shapeForTransport(FrameShaper::rotate(m_frame, m_rotation));
-    emit frameHandedOver(frame);
     if (m_transport)
         m_transport->send(frame);
+    // Told once the transport has it: a listener then sees the queue with this frame in
+    // it, and a frame it pushed out already counted as dropped.
+    emit frameHandedOver(frame);
 
     if (m_selectionFlash && ++m_flashTicks > kSelectionHoldFrames) {
         m_flashTicks = 0;
