@@ -159,7 +159,7 @@ bool TransportTest::streamFrames(int count)
             return stats.decodedFrames >= count
                 || (stats.framePackets >= count && stats.framePackets == stats.emptyFrames);
         },
-        kWaitMs * 3);
+        kWaitMs * 10); // a sanitizer build on a busy machine may carry a frame every few seconds
 }
 
 void TransportTest::streamsToEmulatedPanels_data()
