@@ -2,7 +2,9 @@
 
 #include "DebugLog.h"
 #include "Disp3DWidget.h"
+#include "DispAnalogClockWidget.h"
 #include "DispArcWidget.h"
+#include "DispChartWidget.h"
 #include "DispDateTimeComp.h"
 #include "DispDateWidget.h"
 #include "DispGaugeWidget.h"
@@ -98,6 +100,16 @@ void dropGauge(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addDroppedItem(new DispGaugeWidget(nullptr, canvas.sensorManager()), event.scenePos());
 }
 
+void dropChart(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addDroppedItem(new DispChartWidget(nullptr, canvas.sensorManager()), event.scenePos());
+}
+
+void dropClock(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addDroppedItem(new DispAnalogClockWidget(nullptr), event.scenePos());
+}
+
 // One row per kind; the kinds of later items join here.
 const DropKind kDropKinds[] = {
     {"Text", dropText},
@@ -108,6 +120,8 @@ const DropKind kDropKinds[] = {
     {"Weather", nullptr},
     {"3D", drop3D},
     {"Gauge", dropGauge},
+    {"Chart", dropChart},
+    {"Clock", dropClock},
 };
 
 // What removeAllItems does with an item, by the first fragment its name contains.
