@@ -1,6 +1,7 @@
 #include "DispHomePage.h"
 
 #include "AcceptedDeviceTable.h"
+#include "ColorAdjustWidget.h"
 #include "ActivePanelRule.h"
 #include "AppPaths.h"
 #include "DebugLog.h"
@@ -16,8 +17,8 @@
 #include "DispThemeList.h"
 #include "DispTimeBox.h"
 #include "DownloadThemeManager.h"
-#include "SegLedPreviewPlaceholder.h"
 #include "SegParamInfo.h"
+#include "SegScene.h"
 #include "SerialPortList.h"
 #include "ShellPictures.h"
 #include "ThemeDialogs.h"
@@ -91,6 +92,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
         });
     if (m_defaultScene)
         m_defaultScene->setSensorManager(m_sensorManager.get());
+    m_segmentLedScene = new SegScene(m_sensorManager.get(), this);
     m_sensorManager->start();
 
     SettingWindowServices settingServices;
@@ -102,7 +104,10 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     m_settingWidget->hide();
 
     buildEditorPanels();
-    m_widgets = HomePageLayout::build(this, m_defaultScene, m_sensorManager.get(), m_panels);
+    m_colorAdjust = new ColorAdjustWidget(m_segmentLedScene, nullptr);
+    m_widgets = HomePageLayout::build(this, m_defaultScene, m_sensorManager.get(), m_panels, m_colorAdjust);
+    connect(m_colorAdjust, &ColorAdjustWidget::updateCurrentParam, this, &DispHomePage::updateCurrentSegParamInfo);
+    connect(m_colorAdjust, &ColorAdjustWidget::updateCurrentParam, m_segmentLedScene, &SegScene::updateEffectParam);
     connectThemeLibrary();
     connectControls();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -149,6 +154,11 @@ DispHomePage::~DispHomePage()
     parkEditorPanels(m_defaultScene);
     m_library->setScene(m_defaultScene);
     showScene(m_defaultScene);
+    // The colour editor and the preview read the sensor manager's lists: they go first.
+    delete m_colorAdjust;
+    m_colorAdjust = nullptr;
+    delete m_segmentLedScene;
+    m_segmentLedScene = nullptr;
     const QList<DispScene*> canvases = findChildren<DispScene*>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(canvases);
     if (m_defaultScene)
@@ -355,6 +365,16 @@ const QList<SegParamInfo*>& DispHomePage::segmentDevices() const
 SegParamInfo* DispHomePage::currentSegmentDevice() const
 {
     return m_currentSegmentDevice;
+}
+
+SegScene* DispHomePage::segmentLedScene() const
+{
+    return m_segmentLedScene;
+}
+
+ColorAdjustWidget* DispHomePage::colorAdjustWidget() const
+{
+    return m_colorAdjust;
 }
 
 DispSensorManager* DispHomePage::sensorManager() const
@@ -894,15 +914,17 @@ void DispHomePage::showScene(DispScene* scene)
     m_widgets.view->setSceneAndFit(scene);
 }
 
+// The device's own values go to the preview and the editor; the editor's announcements
+// that follow reach this device, which is already the current one.
 void DispHomePage::showSegmentDevice(SegParamInfo* device)
 {
-    Q_UNUSED(device);
-    // The segment-LED preview canvas and the colour editor take the device's effect
-    // values here once they are part of the page.
-    if (!m_segmentPreview)
-        m_segmentPreview = new SegLedPreviewPlaceholder(this);
-    m_widgets.view->setSceneAndFit(m_segmentPreview);
+    m_widgets.view->setSceneAndFit(m_segmentLedScene);
     m_widgets.rightTabs->setCurrentIndex(HomePageLayout::kLedEditorTab);
+    m_segmentLedScene->setAllColor(QColor(QRgb(device->color)));
+    m_segmentLedScene->updateEffectParam(device->type, device->onoff, device->color, device->light,
+                                         device->function, device->angle);
+    m_colorAdjust->setCurrentParam(device->type, device->onoff, device->color, device->light, device->function,
+                                   device->angle);
     m_widgets.angleRow->hide();
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 class AutoStartPlatform;
+class ColorAdjustWidget;
 class DispArcBox;
 class DispEditorPanel;
 class DispItemPanel;
@@ -33,10 +34,10 @@ class DispSettingWidget;
 class DispThemeList;
 class DownloadThemeManager;
 class MediaConverter;
-class QGraphicsScene;
 class QListWidgetItem;
 class QTimer;
 class SegParamInfo;
+class SegScene;
 class ThemeDialogs;
 
 // What the home page is built with. Tests hand in doubles; the program takes the defaults.
@@ -106,6 +107,8 @@ public:
     DispScene* defaultScene() const;
     const QList<SegParamInfo*>& segmentDevices() const;
     SegParamInfo* currentSegmentDevice() const;
+    SegScene* segmentLedScene() const;
+    ColorAdjustWidget* colorAdjustWidget() const;
     DispSensorManager* sensorManager() const;
     ThemeLibrary* themeLibrary() const;
     DownloadThemeManager* themeDownloader() const;
@@ -222,10 +225,10 @@ private:
     DeviceRecord* m_currentDevice = nullptr;
     QList<SegParamInfo*> m_segmentDevices;
     SegParamInfo* m_currentSegmentDevice = nullptr;
-    // The segment-LED preview canvas that hands devices temperature and usage; none yet.
-    QObject* m_segmentLedScene = nullptr;
-    // What the view shows for a segment-LED device until that canvas exists.
-    QGraphicsScene* m_segmentPreview = nullptr;
+    // The segment-LED preview canvas, which hands every device its temperature and usage,
+    // and the colour editor (tab 0) that drives it and the current device.
+    SegScene* m_segmentLedScene = nullptr;
+    ColorAdjustWidget* m_colorAdjust = nullptr;
     QSet<QString> m_clearing;
     Transport::SdkPictureSink m_sdkPictureSink;
     std::unique_ptr<SdkBinding> m_sdk;

@@ -59,8 +59,6 @@ void FrameStatsProbe::follow(bool added, const QString& name)
     auto* panel = new Panel;
     panel->name = name;
     panel->scene = record->scene;
-    const Transport* transport = record->scene->transport();
-    panel->baseline = transport->encodedFrameCount() + transport->droppedFrameCount();
     m_panels.push_back(panel);
     connect(record->scene, &DispScene::frameHandedOver, this, [this, panel] { countFrame(panel); });
 }
@@ -71,15 +69,6 @@ void FrameStatsProbe::countFrame(Panel* panel)
     if (!transport || !transport->isConnected() || !transport->isEncoderReady())
         return;
     ++panel->handed;
-    panel->maxDepth = std::max(panel->maxDepth, depthOf(*panel));
-}
-
-qint64 FrameStatsProbe::depthOf(const Panel& panel) const
-{
-    const Transport* transport = panel.scene->transport();
-    const qint64 taken =
-        transport->encodedFrameCount() + transport->droppedFrameCount() - panel.baseline;
-    return std::max<qint64>(0, panel.handed - taken);
 }
 
 void FrameStatsProbe::report()
@@ -94,7 +83,7 @@ void FrameStatsProbe::report()
                             .arg(panel->handed)
                             .arg(transport->encodedFrameCount())
                             .arg(transport->droppedFrameCount())
-                            .arg(depthOf(*panel))
-                            .arg(panel->maxDepth));
+                            .arg(transport->queuedFrameCount())
+                            .arg(transport->queueHighWaterMark()));
     }
 }

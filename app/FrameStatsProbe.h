@@ -14,10 +14,11 @@ class QTimer;
 // it follows every panel the home page sets up and writes one debug-log line per panel
 // and interval:
 //   frame stats: <name> handed=<n> encoded=<n> dropped=<n> depth=<now> maxDepth=<n>
-// handed counts the frames the canvas gave its connected transport; the depth is handed
-// minus encoded minus dropped, so it counts the queued frames and the one being encoded.
+// handed counts the frames the canvas gave its connected transport; depth is the number of
+// frames waiting in the transport's queue now and maxDepth the most that ever waited there
+// at once, both as the queue itself counts them.
 //
-// Threads: GUI thread; reads the transport's counters, which are atomics.
+// Threads: GUI thread; reads the transport's counters, which are atomic or locked.
 class FrameStatsProbe : public QObject
 {
     Q_OBJECT
@@ -36,13 +37,10 @@ private:
         QString name;
         QPointer<DispScene> scene;
         qint64 handed = 0;
-        qint64 baseline = 0; // encoded + dropped when the panel was set up
-        qint64 maxDepth = 0;
     };
 
     void follow(bool added, const QString& name);
     void countFrame(Panel* panel);
-    qint64 depthOf(const Panel& panel) const;
     void report();
 
     DispHomePage* m_page = nullptr;

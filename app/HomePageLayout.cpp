@@ -6,7 +6,6 @@
 #include "DispSystemInfoView.h"
 #include "DispThemeList.h"
 #include "PictureCache.h"
-#include "SegLedEditorPlaceholder.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -102,7 +101,7 @@ QTabWidget* hiddenBarTabs(QWidget* parent)
 } // namespace
 
 HomePageWidgets HomePageLayout::build(QWidget* page, DispScene* defaultScene, DispSensorManager* sensors,
-                                      const EditorPanelSet& panels)
+                                      const EditorPanelSet& panels, QWidget* ledEditor)
 {
     HomePageWidgets widgets;
     auto* row = new QHBoxLayout(page);
@@ -111,8 +110,6 @@ HomePageWidgets HomePageLayout::build(QWidget* page, DispScene* defaultScene, Di
     row->addWidget(buildLeftColumn(page, defaultScene, sensors, widgets), 1);
 
     widgets.rightTabs = hiddenBarTabs(page);
-    // The segment-LED colour editor takes tab 0 once it exists.
-    auto* ledEditor = new SegLedEditorPlaceholder(widgets.rightTabs);
     widgets.rightTabs->addTab(ledEditor, QString());
     widgets.rightTabs->addTab(buildDisplayArea(widgets.rightTabs, defaultScene, panels, widgets), QString());
     row->addWidget(widgets.rightTabs, 1);

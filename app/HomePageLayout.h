@@ -79,8 +79,9 @@ public:
     static constexpr int kLedEditorTab = 0;
     static constexpr int kDisplayTab = 1;
 
+    // ledEditor: the segment-LED colour editor, which becomes tab 0.
     static HomePageWidgets build(QWidget* page, DispScene* defaultScene, DispSensorManager* sensors,
-                                 const EditorPanelSet& panels);
+                                 const EditorPanelSet& panels, QWidget* ledEditor);
     // The seven texts set again on a language change, in the context "DispHomePage".
     static void retranslate(const HomePageWidgets& widgets);
 

@@ -1,6 +1,7 @@
 #include "ShellPictures.h"
 
 #include "EditorPictures.h"
+#include "SegLedPictures.h"
 
 #include <QtGlobal>
 
@@ -8,16 +9,16 @@ void ShellPictures::load()
 {
     static const bool loaded = [] {
         Q_INIT_RESOURCE(app);
-        Q_INIT_RESOURCE(segled);
         return true;
     }();
     Q_UNUSED(loaded);
     EditorPictures::load();
+    SegLedPictures::load();
 }
 
 void ShellPictures::unload()
 {
     Q_CLEANUP_RESOURCE(app);
-    Q_CLEANUP_RESOURCE(segled);
+    SegLedPictures::unload();
     EditorPictures::unload();
 }

@@ -25,6 +25,18 @@ function(_trevka_check_labels name labels)
   endif()
 endfunction()
 
+# The time-outs catch hangs, never slowness: on a loaded machine (CI beside other work) a
+# sanitizer build runs many times slower than on an idle one, so every bound is scaled
+# well beyond what a test needs there. QtTest's own per-function watchdog (5 minutes
+# unless told) gets the same bound.
+set(TREVKA_TEST_TIMEOUT_FACTOR 4)
+
+function(_trevka_test_timeout test seconds)
+  math(EXPR bound "${seconds} * ${TREVKA_TEST_TIMEOUT_FACTOR}")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${bound})
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT QTEST_FUNCTION_TIMEOUT=${bound}000)
+endfunction()
+
 function(_trevka_test_environment test)
   set(supp ${CMAKE_SOURCE_DIR}/tests/sanitizers)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
@@ -59,11 +71,10 @@ function(trevka_add_test)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${runner} $<TARGET_FILE:${T_NAME}> ${T_ARGS})
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
-  if(T_TIMEOUT)
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
-  else()
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
   endif()
+  _trevka_test_timeout(${T_NAME} ${T_TIMEOUT})
   _trevka_test_environment(${T_NAME})
   set_property(GLOBAL APPEND PROPERTY TREVKA_TEST_TARGETS ${T_NAME})
 endfunction()
@@ -88,7 +99,8 @@ function(trevka_add_fuzz)
   target_link_libraries(fuzz_${F_NAME}_replay PRIVATE ${F_LIBS})
   add_test(NAME fuzz_${F_NAME}_replay
            COMMAND ${TREVKA_ISOLATED_RUN} $<TARGET_FILE:fuzz_${F_NAME}_replay> ${F_CORPUS})
-  set_tests_properties(fuzz_${F_NAME}_replay PROPERTIES LABELS "${F_LABELS};fuzz" TIMEOUT 300)
+  set_tests_properties(fuzz_${F_NAME}_replay PROPERTIES LABELS "${F_LABELS};fuzz")
+  _trevka_test_timeout(fuzz_${F_NAME}_replay 300)
   _trevka_test_environment(fuzz_${F_NAME}_replay)
   set_property(GLOBAL APPEND PROPERTY TREVKA_TEST_TARGETS fuzz_${F_NAME}_replay)
 endfunction()

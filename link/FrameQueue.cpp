@@ -22,6 +22,7 @@ int FrameQueue::push(QImage frame)
             droppedFrames = 1;
         }
         mFrames.push_back(std::move(frame));
+        mHighWater = std::max(mHighWater, int(mFrames.size()));
     }
     mNotEmpty.wakeOne();
     return droppedFrames;
@@ -71,4 +72,10 @@ qint64 FrameQueue::droppedCount() const
 {
     QMutexLocker lock(&mMutex);
     return mDropped;
+}
+
+int FrameQueue::highWaterMark() const
+{
+    QMutexLocker lock(&mMutex);
+    return mHighWater;
 }

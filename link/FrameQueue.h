@@ -33,6 +33,8 @@ public:
     int capacity() const;
     // Frames dropped for lack of room since construction.
     qint64 droppedCount() const;
+    // The most frames queued at once since construction (never more than the capacity).
+    int highWaterMark() const;
 
 private:
     const int mCapacity;
@@ -41,4 +43,5 @@ private:
     std::deque<QImage> mFrames;
     bool mWakeRequested = false;
     qint64 mDropped = 0;
+    int mHighWater = 0;
 };

@@ -310,6 +310,16 @@ qint64 Transport::droppedFrameCount() const
     return mImageQueue.droppedCount();
 }
 
+int Transport::queuedFrameCount() const
+{
+    return mImageQueue.size();
+}
+
+int Transport::queueHighWaterMark() const
+{
+    return mImageQueue.highWaterMark();
+}
+
 qint64 Transport::encodedFrameCount() const
 {
     return mEncodedFrames.load();

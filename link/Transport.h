@@ -108,6 +108,9 @@ public:
     qint64 droppedFrameCount() const;
     qint64 encodedFrameCount() const;
     qint64 withheldFrameCount() const;
+    // Frames waiting in the queue now, and the most that ever waited at once.
+    int queuedFrameCount() const;
+    int queueHighWaterMark() const;
 
 signals:
     void deviceInfo(QString str);

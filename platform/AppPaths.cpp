@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace {
 
@@ -16,7 +17,8 @@ struct Folders
     bool writable = false;
     QString config;
     QString data;
-    QString shared;
+    // Where read-only files are looked for after the program's folder, in order.
+    QStringList shared;
 };
 
 QMutex& foldersMutex()
@@ -57,7 +59,10 @@ Folders decide(const QString& requested)
     f.program = QDir(program).absolutePath();
     f.writable = QFileInfo(f.program).isWritable();
     const QString app = QString::fromLatin1(AppPaths::kAppName);
-    f.shared = QStringLiteral("/usr/share/") + app;
+    // An installed program lies in P/lib/<app>; its read-only files in P/share/<app>.
+    f.shared = QStringList{QDir::cleanPath(f.program + QStringLiteral("/../../share/") + app),
+                           QStringLiteral("/usr/share/") + app};
+    f.shared.removeDuplicates();
     if (f.writable) {
         f.config = f.program;
         f.data = f.program;
@@ -98,8 +103,12 @@ QString AppPaths::assetPath(const QString& name)
     const QString local = f.program + QLatin1Char('/') + name;
     if (f.writable || QFileInfo::exists(local))
         return local;
-    const QString shared = f.shared + QLatin1Char('/') + name;
-    return QFileInfo::exists(shared) ? shared : local;
+    for (const QString& folder : f.shared) {
+        const QString shared = folder + QLatin1Char('/') + name;
+        if (QFileInfo::exists(shared))
+            return shared;
+    }
+    return local;
 }
 
 QString AppPaths::configPath(const QString& name)

@@ -4,8 +4,10 @@
 
 // Decides once where the program's files live. When the program's folder is writable
 // (a build tree or a portable copy) everything stays beside the program. Otherwise
-// read-only assets come from the program's folder, then /usr/share/<app>; settings go to
-// $XDG_CONFIG_HOME/<app>; themes, media and logos to $XDG_DATA_HOME/<app>.
+// read-only assets come from the program's folder, then the installed share folder
+// (<program folder>/../../share/<app>: an installed program lies in P/lib/<app>), then
+// /usr/share/<app>; settings go to $XDG_CONFIG_HOME/<app>; themes, media and logos to
+// $XDG_DATA_HOME/<app>.
 // TREVKA_PROGRAM_DIR names another program folder (tests point it at a temporary folder).
 // Set up on the GUI thread before other threads start; read from any thread afterwards.
 class AppPaths

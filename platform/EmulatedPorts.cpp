@@ -4,8 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cerrno>
+#include <limits>
 
 namespace {
 
@@ -13,7 +18,7 @@ constexpr qint64 kMaxPortFileBytes = 4096;
 
 bool processAlive(qint64 pid)
 {
-    if (pid <= 0)
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
@@ -25,6 +30,34 @@ std::optional<quint16> parseId(const QByteArray& value)
     if (!ok || id > 0xFFFF)
         return std::nullopt;
     return static_cast<quint16>(id);
+}
+
+// The whole file, or nothing when it is not a regular file or is larger than a port file
+// can be. Opened without blocking and checked on the open descriptor, so a name that is (or
+// just became) a FIFO, a device or a link to one never stalls the listing.
+std::optional<QByteArray> readPortFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt; // unplugged between listing and reading
+    std::optional<QByteArray> text;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxPortFileBytes) {
+        QByteArray bytes(int(kMaxPortFileBytes) + 1, Qt::Uninitialized);
+        qint64 filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            filled += got;
+        }
+        if (filled <= kMaxPortFileBytes) // a file that grew past the bound since fstat is ignored too
+            text = bytes.left(int(filled));
+    }
+    ::close(fd);
+    return text;
 }
 
 } // namespace
@@ -45,12 +78,10 @@ QList<SerialPortEntry> EmulatedPorts::list(const QString& folder)
     QList<SerialPortEntry> ports;
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.port")}, QDir::Files, QDir::Name);
     for (const QFileInfo& info : files) {
-        if (info.size() > kMaxPortFileBytes)
+        const std::optional<QByteArray> text = readPortFile(info.absoluteFilePath());
+        if (!text)
             continue;
-        QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue; // unplugged between listing and reading
-        if (auto entry = parse(info.completeBaseName(), file.readAll()))
+        if (auto entry = parse(info.completeBaseName(), *text))
             ports.append(*entry);
     }
     return ports;

@@ -11,6 +11,8 @@
 // "<name>.port" in it is one port, with lines "path=/dev/pts/N", "vid=0xVVVV",
 // "pid=0xPPPP" and optionally "owner=<pid>" (the entry counts only while that process
 // lives). Removing the file unplugs the port. The panel emulators write these files.
+// Only regular files of at most 4 KiB count; anything else in the folder (a FIFO, a
+// device, a link to one, a huge file) is skipped without being read to its end.
 class EmulatedPorts
 {
 public:

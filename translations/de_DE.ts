@@ -896,6 +896,38 @@
             <translation>Farbeinstellung</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Farbanpassung</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Atmungsmodus</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Farbverlauf</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Regenbogenmodus</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>Temperaturkopplung</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>Lastkopplung</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>CPU überwachen</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>GPU überwachen</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>Funktionsauswahl</translation>
         </message>

@@ -896,6 +896,38 @@
             <translation>Ajuste de color</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Ajuste de color</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Modo respiración</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Degradado</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Modo arcoíris</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>Según temperatura</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>Según carga</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>Supervisar CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>Supervisar GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>Selección de función</translation>
         </message>

@@ -896,6 +896,38 @@
             <translation>Réglage de la couleur</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Réglage couleur</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Mode respiration</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Dégradé</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Mode arc-en-ciel</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>Lié à la température</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>Lié à la charge</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>Surveiller le CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>Surveiller le GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>Choix de la fonction</translation>
         </message>

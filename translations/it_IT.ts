@@ -896,6 +896,38 @@
             <translation>Impostazione colore</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Regola colore</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Modalità respiro</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Sfumatura</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Modalità arcobaleno</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>Legato alla temperatura</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>Legato al carico</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>Monitora CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>Monitora GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>Selezione funzione</translation>
         </message>

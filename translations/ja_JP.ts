@@ -896,6 +896,38 @@
             <translation>色設定</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>色調整</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>呼吸モード</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>グラデーション</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>レインボーモード</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>温度連動</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>負荷連動</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>CPUを監視</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>GPUを監視</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>機能選択</translation>
         </message>

@@ -896,6 +896,38 @@
             <translation>색상 설정</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>색상 조절</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>호흡 모드</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>그라데이션</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>무지개 모드</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>온도 연동</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>부하 연동</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>CPU 모니터</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>GPU 모니터</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>기능 선택</translation>
         </message>

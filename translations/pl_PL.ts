@@ -896,6 +896,38 @@
             <translation>Ustawienia koloru</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Regulacja koloru</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Tryb oddechu</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Gradient</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Tryb tęczy</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>Według temperatury</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>Według obciążenia</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>Monitoruj CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>Monitoruj GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>Wybór funkcji</translation>
         </message>

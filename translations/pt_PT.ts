@@ -896,6 +896,38 @@
             <translation>Definição de cor</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Ajuste de cor</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Modo respiração</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Gradiente</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Modo arco-íris</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>Ligado à temperatura</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>Ligado à carga</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>Monitorizar CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>Monitorizar GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>Seleção de função</translation>
         </message>

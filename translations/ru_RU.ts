@@ -896,6 +896,38 @@
             <translation>Настройка цвета</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Настройка цвета</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Режим дыхания</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Градиент</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Режим радуги</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>По температуре</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>По нагрузке</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>Мониторинг CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>Мониторинг GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>Выбор функции</translation>
         </message>

@@ -896,6 +896,38 @@
             <translation>Renk ayarı</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Renk ayarı</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Nefes modu</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Geçiş</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Gökkuşağı modu</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>Sıcaklığa bağlı</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>Yüke bağlı</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>CPU izle</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>GPU izle</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>İşlev seçimi</translation>
         </message>

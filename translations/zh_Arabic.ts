@@ -896,6 +896,38 @@
             <translation>إعداد اللون</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>ضبط اللون</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>وضع التنفس</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>تدرج</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>وضع قوس قزح</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>ربط بالحرارة</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>ربط بالحمل</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>مراقبة المعالج</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>مراقبة معالج الرسومات</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>اختيار الوظيفة</translation>
         </message>

@@ -896,6 +896,38 @@
             <translation>颜色设置</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>颜色调节</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>呼吸模式</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>渐变</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>彩虹模式</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>温度联动</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>负载联动</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>监控CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>监控GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>功能选择</translation>
         </message>

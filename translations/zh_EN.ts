@@ -896,6 +896,38 @@
             <translation>Color Setting</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>Color Adiust</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>Breath Mode</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Gradient</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>Rainbow Mode</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>Temp Linkage</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>Load Linkage</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>Monitor CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>Monitor GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>Function Select</translation>
         </message>

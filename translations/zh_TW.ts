@@ -896,6 +896,38 @@
             <translation>顏色設定</translation>
         </message>
         <message>
+            <source>Color Adiust</source>
+            <translation>顏色調節</translation>
+        </message>
+        <message>
+            <source>Breath Mode</source>
+            <translation>呼吸模式</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>漸變</translation>
+        </message>
+        <message>
+            <source>Rainbow Mode</source>
+            <translation>彩虹模式</translation>
+        </message>
+        <message>
+            <source>Temp Linkage</source>
+            <translation>溫度連動</translation>
+        </message>
+        <message>
+            <source>Load Linkage</source>
+            <translation>負載連動</translation>
+        </message>
+        <message>
+            <source>Monitor CPU</source>
+            <translation>監控CPU</translation>
+        </message>
+        <message>
+            <source>Monitor GPU</source>
+            <translation>監控GPU</translation>
+        </message>
+        <message>
             <source>Function Select</source>
             <translation>功能選擇</translation>
         </message>

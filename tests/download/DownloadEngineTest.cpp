@@ -20,8 +20,11 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
-constexpr int kTransferTimeoutMs = 3000;
+constexpr int kWaitMs = 60000;
+// Short, for the cases that wait for the time-out; the others get one no busy machine
+// reaches (gzip-encoding 5 MB alone can take seconds before the first byte goes out).
+constexpr int kShortTransferTimeoutMs = 3000;
+constexpr int kTransferTimeoutMs = kWaitMs;
 constexpr qint64 kFileBytes = 5 * 1024 * 1024;
 
 QByteArray readAll(const QString& path)
@@ -80,11 +83,11 @@ void DownloadEngineTest::initTestCase()
     mEngine = DownloadManager::instance();
     QVERIFY(mEngine);
     QCOMPARE(mEngine->parent(), QCoreApplication::instance());
-    mEngine->setTransferTimeoutMs(kTransferTimeoutMs);
 }
 
 void DownloadEngineTest::init()
 {
+    mEngine->setTransferTimeoutMs(kTransferTimeoutMs);
     mServer = std::make_unique<TestHttpServer>();
     QVERIFY(mServer->listen());
     mDir = std::make_unique<QTemporaryDir>();
@@ -187,6 +190,7 @@ void DownloadEngineTest::failureIsReportedOnceAndLeavesNoFile()
         route.closeAfterBytes = kFileBytes / 2;
     } else if (kind == QLatin1String("stall")) {
         route.stallAfterHeaders = true;
+        mEngine->setTransferTimeoutMs(kShortTransferTimeoutMs);
     } else {
         route.status = 302;
         route.generatedBytes = -1;
@@ -271,6 +275,7 @@ void DownloadEngineTest::taskAlreadyRunningIsNotStartedTwice()
     silent.stallAfterHeaders = true;
     silent.generatedBytes = kFileBytes;
     mServer->setRoute(QStringLiteral("/silent"), silent);
+    mEngine->setTransferTimeoutMs(kShortTransferTimeoutMs);
     DownloadTask* task = makeTask(QStringLiteral("/silent"), QStringLiteral("silent"));
     mEngine->startTask(task);
     mEngine->startTask(task);

@@ -3,14 +3,17 @@
 #include "DispBarBox.h"
 
 #include "BarStyleRecord.h"
+#include "BaseInfoConfig.h"
 #include "DispColorSelectButton.h"
 #include "DispNumberWidget.h"
 #include "DispProgressBar.h"
 #include "DispProgressBarWidget.h"
 #include "DispScene.h"
+#include "FakeThemeDialogs.h"
 #include "ListItemStrip.h"
 #include "PanelRig.h"
 #include "StreamBytes.h"
+#include "ThemeLibrary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -454,6 +457,24 @@ private slots:
         rig.panel.switchScene(&rig.b);
         rig.panel.switchScene(&rig.a);
         QVERIFY(!rig.button(kLimit - 1)->isChecked());
+    }
+
+    void twentyNewBarsAfterAThemeReset()
+    {
+        BarRig rig;
+        rig.add(kLimit);
+        BaseInfoConfig settings;
+        FakeThemeDialogs dialogs;
+        ThemeLibrary library(&settings, &dialogs);
+        library.setProviders({&rig.panel});
+        library.setScene(&rig.a);
+        library.resetTheme();
+        flushDeletes();
+        QCOMPARE(rig.panel.itemCount(), 0);
+        QVERIFY(rig.a.barItems().isEmpty());
+        rig.add(kLimit);
+        QCOMPARE(rig.panel.itemCount(), kLimit);
+        QCOMPARE(rig.a.barItems().size(), kLimit);
     }
 
     void sectionGoldenBytes()

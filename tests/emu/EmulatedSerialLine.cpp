@@ -103,6 +103,23 @@ bool EmulatedSerialLine::write(const QByteArray& bytes)
     return true;
 }
 
+void EmulatedSerialLine::withdrawPort()
+{
+    removePortFile();
+}
+
+bool EmulatedSerialLine::restorePort()
+{
+    return writePortFile();
+}
+
+QString EmulatedSerialLine::portFile() const
+{
+    if (mPort.portsDir.isEmpty())
+        return QString();
+    return mPort.portsDir + QLatin1Char('/') + mPort.name + QStringLiteral(".port");
+}
+
 bool EmulatedSerialLine::writePortFile()
 {
     if (mPort.portsDir.isEmpty())
@@ -113,7 +130,7 @@ bool EmulatedSerialLine::writePortFile()
     entry.systemLocation = mDevicePath;
     entry.vendorId = mPort.vendorId;
     entry.productId = mPort.productId;
-    mPortFile = mPort.portsDir + QLatin1Char('/') + mPort.name + QStringLiteral(".port");
+    mPortFile = portFile();
     // Written aside and renamed, so the program never lists a half-written port.
     const QString temporary = mPortFile + QStringLiteral(".tmp");
     QFile file(temporary);

@@ -40,7 +40,14 @@ public:
     // Writes to the program's side; from the reader thread's handlers or any one thread.
     bool write(const QByteArray& bytes);
 
+    // The port's entry alone, the pty staying open: the listing loses the port without any
+    // I/O error on it, and lists it again under the same name after restorePort().
+    void withdrawPort();
+    bool restorePort();
+
     QString devicePath() const { return mDevicePath; }
+    // The port file this line writes; empty when the port is not listed.
+    QString portFile() const;
     QString error() const { return mError; }
 
 private:

@@ -72,7 +72,13 @@ public:
     // Pulls the cable: the port file goes and the pty master closes.
     void unplug();
 
+    // The listing loses the port (its file goes) while the pty stays open; restorePort()
+    // lists it again under the same name.
+    void withdrawPort() { mLine.withdrawPort(); }
+    bool restorePort() { return mLine.restorePort(); }
+
     QString devicePath() const { return mLine.devicePath(); }
+    QString portFile() const { return mLine.portFile(); }
     QString portName() const { return mOptions.name; }
     QString error() const { return mLine.error(); }
 

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Generous: on a busy machine the event loop and other threads get little time.
+constexpr int kWaitMs = 60000;
+
 class HostSide
 {
 public:
@@ -168,7 +171,7 @@ private slots:
         QVERIFY(panel.start());
         HostSide host(panel.devicePath());
         host.write(stream);
-        QTRY_VERIFY_WITH_TIMEOUT(panel.violations().join('\n').contains(violation), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.violations().join('\n').contains(violation), kWaitMs);
     }
 
     void acknowledgesUpgradePacksIncludingAShortFirstPack()

@@ -1,20 +1,29 @@
 #include "TestPattern.h"
 
 #include <QPainter>
+
 #include <cmath>
+#include <vector>
 
 QImage TestPattern::make(const QSize& size, int frameNumber)
 {
     QImage image(size, QImage::Format_ARGB32);
     const int shift = frameNumber * 6;
-    for (int y = 0; y < size.height(); ++y) {
+    const int width = qMax(0, size.width());
+    const int height = qMax(0, size.height());
+    // Red follows x, blue x + y: computed once per value, not per pixel, so the tests that
+    // stream these frames spend their time on the code under test.
+    std::vector<int> red(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        red[size_t(x)] = (x + shift) * 255 / qMax(1, width) % 256;
+    std::vector<int> blue(static_cast<size_t>(width + height));
+    for (int sum = 0; sum < width + height; ++sum)
+        blue[size_t(sum)] = 128 + int(100 * std::sin((sum + shift) / 60.0));
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int r = (x + shift) * 255 / qMax(1, size.width()) % 256;
-            const int g = (y * 255) / qMax(1, size.height());
-            const int b = 128 + int(100 * std::sin((x + y + shift) / 60.0));
-            row[x] = qRgb(r, g, b);
-        }
+        const int g = (y * 255) / qMax(1, height);
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(red[size_t(x)], g, blue[size_t(x + y)]);
     }
     QPainter painter(&image);
     const int block = qMin(size.width(), size.height()) / 4;

@@ -32,6 +32,9 @@
 
 namespace {
 
+// Generous: on a busy machine the event loop and other threads get little time.
+constexpr int kWaitMs = 60000;
+
 // Makes every text "translated", so installing it announces a language change.
 class AnyTranslator : public QTranslator
 {
@@ -192,9 +195,9 @@ private slots:
         QCOMPARE(weekday.text(), QStringLiteral("Sunday"));
         QVERIFY(weekday.midnightTimer()->isActive());
         QVERIFY(weekday.midnightTimer()->interval() <= 1100);
-        QTRY_COMPARE_WITH_TIMEOUT(weekday.text(), QStringLiteral("Monday"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(weekday.text(), QStringLiteral("Monday"), kWaitMs);
         // Waiting for the next midnight again, a day away (cut to the hour).
-        QTRY_VERIFY_WITH_TIMEOUT(weekday.midnightTimer()->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(weekday.midnightTimer()->isActive(), kWaitMs);
         QCOMPARE(weekday.midnightTimer()->interval(), 3600000);
     }
 
@@ -216,10 +219,10 @@ private slots:
         // The settings window installs the new language's translator.
         AnyTranslator translator;
         QVERIFY(QCoreApplication::installTranslator(&translator));
-        QTRY_COMPARE(date.text(), QStringLiteral("星期一"));
+        QTRY_COMPARE_WITH_TIMEOUT(date.text(), QStringLiteral("星期一"), kWaitMs);
         settings.setLanguage(0);
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE(date.text(), QStringLiteral("Mon"));
+        QTRY_COMPARE_WITH_TIMEOUT(date.text(), QStringLiteral("Mon"), kWaitMs);
     }
 
     void recordsCarryTheirTypeAndRestoreStyleButNotText()

@@ -7,6 +7,13 @@
 #include <QSurfaceFormat>
 #include <QtTest>
 
+namespace {
+
+// Generous: on a busy machine the event loop and other threads get little time.
+constexpr int kWaitMs = 60000;
+
+} // namespace
+
 class Disp3DCoreProfileTest : public QObject
 {
     Q_OBJECT
@@ -24,7 +31,7 @@ private slots:
         QVERIFY(view.coreProfile());
         view.setText(QStringLiteral("3.14 GHz"));
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, kWaitMs));
         const QImage image = view.grabFramebuffer();
         QVERIFY(view.context());
         QCOMPARE(view.context()->format().profile(), QSurfaceFormat::CoreProfile);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Generous: on a busy machine the event loop and other threads get little time.
+constexpr int kWaitMs = 60000;
+
 const QColor kCanvasColor(24, 40, 72);
 const QPointF kItemPos(90, 90);
 
@@ -89,7 +92,7 @@ private slots:
             view->setParent(&window);
             view->show();
             window.show();
-            return QTest::qWaitForWindowExposed(&window);
+            return QTest::qWaitForWindowExposed(&window, kWaitMs);
         };
         QVERIFY(moveTo(first));
         QVERIFY(showsText());

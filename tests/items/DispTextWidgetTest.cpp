@@ -8,6 +8,9 @@
 
 namespace {
 
+// Generous: on a busy machine the event loop and other threads get little time.
+constexpr int kWaitMs = 60000;
+
 QFont pixelFont(int pixels)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -156,7 +159,7 @@ private slots:
     {
         DispTextWidget item;
         item.setEffect(DispTextWidget::EffectScrollRight);
-        QTRY_VERIFY_WITH_TIMEOUT(item.scrollOffset() >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(item.scrollOffset() >= 3, kWaitMs);
     }
 
     // What each effect puts on the canvas after a few steps: where the dark text pixels

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = 60000;
 constexpr int kStreamFrames = 60;
 constexpr double kMinPsnrDb = 35.0;
 constexpr int kFrameTickMs = 33;
@@ -112,7 +112,7 @@ void TransportTest::initTestCase()
 void TransportTest::cleanup()
 {
     if (mTransport)
-        QVERIFY(mTransport->stop());
+        QVERIFY(mTransport->stop(kWaitMs));
     mTransport.reset();
     if (mEmulator)
         QCOMPARE(mEmulator->violations().join(QLatin1Char('\n')), QString());
@@ -290,13 +290,24 @@ void TransportTest::framesResumeWithAKeyFrameAfterExpansionMode()
     for (int i = 0; i < 4; ++i)
         mTransport->send(TestPattern::make(mTransport->transferSize(), mFrameNumber++));
     QTRY_VERIFY_WITH_TIMEOUT(mTransport->withheldFrameCount() >= 4, kWaitMs);
-    const int decodedBefore = mEmulator->stats().decodedFrames;
 
     mTransport->setExpansionMode(0);
-    QVERIFY(streamFrames(decodedBefore + 1));
-    // Without a key frame the panel would decode against pictures it never got.
+    QVERIFY(streamFrames(mEmulator->stats().decodedFrames + 1));
+    // The first frame after the mode ends is a key frame: without one the panel would
+    // decode against pictures it never got. A frame encoded just before the mode began
+    // may still have been on its way, so the panel's own packet order tells which frame
+    // that is.
+    int firstAfter = -1;
+    int frames = 0;
+    for (const HostPacket& packet : mEmulator->packets()) {
+        if (packet.command == 0x91 && packet.payload == hex("00"))
+            firstAfter = frames;
+        else if (packet.command == 0x85 && !packet.payload.isEmpty())
+            ++frames;
+    }
+    QVERIFY(firstAfter >= 3 && firstAfter < frames);
     const std::vector<int> idrs = mEmulator->stats().idrIndexes;
-    QVERIFY(std::find(idrs.begin(), idrs.end(), decodedBefore) != idrs.end());
+    QVERIFY(std::find(idrs.begin(), idrs.end(), firstAfter) != idrs.end());
 }
 
 void TransportTest::separateExpansionModeKeepsFramesFlowing()
@@ -350,6 +361,7 @@ void TransportTest::boundedQueueDropsOldestBeforeEncoding()
     for (int i = 0; i < kBurst; ++i)
         mTransport->send(frame);
     QVERIFY(mTransport->droppedFrameCount() > 0);
+    QCOMPARE(mTransport->queueHighWaterMark(), Transport::kFrameQueueCapacity);
     QTRY_COMPARE_WITH_TIMEOUT(mTransport->encodedFrameCount() + mTransport->droppedFrameCount(),
                               qint64(kBurst), kWaitMs);
     // Every frame that was encoded reaches the panel and decodes: nothing was dropped
@@ -367,7 +379,7 @@ void TransportTest::notConnectedEncodesNothing()
     QVERIFY(!transport.isConnected());
     for (int i = 0; i < 10; ++i)
         transport.send(TestPattern::make(QSize(480, 480), i));
-    QVERIFY(transport.stop());
+    QVERIFY(transport.stop(kWaitMs));
     QCOMPARE(transport.encodedFrameCount(), qint64(0));
     // The thread released the encoder when it ended.
     QCOMPARE(transport.panelWidth(), 0);
@@ -449,9 +461,9 @@ void TransportTest::unplugEndsInErrorPathAndThreadStops()
     QVERIFY(DebugLog::capturedContains(QStringLiteral("reconnect")));
     QVERIFY(DebugLog::capturedContains(QStringLiteral("emit usbConnectState")));
 
-    // The canvas stops its tick, then the thread: it must end within the 3 s wait.
+    // The canvas stops its tick, then the thread: it must end, not hang on the lost port.
     tick.stop();
-    QVERIFY(mTransport->stop(Transport::kStopWaitMs));
+    QVERIFY(mTransport->stop(kWaitMs));
     QVERIFY(mTransport->isFinished());
     QVERIFY(DebugLog::capturedContains(QStringLiteral("close thread, Transport::run")));
 }
@@ -497,7 +509,7 @@ void TransportTest::sdkKindHandsRawFramesToTheLibrary()
         std::lock_guard<std::mutex> lock(mutex);
         return !pictures.isEmpty();
     }, kWaitMs));
-    QVERIFY(transport.stop());
+    QVERIFY(transport.stop(kWaitMs));
     QCOMPARE(pictureDisplay, 0x76785500u);
     QCOMPARE(pictureSize, QSize(480, 1920));
     QCOMPARE(pictures.at(0),

@@ -6,6 +6,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <random>
+#include <thread>
+
 class EmulatedPortsTest : public QObject
 {
     Q_OBJECT
@@ -28,6 +36,7 @@ private slots:
         QTest::newRow("owner alive") << "panel"
                                      << good + "owner=" + QByteArray::number(QCoreApplication::applicationPid()) + "\n"
                                      << true;
+        QTest::newRow("owner beyond any pid") << "panel" << good + "owner=4294967295\n" << false;
         QTest::newRow("garbage") << "panel" << QByteArray("\x00\xff=\n==\n", 7) << false;
     }
 
@@ -64,6 +73,46 @@ private slots:
         QVERIFY(file.remove());
         QCOMPARE(SerialPortList::locationOf("emu0"), QString("emu0"));
         qunsetenv("TREVKA_EMULATED_PORTS");
+    }
+
+    // Only small regular files are port files: a link to an endless device, a FIFO nobody
+    // writes and a huge file are skipped without being read to their end, and the good
+    // port beside them is still listed.
+    void listingSkipsWhatIsNoPortFile()
+    {
+        QTemporaryDir dir;
+        const QByteArray good = "path=/dev/pts/7\nvid=0x1a86\npid=0x5722\n";
+        QFile goodFile(dir.filePath("good.port"));
+        QVERIFY(goodFile.open(QIODevice::WriteOnly));
+        goodFile.write(good);
+        goodFile.close();
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.port")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.port")).constData(), 0600), 0);
+        QFile huge(dir.filePath("huge.port"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        std::mt19937 random(28);
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        for (int mb = 0; mb < 20; ++mb) {
+            for (char& byte : chunk)
+                byte = char(random());
+            huge.write(chunk);
+        }
+        huge.write("\n" + good); // valid lines at the end must not make it count
+        huge.close();
+        QVERIFY(QFile::link(goodFile.fileName(), dir.filePath("linked.port")));
+
+        // On a thread of its own, so a listing that never returns fails here instead of
+        // hanging the run.
+        auto listing = std::make_shared<std::packaged_task<QList<SerialPortEntry>()>>(
+            [path = dir.path()] { return EmulatedPorts::list(path); });
+        std::future<QList<SerialPortEntry>> result = listing->get_future();
+        std::thread([listing] { (*listing)(); }).detach();
+        QVERIFY(result.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
+
+        QStringList names;
+        for (const SerialPortEntry& port : result.get())
+            names << port.name;
+        QCOMPARE(names, QStringList({"good", "linked"}));
     }
 };
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Generous: on a busy machine the event loop and other threads get little time.
+constexpr int kWaitMs = 60000;
+
 void mouse(DispSceneView& view, QEvent::Type type, const QPointF& scenePos, Qt::MouseButton button,
            Qt::MouseButtons buttons)
 {
@@ -86,7 +89,7 @@ private slots:
         };
         check();
         view.resize(300, 600);
-        QTRY_COMPARE(view.viewport()->width(), view.width() - 2 * view.frameWidth());
+        QTRY_COMPARE_WITH_TIMEOUT(view.viewport()->width(), view.width() - 2 * view.frameWidth(), kWaitMs);
         check();
 
         // An empty scene rectangle leaves the transform reset.
@@ -170,7 +173,7 @@ private slots:
         DispSceneView view(&canvas);
         view.resize(400, 400);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, kWaitMs));
         mouse(view, QEvent::MouseButtonPress, QPointF(35, 35), Qt::RightButton, Qt::RightButton);
 
         QStringList offered;

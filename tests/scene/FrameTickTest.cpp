@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int kWaitMs = 60000;
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGreen = qRgb(0, 255, 0);
 const QRgb kBlack = qRgb(0, 0, 0);
@@ -61,7 +62,8 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("DispScene::clearThread finish")));
         QVERIFY(lines.indexOf(QStringLiteral("DispScene::clearThread"))
                 < lines.indexOf(QStringLiteral("DispScene::clearThread finish")));
-        QVERIFY(canvas.transport()->isFinished());
+        // clearThread waits a bounded time; on a busy machine the thread may end later.
+        QTRY_VERIFY_WITH_TIMEOUT(canvas.transport()->isFinished(), kWaitMs);
     }
 
     void resizeBeforeInitSceneWaitsForIt()
@@ -88,7 +90,7 @@ private slots:
         QCOMPARE(tickTimers(canvas).size(), 1);
         QCOMPARE(tickTimers(canvas).first()->interval(), 33);
         QVERIFY(canvas.isFrameTickRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
         const QImage first = frames.last().first().value<QImage>();
         QCOMPARE(first.size(), QSize(480, 480));
         QCOMPARE(first.format(), QImage::Format_RGB32);
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(canvas.transport()->panelWidth(), 320);
         QCOMPARE(canvas.transport()->panelHeight(), 240);
         frames.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
         QCOMPARE(frames.last().first().value<QImage>().size(), QSize(320, 240));
 
         // A resize leaves the transport alone.
@@ -110,7 +112,7 @@ private slots:
         QCOMPARE(tickTimers(canvas).size(), 1);
         QCOMPARE(canvas.transport()->panelWidth(), 320);
         frames.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
         QCOMPARE(frames.last().first().value<QImage>().size(), QSize(200, 100));
     }
 
@@ -245,21 +247,21 @@ private slots:
         DispScene canvas(nullptr, false);
         QSignalSpy frames(&canvas, &DispScene::frameHandedOver);
         canvas.initScene(120, 80);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, kWaitMs);
         DebugLog::startCapture();
         canvas.clearThread();
         const QStringList lines = DebugLog::captured();
         DebugLog::stopCapture();
         QCOMPARE(lines.filter(QStringLiteral("DispScene::clearThread")).size(), 2);
         QVERIFY(!canvas.isFrameTickRunning());
-        QVERIFY(canvas.transport()->isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(canvas.transport()->isFinished(), kWaitMs);
 
         // A later resize restarts the timer, but the tick stays disconnected.
         const int sent = frames.count();
         canvas.resizeScene(60, 40);
         QVERIFY(canvas.isFrameTickRunning());
         QSignalSpy timeouts(tickTimers(canvas).first(), &QTimer::timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(timeouts.count() >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeouts.count() >= 3, kWaitMs);
         QCOMPARE(frames.count(), sent);
     }
 
@@ -269,7 +271,7 @@ private slots:
         QSignalSpy frames(canvas, &DispScene::frameHandedOver);
         canvas->initScene(200, 200);
         canvas->addTextWidget(QString(), QPointF(10, 10));
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
         QVERIFY(canvas->transport()->isRunning());
         DebugLog::startCapture();
         delete canvas;

@@ -20,6 +20,9 @@
 
 namespace {
 
+// Generous: on a busy machine the event loop and other threads get little time.
+constexpr int kWaitMs = 60000;
+
 const QString kCelsius = QStringLiteral("\u00B0C");
 const QString kFahrenheit = QStringLiteral("\u00B0F");
 
@@ -78,7 +81,7 @@ private slots:
 
         QSignalSpy spy(&manager, &DispSensorManager::updateDisplayData);
         manager.start();
-        QTRY_VERIFY(DebugLog::capturedContains(QStringLiteral("enter: DispSensorManager::run")));
+        QTRY_VERIFY_WITH_TIMEOUT(DebugLog::capturedContains(QStringLiteral("enter: DispSensorManager::run")), kWaitMs);
         QVERIFY(!spy.wait(1500));
     }
 
@@ -122,7 +125,7 @@ private slots:
 
         QSignalSpy spy(&manager, &DispSensorManager::updateDisplayData);
         manager.start();
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(kWaitMs));
     }
 
     void listOrderAndTemperatureUnits()
@@ -264,7 +267,7 @@ private slots:
         auto* manager = new DispSensorManager(fakePlatform(&fake));
         QSignalSpy spy(manager, &DispSensorManager::updateDisplayData);
         manager->start();
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(kWaitMs));
         QVERIFY(manager->isRunning());
         QElapsedTimer timer;
         timer.start();

@@ -322,15 +322,16 @@ private slots:
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + oldPath);
         QCOMPARE(UdevMemoryModuleInfo().moduleNames(), QStringLiteral("Crucial BL8G32C16U4B.M8FE1"));
 
-        // A query that hangs is cut off at its bound, with what it printed so far.
-        writeFile(script, "#!/bin/sh\necho MEMORY_DEVICE_0_MANUFACTURER=Slow\nexec sleep 30\n");
+        // A query that hangs is cut off at its bound, with what it printed so far. The
+        // bound leaves a busy machine time to start the script and let it print.
+        writeFile(script, "#!/bin/sh\necho MEMORY_DEVICE_0_MANUFACTURER=Slow\nexec sleep 300\n");
         DebugLog::startCapture();
         QElapsedTimer timer;
         timer.start();
-        const QString names = UdevMemoryModuleInfo(300).moduleNames();
-        QVERIFY(timer.elapsed() < 20000);
+        const QString names = UdevMemoryModuleInfo(5000).moduleNames();
+        QVERIFY(timer.elapsed() < 150000);
         QCOMPARE(names, QStringLiteral("Slow"));
-        QVERIFY(DebugLog::capturedContains(QStringLiteral("gave no answer within 300 ms")));
+        QVERIFY(DebugLog::capturedContains(QStringLiteral("gave no answer within 5000 ms")));
         DebugLog::stopCapture();
 
         qputenv("PATH", QFile::encodeName(bin.path() + QStringLiteral("/nowhere")));

@@ -2,6 +2,7 @@
 // product's ids, and goes away when the tool ends.
 #include "SerialPortList.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +48,47 @@ private slots:
         QVERIFY(!findPort("bench-panel").has_value());
     }
 
+    // Without the variable: --dir names the folder, and the start-up line names the port
+    // file it wrote there.
+    void dirOptionNamesThePortsFolder()
+    {
+        QTemporaryDir ports;
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("TREVKA_EMULATED_PORTS");
+        tool.setProcessEnvironment(environment);
+        tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tool.start(PANEL_EMU_PATH, {"--dir", ports.path()});
+        QVERIFY(tool.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 10000);
+        const QString portFile = ports.filePath("panel-emu.port");
+        const QString line = QString::fromLocal8Bit(tool.readLine());
+        QVERIFY2(line.contains("port file " + portFile), qPrintable(line));
+        QVERIFY(QFile::exists(portFile));
+
+        qputenv("TREVKA_EMULATED_PORTS", ports.path().toUtf8());
+        QVERIFY(findPort("panel-emu").has_value());
+        QCOMPARE(findPort("panel-emu")->vendorId, quint16(0x7a11)); // product 1 by default
+        qunsetenv("TREVKA_EMULATED_PORTS");
+
+        tool.terminate();
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY(!QFile::exists(portFile));
+    }
+
+    void helpListsTheDefaults()
+    {
+        QProcess tool;
+        tool.start(PANEL_EMU_PATH, {"--help"});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QString text = QString::fromLocal8Bit(tool.readAllStandardOutput());
+        for (const char* expected : {"--dir DIR", "(default: $TREVKA_EMULATED_PORTS)", "(default: 1)",
+                                     "(default: 480x480)", "frame-NNNNNN.png", "(default: panel-emu)"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    }
+
     void refusesBadArguments()
     {
         for (const QStringList& args : {QStringList{"--product", "9"}, QStringList{"--size", "0x10"},
@@ -56,6 +98,14 @@ private slots:
             QVERIFY(tool.waitForFinished(10000));
             QCOMPARE(tool.exitCode(), 2);
         }
+        // No folder at all: the program could never list the panel.
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("TREVKA_EMULATED_PORTS");
+        tool.setProcessEnvironment(environment);
+        tool.start(PANEL_EMU_PATH, QStringList());
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 2);
     }
 };
 

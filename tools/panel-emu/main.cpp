@@ -1,12 +1,12 @@
-// A virtual serial panel for a desktop without hardware:
-//   panel-emu --product N --size WxH [--frames DIR] [--name NAME] [--expansion B]
-// It registers an emulated port that the program's port listing returns, answers the
-// handshake and, with --frames, writes every decoded frame as a PNG file. Ends on
-// SIGINT or SIGTERM and unplugs itself.
+// A virtual serial panel for a desktop without hardware (panel-emu --help lists the
+// options). It registers an emulated port in the ports folder that the program's port
+// listing reads, answers the handshake and, with --frames, writes every decoded frame as
+// a PNG file. Ends on SIGINT or SIGTERM and unplugs itself.
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <csignal>
@@ -20,14 +20,26 @@ struct Arguments
     int product = 1;
     QSize size = QSize(480, 480);
     QString framesDir;
+    QString portsDir = qEnvironmentVariable("TREVKA_EMULATED_PORTS");
     QString name = QStringLiteral("panel-emu");
     std::optional<quint8> expansion;
+    bool help = false;
 };
 
-void usage()
+void usage(FILE* to)
 {
-    std::fprintf(stderr, "usage: panel-emu --product N --size WxH [--frames DIR] [--name NAME] [--expansion B]\n"
-                         "  N is a panel product 1..7; the port appears in $TREVKA_EMULATED_PORTS\n");
+    std::fprintf(to,
+                 "usage: panel-emu [--dir DIR] [--product N] [--size WxH] [--frames DIR] [--name NAME] [--expansion B]\n"
+                 "  --dir DIR      the ports folder, where the port file NAME.port is written; the program\n"
+                 "                 lists the panel when TREVKA_EMULATED_PORTS names the same folder\n"
+                 "                 (default: $TREVKA_EMULATED_PORTS)\n"
+                 "  --product N    the panel product, 1..%d (default: 1)\n"
+                 "  --size WxH     the size the panel reports, at most 4096x4096 (default: 480x480)\n"
+                 "  --frames DIR   write every decoded frame to DIR as frame-NNNNNN.png (default: none)\n"
+                 "  --name NAME    the port's name, no slash (default: panel-emu)\n"
+                 "  --expansion B  the expansion byte of the search reply, 0..255 (default: none)\n"
+                 "  --help         this text\n",
+                 PanelProducts::kProductCount);
 }
 
 std::optional<QSize> parseSize(const QString& text)
@@ -49,6 +61,10 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
     Arguments args;
     for (int i = 1; i < argc; ++i) {
         const QString flag = QString::fromLocal8Bit(argv[i]);
+        if (flag == QLatin1String("--help") || flag == QLatin1String("-h")) {
+            args.help = true;
+            return args;
+        }
         if (i + 1 >= argc)
             return std::nullopt;
         const QString value = QString::fromLocal8Bit(argv[++i]);
@@ -60,6 +76,9 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
             const auto size = parseSize(value);
             ok = size.has_value();
             args.size = size.value_or(QSize());
+        } else if (flag == QLatin1String("--dir")) {
+            args.portsDir = value;
+            ok = !value.isEmpty();
         } else if (flag == QLatin1String("--frames")) {
             args.framesDir = value;
         } else if (flag == QLatin1String("--name")) {
@@ -83,6 +102,7 @@ PanelEmulator::Options optionsFor(const Arguments& args)
     const PanelProduct& product = PanelProducts::all()[size_t(args.product - 1)];
     PanelEmulator::Options options;
     options.name = args.name;
+    options.portsDir = QFileInfo(args.portsDir).absoluteFilePath();
     options.vendorId = product.vendorId;
     options.productId = product.productId;
     options.size = args.size;
@@ -101,13 +121,18 @@ int main(int argc, char** argv)
 {
     const auto args = parseArguments(argc, argv);
     if (!args) {
-        usage();
+        usage(stderr);
         return 2;
     }
-    PanelEmulator::Options options = optionsFor(*args);
-    if (options.portsDir.isEmpty()) {
-        std::fprintf(stderr, "TREVKA_EMULATED_PORTS is not set: the program will not list this panel\n");
+    if (args->help) {
+        usage(stdout);
+        return 0;
     }
+    if (args->portsDir.isEmpty()) {
+        std::fprintf(stderr, "panel-emu: no ports folder: give --dir DIR or set TREVKA_EMULATED_PORTS\n");
+        return 2;
+    }
+    const PanelEmulator::Options options = optionsFor(*args);
     if (!args->framesDir.isEmpty() && !QDir().mkpath(args->framesDir)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(args->framesDir));
         return 1;
@@ -132,9 +157,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "panel-emu: %s\n", qPrintable(panel.error()));
         return 1;
     }
-    std::printf("panel %s: product %d (%04x:%04x), %dx%d on %s\n", qPrintable(options.name), args->product,
-                options.vendorId, options.productId, options.size.width(), options.size.height(),
-                qPrintable(panel.devicePath()));
+    std::printf("panel %s: product %d (%04x:%04x), %dx%d on %s, port file %s\n", qPrintable(options.name),
+                args->product, options.vendorId, options.productId, options.size.width(), options.size.height(),
+                qPrintable(panel.devicePath()), qPrintable(panel.portFile()));
+    std::printf("the program lists it when started with TREVKA_EMULATED_PORTS=%s\n", qPrintable(options.portsDir));
+    if (!framesDir.isEmpty())
+        std::printf("frames go to %s/frame-NNNNNN.png\n", qPrintable(QFileInfo(framesDir).absoluteFilePath()));
     std::fflush(stdout);
 
     int signal = 0;

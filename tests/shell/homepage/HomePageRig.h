@@ -24,11 +24,11 @@ struct SdkFrames
 
 struct HomePageRig
 {
-    HomePageRig()
+    explicit HomePageRig(SensorPlatform sensors = fakeSensorPlatform())
     {
         keepAutoStartInTemporaryConfig();
         HomePageServices services;
-        services.sensors = fakeSensorPlatform();
+        services.sensors = std::move(sensors);
         services.themeDialogs = &dialogs;
         window = std::make_unique<DispMainWindow>(std::move(services));
         home = window->homePage();

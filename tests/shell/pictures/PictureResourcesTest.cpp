@@ -56,9 +56,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/widgets/clock/hour_handle.png"),
     QStringLiteral(":/images/widgets/clock/minute_handle.png"),
     QStringLiteral(":/images/widgets/clock/second_handle.png"),
-
-    // segment-LED colour editor
-    QStringLiteral(":/images/color_open.png"),
 };
 
 const QStringList kSourceAreas = {QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("items"),

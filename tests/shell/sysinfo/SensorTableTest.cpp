@@ -29,6 +29,9 @@
 
 namespace {
 
+// Generous: on a busy machine the event loop and other threads get little time.
+constexpr int kWaitMs = 60000;
+
 QString namesFile()
 {
     return AppPaths::configPath(QStringLiteral("sensorName.cfg"));
@@ -239,7 +242,7 @@ private slots:
         DispAllSensorInfo table(m_sensors.get());
         table.move(200, 200);
         table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(QTest::qWaitForWindowExposed(&table, kWaitMs));
         const QPoint start = table.pos();
         sendMouse(&table, QEvent::MouseButtonPress, QPoint(100, 20), Qt::LeftButton);
         sendMouse(&table, QEvent::MouseMove, QPoint(130, 60), Qt::LeftButton);
@@ -259,7 +262,7 @@ private slots:
     {
         DispAllSensorInfo table(m_sensors.get());
         table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(QTest::qWaitForWindowExposed(&table, kWaitMs));
         table.rowBox(4)->click();
         QHeaderView* top = table.table()->horizontalHeader();
         QHeaderView* side = table.table()->verticalHeader();
@@ -349,11 +352,11 @@ private slots:
             DispSystemInfoView view(m_sensors.get());
             QCOMPARE(view.tilePosition(6), 3);
             view.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QVERIFY(QTest::qWaitForWindowExposed(&view, kWaitMs));
             DispAllSensorInfo* table = view.sensorTable();
             QVERIFY(!table->isVisible());
             doubleClick(view.tileWidget(6));
-            QTRY_VERIFY(table->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(table->isVisible(), kWaitMs);
             QVERIFY(table->isModal());
             QVERIFY(table->parent() == nullptr);
             QCOMPARE(table->selectedRow(), 3);
@@ -381,10 +384,10 @@ private slots:
     {
         DispSystemInfoView view(m_sensors.get());
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, kWaitMs));
         const int before = view.tilePosition(2);
         doubleClick(view.tileWidget(2));
-        QTRY_VERIFY(view.sensorTable()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(view.sensorTable()->isVisible(), kWaitMs);
         const QByteArray stored = fileBytes();
         view.sensorTable()->rowBox(9)->click();
         QTest::mouseClick(view.sensorTable()->cancelButton(), Qt::LeftButton);
@@ -449,7 +452,7 @@ private slots:
         QCOMPARE(tiles->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         QCOMPARE(tiles->sensorTable()->table()->rowCount(), sensorReadingList.size());
         // The home page's sensor thread drives them: the average clock replaces "5000".
-        QTRY_COMPARE_WITH_TIMEOUT(tiles->tileValue(2)->text(), QStringLiteral("0"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tiles->tileValue(2)->text(), QStringLiteral("0"), kWaitMs);
     }
 
 private:

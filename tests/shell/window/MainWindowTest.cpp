@@ -316,9 +316,10 @@ private slots:
                 return false;
             }(),
             kWaitMs);
-        // The queue holds at most three frames, and one more is being encoded.
+        // The queue's own high-water mark: at least the frame just handed, at most its
+        // capacity, however far the encoder falls behind.
         QVERIFY(match.captured(5).toInt() >= 1);
-        QVERIFY(match.captured(5).toInt() <= 4);
+        QVERIFY(match.captured(5).toInt() <= Transport::kFrameQueueCapacity);
         // A panel that goes is no longer reported.
         home->onVexaDisplayDetached(5);
         DebugLog::startCapture();

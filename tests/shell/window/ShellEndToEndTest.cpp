@@ -63,13 +63,17 @@ public:
 
     bool waitForOutput(const QString& fragment)
     {
-        return QTest::qWaitFor(
-            [&] {
-                m_output += m_process.readAll();
-                return m_output.contains(fragment.toUtf8()) || m_process.state() == QProcess::NotRunning;
-            },
-            kWaitMs)
-               && output().contains(fragment);
+        const bool seen = QTest::qWaitFor(
+                              [&] {
+                                  m_output += m_process.readAll();
+                                  return m_output.contains(fragment.toUtf8())
+                                      || m_process.state() == QProcess::NotRunning;
+                              },
+                              kWaitMs)
+            && output().contains(fragment);
+        if (!seen)
+            printOutput(QStringLiteral("no \"%1\" (%2)").arg(fragment, stateText()));
+        return seen;
     }
 
     void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
@@ -77,10 +81,27 @@ public:
     // The exit code once the program has ended normally; -1000 otherwise.
     int waitForExit()
     {
-        if (!m_process.waitForFinished(kWaitMs))
+        if (!m_process.waitForFinished(kWaitMs)) {
+            printOutput(QStringLiteral("still running"));
             return -1000;
+        }
         m_output += m_process.readAll();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1000;
+    }
+
+    // The whole output: a failed check's own message keeps only its first kilobyte.
+    void printOutput(const QString& why) const
+    {
+        qWarning().noquote() << "--- program output," << why << ":\n" << output();
+    }
+
+    QString stateText() const
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            return QStringLiteral("running");
+        return QStringLiteral("ended, status %1, code %2")
+            .arg(int(m_process.exitStatus()))
+            .arg(m_process.exitCode());
     }
 
     bool running() const { return m_process.state() == QProcess::Running; }

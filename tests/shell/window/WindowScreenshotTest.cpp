@@ -16,9 +16,12 @@
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
 #include "PictureCache.h"
-#include "SegLedEditorPlaceholder.h"
+#include "ColorAdjustWidget.h"
+#include "ColorSelection.h"
+#include "DispLabelWidget.h"
 #include "SegLedEmulator.h"
-#include "SegLedPreviewPlaceholder.h"
+#include "SegNumber.h"
+#include "SegScene.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -120,7 +123,7 @@ private slots:
     void windowAtStart();
     void windowWithOnePanel();
     void editSwitchShowsTheEditorPageWithTheArcPanel();
-    void segmentLedDeviceShowsItsPlaceholders();
+    void segmentLedDeviceShowsPreviewAndEditor();
 
 private:
     void startWindow();
@@ -259,7 +262,7 @@ void WindowScreenshotTest::editSwitchShowsTheEditorPageWithTheArcPanel()
     QCOMPARE(PictureCache::decodeCount(), decodes);
 }
 
-void WindowScreenshotTest::segmentLedDeviceShowsItsPlaceholders()
+void WindowScreenshotTest::segmentLedDeviceShowsPreviewAndEditor()
 {
     startWindow();
     SegLedEmulator::Options options;
@@ -274,15 +277,38 @@ void WindowScreenshotTest::segmentLedDeviceShowsItsPlaceholders()
 
     const HomePageWidgets& widgets = home->widgets();
     QCOMPARE(widgets.rightTabs->currentIndex(), HomePageLayout::kLedEditorTab);
-    auto* editor = qobject_cast<SegLedEditorPlaceholder*>(widgets.rightTabs->currentWidget());
+    auto* editor = qobject_cast<ColorAdjustWidget*>(widgets.rightTabs->currentWidget());
     QVERIFY(editor);
-    QVERIFY(qobject_cast<SegLedPreviewPlaceholder*>(home->sceneView()->scene()));
+    auto* preview = qobject_cast<SegScene*>(home->sceneView()->scene());
+    QVERIFY(preview);
+    QVERIFY(!widgets.angleRow->isVisible());
+    // After a sensor pass the units digits show (0 without readings), lit in the device's red.
+    QTRY_VERIFY_WITH_TIMEOUT(preview->digit(2)->number() != SegNumber::kBlank, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(preview->digit(2)->onColour(), QColor(Qt::red), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(preview->degreeLabel()->color(), QColor(Qt::red), kWaitMs);
     const QImage picture = screenshot(mWindow.get(), QStringLiteral("segment-led-page"));
-    verifyShown(picture, {{editor, "colour editor"}, {home->sceneView(), "preview"}});
+    QWidget* wheel = editor->wheel();
+    QWidget* gpuButton = editor->sourceButton(1);
+    verifyShown(picture, {{editor, "colour editor"}, {wheel, "colour wheel"}, {gpuButton, "Monitor GPU"},
+                          {home->sceneView(), "preview"}});
     for (QLabel* label : editor->findChildren<QLabel*>()) {
         if (label->pixmap() && !label->pixmap()->isNull())
             QVERIFY2(notShown(mWindow.get(), picture, label, "picture").isEmpty(), qPrintable(label->objectName()));
     }
+    // The view shows the black canvas with red in it (the lit segments).
+    const QRect viewArea(home->sceneView()->mapTo(mWindow.get(), QPoint(0, 0)), home->sceneView()->size());
+    const QImage view = picture.copy(viewArea);
+    int black = 0;
+    int red = 0;
+    for (int y = 0; y < view.height(); ++y) {
+        for (int x = 0; x < view.width(); ++x) {
+            const QColor c = view.pixelColor(x, y);
+            black += c.red() < 20 && c.green() < 20 && c.blue() < 20;
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    }
+    QVERIFY2(black > view.width() * view.height() / 4, qPrintable(QString::number(black)));
+    QVERIFY2(red > 100, qPrintable(QString::number(red)));
     mWindow.reset();
     led.unplug();
 }
