@@ -8,6 +8,7 @@
 #include "DispArcBox.h"
 #include "DispBarBox.h"
 #include "DispCustomTextBox.h"
+#include "DispIconBox.h"
 #include "DispScene.h"
 #include "DispSceneView.h"
 #include "DispSensorManager.h"
@@ -187,6 +188,9 @@ void DispHomePage::buildEditorPanels()
         new DispSystemInfoBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::DateTime))] = new DispTimeBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Bar))] = new DispBarBox(m_defaultScene, this);
+    // The clipping dialog is handed over once the program has one.
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Icon))] =
+        new DispIconBox(m_defaultScene, nullptr, this);
     // Every panel that owns a section of the theme file.
     QList<ThemeSectionProvider*> providers;
     for (DispEditorPanel* panel : m_panels) {
@@ -194,6 +198,11 @@ void DispHomePage::buildEditorPanels()
             providers.append(provider);
     }
     m_library->setProviders(providers);
+}
+
+DispIconBox* DispHomePage::iconBox() const
+{
+    return qobject_cast<DispIconBox*>(editorPanel(EditorPanelKind::Icon));
 }
 
 QList<DispItemPanel*> DispHomePage::itemPanels() const
@@ -950,19 +959,19 @@ void DispHomePage::fitCanvasToRotation(const DeviceRecord* record)
 
 void DispHomePage::attachEditorPanels(DispScene* scene, int width, int height)
 {
-    Q_UNUSED(width);
-    Q_UNUSED(height);
     for (DispItemPanel* panel : itemPanels())
         panel->connectScene(scene);
+    if (DispIconBox* icons = iconBox())
+        icons->setPanelSize(width, height);
     m_settingWidget->setScene(scene);
 }
 
 void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
 {
-    Q_UNUSED(width);
-    Q_UNUSED(height);
     for (DispItemPanel* panel : itemPanels())
         panel->switchScene(scene);
+    if (DispIconBox* icons = iconBox())
+        icons->setPanelSize(width, height);
 }
 
 void DispHomePage::parkEditorPanels(DispScene* scene)
@@ -973,7 +982,12 @@ void DispHomePage::parkEditorPanels(DispScene* scene)
 
 void DispHomePage::releaseEditorPanelsBeforeStop()
 {
-    // The icon and background panels stop their media decoders here once they exist.
+    // The panels that show media stop their items' decoder threads (the icon panel's
+    // clearThread) before the canvas and its items go.
+    for (DispEditorPanel* panel : m_panels) {
+        if (auto* provider = dynamic_cast<ThemeSectionProvider*>(panel))
+            provider->stopMedia();
+    }
 }
 
 void DispHomePage::releaseEditorPanelsAfterStop()

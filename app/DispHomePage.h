@@ -26,6 +26,7 @@ class AutoStartPlatform;
 class ColorAdjustWidget;
 class DispArcBox;
 class DispEditorPanel;
+class DispIconBox;
 class DispItemPanel;
 class DispScene;
 class DispSceneView;
@@ -118,6 +119,7 @@ public:
     // The editor panel of a kind; null while the program has none of that kind.
     DispEditorPanel* editorPanel(EditorPanelKind kind) const;
     DispArcBox* arcBox() const;
+    DispIconBox* iconBox() const;
     int angleIndex() const;
     int editorTabIndex() const;
     int themeTabIndex() const;

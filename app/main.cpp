@@ -14,11 +14,14 @@
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "DispMainWindow.h"
+#include "DispSensorManager.h"
+#include "DispVideoDecoder.h"
 #include "ExitSignalWatch.h"
 #include "FrameStatsProbe.h"
 #include "ShellPictures.h"
 #include "SingleInstanceLock.h"
 #include "ThreadCensus.h"
+#include "Transport.h"
 #include "WindowSystemChoice.h"
 #include "VexaSdkBinding.h"
 
@@ -43,13 +46,18 @@ int reportAlreadyRunning(ExitSignalWatch& exitSignals)
     return kAlreadyRunningExitCode;
 }
 
-// Long enough for stopped threads to leave, far shorter than anything a user notices.
-constexpr int kThreadSettleMs = 500;
+// Stopped threads leave within moments; only a thread that was never stopped makes the
+// census wait this long (the window and the tray are gone by then).
+constexpr int kThreadSettleMs = 10000;
 
 void logThreadsLeft()
 {
+    const QStringList ours = {QLatin1String(Transport::staticMetaObject.className()),
+                              QLatin1String(DispSensorManager::staticMetaObject.className()),
+                              QLatin1String(DispVideoDecoder::staticMetaObject.className())};
     DebugLog::write(QStringLiteral("threads at exit: ")
-                    + ThreadCensus::threadNamesSettled(kThreadSettleMs).join(QStringLiteral(", ")));
+                    + ThreadCensus::threadNamesSettled(ours, kThreadSettleMs)
+                          .join(QStringLiteral(", ")));
 }
 
 } // namespace

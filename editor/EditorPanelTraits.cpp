@@ -1,6 +1,7 @@
 #include "EditorPanelTraits.h"
 
 #include "DispBarBox.h"
+#include "DispIconBox.h"
 #include "DispScene.h"
 #include "DispSystemInfoBox.h"
 #include "DispTextWidget.h"
@@ -46,6 +47,27 @@ QList<QGraphicsObject*> dateKindItems(const DispScene& canvas)
 {
     return nonNull(canvas.dateItems());
 }
+
+QList<QGraphicsObject*> iconKindItems(const DispScene& canvas)
+{
+    return nonNull(canvas.iconItems());
+}
+
+// The icon page's path field shows the item's path after a click, a selection or the
+// Delete key, the entry's after a canvas switch or a load; "Add" fills nothing, the
+// "Delete" menu only the opacity.
+constexpr PageRows kIconItemPath = DispIconBox::RowItemPath | DispIconBox::RowOpacity;
+constexpr PageRows kIconEntryPath = DispIconBox::RowEntryPath | DispIconBox::RowOpacity;
+constexpr std::array<PageRows, size_t(PanelPath::Count)> kFillIcons = {
+    kNoRows,                 // Add
+    kIconItemPath,           // ButtonClick
+    kIconItemPath,           // SceneSelect
+    kIconItemPath,           // SceneDelete
+    DispIconBox::RowOpacity, // MenuDelete
+    DispIconBox::RowOpacity, // RebuiltMenuDelete
+    kIconEntryPath,          // SwitchScene
+    kIconEntryPath,          // SectionLoad
+};
 
 // Every path fills the whole page: after "Add" and after a deletion too, so the page never
 // shows another entry's values while its edits go to the current one.
@@ -136,6 +158,29 @@ const EditorPanelTraits kPanelTraits[] = {
         &DispScene::dateTimeBlock,
         dateKindItems,
         kFillEverything,
+    },
+    {
+        EditorPanelKind::Icon,
+        ThemeSectionTag::kIcons,
+        20,
+        "iconDisplay",
+        4,
+        "DispIconBox",
+        "dispiconbox",
+        "ICO Display",
+        ":/images/home/mode_bg.png",
+        ":/images/home/mode_bg_pressed.png",
+        "ICO",
+        ":/images/home/bg_picture.png",
+        ":/images/home/bg_picture_pressed.png",
+        "image_ico",
+        StripKind::List,
+        SelectionMatch::ParentItem,
+        NewItemVisibility::FollowsSwitch,
+        RebuiltCheck::StaysChecked,
+        &DispScene::iconBlock,
+        iconKindItems,
+        kFillIcons,
     },
     {
         EditorPanelKind::Arc,

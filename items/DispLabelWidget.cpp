@@ -3,6 +3,8 @@
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
 
+#include <QGraphicsProxyWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -13,6 +15,26 @@ DispLabelWidget::DispLabelWidget(QGraphicsItem* parent)
     updateStyleSheet();
     m_label->setAlignment(Qt::AlignCenter);
     setContentWidget(m_label);
+    m_label->installEventFilter(this);
+    cacheWhenSmall();
+}
+
+bool DispLabelWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_label && event->type() == QEvent::Resize)
+        cacheWhenSmall();
+    return DispWidget::eventFilter(watched, event);
+}
+
+void DispLabelWidget::cacheWhenSmall()
+{
+    // The canvas renders 30 times a second, the label changes at most once a second:
+    // its picture is kept and drawn again until the label repaints (a styled label is
+    // costly to paint). Not for a label of a theme's outsized font, whose picture would
+    // take far more memory than painting it within the frame does.
+    const QSize size = m_label->size();
+    const bool small = qint64(size.width()) * size.height() <= kMaxCachedPixels;
+    proxy()->setCacheMode(small ? QGraphicsItem::ItemCoordinateCache : QGraphicsItem::NoCache);
 }
 
 QString DispLabelWidget::text() const

@@ -42,9 +42,14 @@ public:
 
 protected:
     QLabel* label() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Labels up to this many pixels (a sensor reading, a date) paint from a cached picture.
+    static constexpr qint64 kMaxCachedPixels = 512 * 1024;
+
     void fitLabel();
+    void cacheWhenSmall();
 
     QLabel* m_label = nullptr;
     QFont m_font;

@@ -86,6 +86,11 @@ bool MediaStream::open(const QString& path)
         return fail(QStringLiteral("Can't allocate packet"));
 
     DebugLog::write(QStringLiteral("sws_getContext: %1 %2").arg(m_codec->width).arg(m_codec->height));
+    // A file can declare any size; libswscale aborts the process on some it cannot take
+    // (a 100 x 7565165 picture did). No frame outside these bounds would be shown anyway.
+    if (m_codec->width <= 0 || m_codec->height <= 0 || m_codec->width > kMaxFrameSide
+        || m_codec->height > kMaxFrameSide)
+        return fail(QStringLiteral("failed to get sws context"));
     m_scaler.reset(sws_getContext(m_codec->width, m_codec->height, m_codec->pix_fmt, m_codec->width,
                                   m_codec->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler)

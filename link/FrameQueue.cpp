@@ -16,10 +16,14 @@ int FrameQueue::push(QImage frame)
     {
         QMutexLocker lock(&mMutex);
         if (int(mFrames.size()) >= mCapacity) {
-            dropped = std::move(mFrames.front());
+            mRecycled.push_back(std::move(mFrames.front()));
             mFrames.pop_front();
             ++mDropped;
             droppedFrames = 1;
+            if (int(mRecycled.size()) > mCapacity + 1) {
+                dropped = std::move(mRecycled.front());
+                mRecycled.pop_front();
+            }
         }
         mFrames.push_back(std::move(frame));
         mHighWater = std::max(mHighWater, int(mFrames.size()));
@@ -53,8 +57,10 @@ void FrameQueue::wake()
 void FrameQueue::clear()
 {
     std::deque<QImage> dropped;
+    std::deque<QImage> recycled;
     QMutexLocker lock(&mMutex);
     dropped.swap(mFrames);
+    recycled.swap(mRecycled);
 }
 
 int FrameQueue::size() const
@@ -72,6 +78,29 @@ qint64 FrameQueue::droppedCount() const
 {
     QMutexLocker lock(&mMutex);
     return mDropped;
+}
+
+void FrameQueue::recycle(QImage frame)
+{
+    QImage released; // outside the lock
+    QMutexLocker lock(&mMutex);
+    mRecycled.push_back(std::move(frame));
+    if (int(mRecycled.size()) > mCapacity + 1) {
+        released = std::move(mRecycled.front());
+        mRecycled.pop_front();
+    }
+}
+
+QImage FrameQueue::takeRecycled(const QSize& size)
+{
+    QImage frame;
+    QMutexLocker lock(&mMutex);
+    while (!mRecycled.empty() && frame.isNull()) {
+        if (mRecycled.front().size() == size)
+            frame = std::move(mRecycled.front());
+        mRecycled.pop_front();
+    }
+    return frame;
 }
 
 int FrameQueue::highWaterMark() const

@@ -29,6 +29,17 @@ public:
     // Any thread: drops every queued frame.
     void clear();
 
+    // Frames go round: the transport thread gives back a frame it is done with (its own
+    // copies released), and the GUI thread paints its next frame into it instead of into
+    // fresh memory. The queue's lock orders the transport's last reads of the pixels
+    // before the GUI thread's writes. Frames dropped to make room come back too. At most
+    // capacity + 1 are kept.
+    // Transport thread.
+    void recycle(QImage frame);
+    // GUI thread: a given-back frame of that size, or a null image. Frames of another
+    // size (from before a resize) are let go on the way.
+    QImage takeRecycled(const QSize& size);
+
     int size() const;
     int capacity() const;
     // Frames dropped for lack of room since construction.
@@ -41,6 +52,7 @@ private:
     mutable QMutex mMutex;
     QWaitCondition mNotEmpty;
     std::deque<QImage> mFrames;
+    std::deque<QImage> mRecycled;
     bool mWakeRequested = false;
     qint64 mDropped = 0;
     int mHighWater = 0;

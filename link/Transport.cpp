@@ -76,6 +76,11 @@ void Transport::send(QImage image)
     mImageQueue.push(std::move(image));
 }
 
+QImage Transport::takeSpentFrame(const QSize& size)
+{
+    return mImageQueue.takeRecycled(size);
+}
+
 int Transport::setPanelSize(int width, int height)
 {
     QMutexLocker lock(&mEncoderMutex);
@@ -357,8 +362,10 @@ void Transport::run()
             return;
         }
         QImage frame;
-        if (mImageQueue.waitPop(frame, kIdleWaitMs))
-            runPass(std::move(frame));
+        if (mImageQueue.waitPop(frame, kQueueWaitMs)) {
+            runPass(frame);
+            mImageQueue.recycle(std::move(frame));
+        }
     }
 }
 

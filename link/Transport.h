@@ -38,13 +38,17 @@ enum class TransportKind
 //
 // Threads: run() and the upgrade procedures on the transport thread; everything else on
 // the GUI thread unless noted. The owner starts the thread with start() and stops it
-// with stop() (or requestInterruption + quit + wait); the destructor also stops it.
+// with stop(), which wakes it; the destructor also stops it.
 class Transport : public QThread, private UpgradeChannel
 {
     Q_OBJECT
 public:
     static constexpr int kStopWaitMs = 3000;
     static constexpr int kIdleWaitMs = 30;
+    // How long an idle thread waits on its empty queue. A frame, stop() and an upgrade
+    // wake it at once, so a transport without a panel (the default canvas's) costs a
+    // wake-up a second rather than one every pass.
+    static constexpr int kQueueWaitMs = 1000;
     static constexpr int kFrameQueueCapacity = 3;
 
     // The display SDK library's picture function, seen from the transport thread:
@@ -61,6 +65,10 @@ public:
     // Frames offered during an upgrade, before the encoder is set up or while not
     // connected are dropped. Never blocks.
     void send(QImage image);
+
+    // A frame of that size the transport is done with, to paint the next one into; a
+    // null image when there is none (see FrameQueue::recycle).
+    QImage takeSpentFrame(const QSize& size);
 
     // The panel size is known: sets the encoder up at the transfer size. Result 0.
     int setPanelSize(int width, int height);

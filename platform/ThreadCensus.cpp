@@ -19,13 +19,28 @@ QStringList ThreadCensus::threadNames()
     return names;
 }
 
-QStringList ThreadCensus::threadNamesSettled(int settleMs)
+bool ThreadCensus::isNamed(const QString& name, const QString& threadName)
+{
+    constexpr int kKernelNameChars = 15;
+    return name == threadName.left(kKernelNameChars);
+}
+
+QStringList ThreadCensus::threadNamesSettled(const QStringList& leaving, int settleMs)
 {
     constexpr int kStepMs = 5;
+    const auto anyLeaving = [&leaving](const QStringList& names) {
+        for (const QString& name : names) {
+            for (const QString& threadName : leaving) {
+                if (isNamed(name, threadName))
+                    return true;
+            }
+        }
+        return false;
+    };
     QElapsedTimer timer;
     timer.start();
     QStringList names = threadNames();
-    while (names.size() > 1 && timer.elapsed() < settleMs) {
+    while (anyLeaving(names) && timer.elapsed() < settleMs) {
         QThread::msleep(kStepMs);
         names = threadNames();
     }

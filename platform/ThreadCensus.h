@@ -15,7 +15,12 @@ public:
     static QStringList threadNames();
 
     // The same once threads that were just stopped have left: a thread whose owner saw it
-    // finish (QThread::wait) still takes a moment to leave the kernel's list. Reads again
-    // until only the calling thread is left or settleMs have passed.
-    static QStringList threadNamesSettled(int settleMs);
+    // finish (QThread::wait) still takes a moment to leave the kernel's list, a long one on
+    // a busy machine. Reads again while a thread named like one of leaving is listed (a
+    // QThread is named after its class unless it has an object name; the kernel keeps the
+    // first 15 characters), up to settleMs.
+    static QStringList threadNamesSettled(const QStringList& leaving, int settleMs);
+
+    // Whether name is what the kernel lists for a thread named threadName.
+    static bool isNamed(const QString& name, const QString& threadName);
 };

@@ -8,6 +8,7 @@
 #include "DispDateTimeComp.h"
 #include "DispDateWidget.h"
 #include "DispGaugeWidget.h"
+#include "DispImageWidget.h"
 #include "DispNumberWidget.h"
 #include "DispProgressBarWidget.h"
 #include "DispTextWidget.h"
@@ -90,6 +91,11 @@ void dropDateTime(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     trio.select();
 }
 
+void dropImage(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addImageWidget(QString(), event.scenePos());
+}
+
 void drop3D(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
 {
     canvas.addDroppedItem(new Disp3DWidget(nullptr, canvas.sensorManager()), event.scenePos());
@@ -119,6 +125,7 @@ const DropKind kDropKinds[] = {
     {"DateTime", dropDateTime},
     {"Weather", nullptr},
     {"3D", drop3D},
+    {"Image", dropImage},
     {"Gauge", dropGauge},
     {"Chart", dropChart},
     {"Clock", dropClock},
@@ -251,6 +258,14 @@ DispWeekdayWidget* DispScene::addWeekdayWidget(const QString& name, const QPoint
 {
     clearSelection();
     auto* item = new DispWeekdayWidget(nullptr, name);
+    placeItem(item, pos);
+    return item;
+}
+
+DispImageWidget* DispScene::addImageWidget(const QString& nameSuffix, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispImageWidget(nullptr, nameSuffix);
     placeItem(item, pos);
     return item;
 }
@@ -449,10 +464,14 @@ void DispScene::deleteSelectedItems()
         refs.append(SceneItemRef(item));
     for (QGraphicsItem* item : selected)
         emit deleteSelectItem(item);
-    // A receiver may have taken an item away already: only what is still here goes.
+    // A receiver may have taken an item away already: only what is still here goes, its
+    // own threads stopped first.
     for (const SceneItemRef& ref : qAsConst(refs)) {
-        if (QGraphicsItem* item = ref.get(this))
+        if (QGraphicsItem* item = ref.get(this)) {
+            if (auto* widget = qobject_cast<DispWidget*>(item->toGraphicsObject()))
+                widget->stopWorkers();
             removeAndDelete(*this, item);
+        }
     }
 }
 
@@ -595,6 +614,16 @@ void DispScene::makeFrame(int width, int height)
     m_frame = QImage(width, height, FrameShaper::kFrameFormat);
 }
 
+void DispScene::takeFreeFrame()
+{
+    QImage spent = m_transport ? m_transport->takeSpentFrame(m_frame.size()) : QImage();
+    // A listener of frameHandedOver (this thread) may still hold it.
+    if (spent.isDetached())
+        m_frame = std::move(spent);
+    else
+        makeFrame(m_frame.width(), m_frame.height());
+}
+
 void DispScene::startFrameTimer()
 {
     m_frameTimer->start(kFrameIntervalMs);
@@ -666,19 +695,22 @@ void DispScene::renderFrame()
 {
     if (m_frame.isNull())
         return;
-    // The last frame may still wait in the transport's queue: paint into a fresh one
-    // rather than copy the old one only to paint over it.
+    // The last frame may still wait in the transport's queue: paint into one the
+    // transport is done with (or a fresh one) rather than copy the old one only to paint
+    // over it. Reusing frames spares the tick fresh pages of memory every 33 ms.
     if (!m_frame.isDetached())
-        makeFrame(m_frame.width(), m_frame.height());
+        takeFreeFrame();
     m_frame.fill(Qt::white);
     {
         QPainter painter(&m_frame);
         render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);
     }
     const QImage frame = shapeForTransport(FrameShaper::rotate(m_frame, m_rotation));
-    emit frameHandedOver(frame);
     if (m_transport)
         m_transport->send(frame);
+    // Told once the transport has it: a listener then sees the queue with this frame in
+    // it, and a frame it pushed out already counted as dropped.
+    emit frameHandedOver(frame);
 
     if (m_selectionFlash && ++m_flashTicks > kSelectionHoldFrames) {
         m_flashTicks = 0;

@@ -14,6 +14,7 @@
 class DispArcWidget;
 class DispProgressBarWidget;
 class DispDateWidget;
+class DispImageWidget;
 class DispNumberWidget;
 class DispSensorManager;
 class DispTextWidget;
@@ -59,6 +60,9 @@ public:
     DispDateWidget* addDateWidget(const QString& name, const QPointF& pos);
     DispTimeWidget* addTimeWidget(const QString& name, const QPointF& pos);
     DispWeekdayWidget* addWeekdayWidget(const QString& name, const QPointF& pos);
+    // "image" + nameSuffix, or "image_N": "_ico" gives every icon, "_background" the
+    // background item. Its decoder thread runs from here on.
+    DispImageWidget* addImageWidget(const QString& nameSuffix, const QPointF& pos);
     // An item made by a drop, for kinds without a factory: placed as the factories do.
     void addDroppedItem(QGraphicsItem* item, const QPointF& pos);
 
@@ -153,6 +157,7 @@ private:
     QList<T*> itemsNamedLike(const QString& fragment, int requiredType) const;
     void deleteSelectedItems();
     void makeFrame(int width, int height);
+    void takeFreeFrame();
     void startFrameTimer();
     void stopTransport();
     QImage shapeForTransport(const QImage& frame) const;

@@ -4,7 +4,6 @@
 #include "DebugLog.h"
 #include "DispScene.h"
 #include "DispThemeList.h"
-#include "DispWidget.h"
 #include "ThemeDialogs.h"
 #include "ThemeDirectory.h"
 #include "ThemeFileReader.h"
@@ -460,19 +459,6 @@ void ThemeLibrary::stopMedia()
         provider->stopMedia();
 }
 
-void ThemeLibrary::stopItemDecoders()
-{
-    if (!m_scene)
-        return;
-    QList<DispWidget*> items = m_scene->iconItems() + m_scene->maskItems();
-    if (auto* background = qobject_cast<DispWidget*>(m_scene->findItem(QString::fromLatin1(kBackgroundItemName))))
-        items.append(background);
-    for (DispWidget* item : items) {
-        if (item)
-            item->stopWorkers();
-    }
-}
-
 bool ThemeLibrary::sameTheme(const QString& a, const QString& b) const
 {
     if (a == b)
@@ -605,7 +591,8 @@ void ThemeLibrary::saveThemeAs()
 bool ThemeLibrary::overwriteTheme(const QString& base)
 {
     const QString themeFile = ThemeNames::themeFileFor(base);
-    stopItemDecoders();
+    // The media writers replace the theme's files by renaming over them, so the items may
+    // go on playing: a save that fails leaves them as they were.
     if (ThemeSectionProvider* background = providerFor(ThemeSectionTag::kBackground))
         background->setRotation(m_angle);
     if (!saveTheme(base)) {

@@ -35,8 +35,8 @@ class ThemeSectionProvider;
 // was. Names that become paths must be plain names (ThemeNames).
 //
 // GUI thread only. The only other threads involved are the panels' media decoders, which
-// the library asks the panels to stop (stopMedia) before another theme is loaded, and
-// whose items it stops (DispWidget::stopWorkers) before their files are replaced.
+// the library asks the panels to stop (stopMedia) before another theme is loaded. Media
+// files are replaced by renaming over them, so items may play them meanwhile.
 class ThemeLibrary : public QObject
 {
     Q_OBJECT
@@ -157,7 +157,6 @@ private:
     void showAngle(int index);
     void applyRotationToCanvas(int index);
     void stopMedia();
-    void stopItemDecoders();
     void updateOpenThemeNames();
     bool sameTheme(const QString& a, const QString& b) const;
     QSet<QString> mediaInUse() const;

@@ -1,9 +1,23 @@
 // The decoder's work per frame (decode, conversion to BGRA, hand-off to the GUI side; no
 // pacing) on moving 480 x 480 and 1920 x 480 H.264, against a bare libavcodec + sws_scale
 // loop over the same file (baseline). The clips are made once per run with ffmpeg.
+// Then the GUI side: an image item showing a 1920 x 480 frame (baseline: the pixmap made
+// from it, the least any widget must do), and a 480 x 480 frame tick with twenty 64 x 64
+// icons playing an animation (baseline: the same icons showing a still picture).
+#include "../BenchApplication.h"
+#include "DispImageWidget.h"
+#include "DispScene.h"
+#include "DispVideoDecoder.h"
 #include "FfmpegHandles.h"
 #include "FrameSlot.h"
 #include "MediaStream.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 #include <QDir>
 #include <QImage>
@@ -16,6 +30,7 @@ extern "C" {
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -119,7 +134,123 @@ void BM_BareDecodeBaseline(benchmark::State& state)
     }
 }
 
+// A wide picture with detail in it, as a video frame would have.
+QImage widePicture()
+{
+    QImage picture(1920, 480, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 1920, 480);
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(picture.rect(), gradient);
+    painter.setPen(Qt::white);
+    for (int x = 0; x < 1920; x += 40)
+        painter.drawLine(x, 0, 1920 - x, 480);
+    return picture;
+}
+
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void BM_ShowFrameBaseline(benchmark::State& state)
+{
+    ensureBenchApplication("bench_items_video");
+    const QImage frame = widePicture();
+    for (auto _ : state) {
+        QPixmap shown = QPixmap::fromImage(frame);
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+
+void BM_HandleFrameUpdated(benchmark::State& state)
+{
+    ensureBenchApplication("bench_items_video");
+    static QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/wide.png");
+    widePicture().save(path);
+    DispImageWidget item(nullptr, QStringLiteral("_background"));
+    item.setGeometryRect(QRectF(0, 0, 1920, 480));
+    item.setPath(path, false);
+    auto* label = qobject_cast<QLabel*>(item.proxy()->widget());
+    if (!waitFor([&] { return !label->pixmap(Qt::ReturnByValue).isNull(); })) {
+        state.SkipWithError("no frame");
+        return;
+    }
+    // A still picture: every request after the first is answered with nothing, so only
+    // the item's own work is measured.
+    for (auto _ : state)
+        item.handleFrameUpdated();
+    item.stopDecoder();
+}
+
+// Twenty icons of 64 x 64 on a 480 x 480 canvas; each tick lets the icons take their
+// frames and renders the canvas.
+void iconTick(benchmark::State& state, const QString& media)
+{
+    ensureBenchApplication("bench_items_video");
+    DispScene canvas(nullptr, false);
+    canvas.initScene(480, 480);
+    // The tick is driven here, not by the canvas's timer.
+    canvas.clearThread();
+    QList<DispImageWidget*> icons;
+    for (int i = 0; i < 20; ++i) {
+        DispImageWidget* icon = canvas.addImageWidget(QStringLiteral("_ico"), QPointF((i % 5) * 96, (i / 5) * 96));
+        icon->setGeometryRect(QRectF(0, 0, 64, 64));
+        icon->setPath(media, false);
+        icons << icon;
+    }
+    if (!waitFor([&] {
+            for (DispImageWidget* icon : icons) {
+                if (qobject_cast<QLabel*>(icon->proxy()->widget())->pixmap(Qt::ReturnByValue).isNull())
+                    return false;
+            }
+            return true;
+        })) {
+        state.SkipWithError("icons show nothing");
+        return;
+    }
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        canvas.renderFrame();
+    }
+    for (DispImageWidget* icon : icons)
+        icon->stopDecoder();
+}
+
+QString stillIcon()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/still.png");
+    QImage still(64, 64, QImage::Format_RGB32);
+    still.fill(Qt::darkGreen);
+    still.save(path);
+    return path;
+}
+
+void BM_IconTickStillBaseline(benchmark::State& state)
+{
+    iconTick(state, stillIcon());
+}
+
+void BM_IconTickPlaying(benchmark::State& state)
+{
+    iconTick(state, QStringLiteral(TREVKA_MEDIA_DIR "/three-frames-64.gif"));
+}
+
 } // namespace
 
+BENCHMARK(BM_ShowFrameBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandleFrameUpdated)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IconTickStillBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IconTickPlaying)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareDecodeBaseline)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecoderFrame)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMicrosecond);

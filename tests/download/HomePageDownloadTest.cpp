@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 
 QStringList themeNames(const DispThemeList* list)
 {
@@ -58,7 +58,8 @@ private:
 void HomePageDownloadTest::initTestCase()
 {
     AppPaths::init();
-    DownloadManager::instance()->setTransferTimeoutMs(3000);
+    // No time-out is waited for here; a busy machine must not reach one either.
+    DownloadManager::instance()->setTransferTimeoutMs(kWaitMs);
 }
 
 void HomePageDownloadTest::init()

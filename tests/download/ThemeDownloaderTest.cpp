@@ -21,8 +21,10 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
-constexpr int kTimeoutMs = 3000;
+constexpr int kWaitMs = 60000;
+// Time-outs no busy machine reaches, but for the one case that waits past a time-out.
+constexpr int kTimeoutMs = kWaitMs;
+constexpr int kShortTimeoutMs = 10000;
 constexpr int kWidth = 480;
 constexpr int kHeight = 320;
 
@@ -65,11 +67,11 @@ private:
 void ThemeDownloaderTest::initTestCase()
 {
     AppPaths::init();
-    DownloadManager::instance()->setTransferTimeoutMs(kTimeoutMs);
 }
 
 void ThemeDownloaderTest::init()
 {
+    DownloadManager::instance()->setTransferTimeoutMs(kTimeoutMs);
     QDir(ThemeFolders::themesRoot()).removeRecursively();
     mRig = std::make_unique<ThemeServerRig>();
     QVERIFY(mRig->server.listen());
@@ -248,6 +250,7 @@ void ThemeDownloaderTest::destroyedDownloaderStopsItsDownload()
     mRig->server.setRoute(QStringLiteral("/archives/theme_slow.zip"), silent);
     mRig->serve(ThemeServerRig::cataloguePath(kWidth, kHeight, QStringLiteral("official")),
                 ThemeServerRig::catalogue({mRig->server.url(QStringLiteral("/archives/theme_slow.zip")).toString()}));
+    DownloadManager::instance()->setTransferTimeoutMs(kShortTimeoutMs);
     auto manager = makeManager();
     QSignalSpy engineFinished(DownloadManager::instance(), &DownloadManager::taskFinished);
     manager->requestThemeInfo(kWidth, kHeight);
@@ -257,7 +260,7 @@ void ThemeDownloaderTest::destroyedDownloaderStopsItsDownload()
     manager.reset();
 
     QCOMPARE(DownloadManager::instance()->runningCount(), 0);
-    QTest::qWait(kTimeoutMs + 500); // past the transfer time-out: no late report
+    QTest::qWait(kShortTimeoutMs + 500); // past the transfer time-out: no late report
     QCOMPARE(engineFinished.count(), 0);
     QVERIFY(!QFile::exists(DownloadWorker::partPath(ThemeFolders::officialFolder(kWidth, kHeight)
                                                     + QStringLiteral("/theme_slow.theme"))));

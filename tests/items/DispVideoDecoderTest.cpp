@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 
 // Takes each frame on this (the GUI) thread, as an image item does, and, while chaining,
 // asks for the next one.

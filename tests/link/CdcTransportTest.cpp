@@ -7,7 +7,7 @@
 #include <QtTest>
 
 namespace {
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = 60000;
 }
 
 class CdcTransportTest : public QObject

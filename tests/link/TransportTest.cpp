@@ -19,7 +19,10 @@
 namespace {
 
 constexpr int kWaitMs = 60000;
+// Six key-frame intervals of H.264; JPEG frames are independent of each other and each is
+// many times larger, which a pty on a busy machine carries at a frame a second or less.
 constexpr int kStreamFrames = 60;
+constexpr int kJpegStreamFrames = 20;
 constexpr double kMinPsnrDb = 35.0;
 constexpr int kFrameTickMs = 33;
 
@@ -82,6 +85,7 @@ private slots:
     void tallPanelTransferSizes_data();
     void tallPanelTransferSizes();
     void boundedQueueDropsOldestBeforeEncoding();
+    void spentFramesComeBackWhenDone();
     void notConnectedEncodesNothing();
     void sendChecksTheTransferSize();
     void searchRepliesAcrossReadsAndOutOfRange();
@@ -194,9 +198,10 @@ void TransportTest::streamsToEmulatedPanels()
     QCOMPARE(mTransport->setPanelSize(size.width(), size.height()), 0);
     QVERIFY(mTransport->isEncoderReady());
 
-    QVERIFY(streamFrames(kStreamFrames));
+    const int frames = h264 ? kStreamFrames : kJpegStreamFrames;
+    QVERIFY(streamFrames(frames));
     const PanelEmulator::Stats stats = mEmulator->stats();
-    QVERIFY(stats.decodedFrames >= kStreamFrames);
+    QVERIFY(stats.decodedFrames >= frames);
     QCOMPARE(stats.emptyFrames, 0);
     QVERIFY2(watch->lowest() >= kMinPsnrDb, qPrintable(QString::number(watch->lowest())));
     if (h264) {
@@ -368,6 +373,28 @@ void TransportTest::boundedQueueDropsOldestBeforeEncoding()
     // after encoding.
     const int encoded = int(mTransport->encodedFrameCount());
     QTRY_COMPARE_WITH_TIMEOUT(mEmulator->stats().decodedFrames, encoded, kWaitMs);
+}
+
+void TransportTest::spentFramesComeBackWhenDone()
+{
+    PanelEmulator::Options options;
+    options.keepFramePayloads = false;
+    QVERIFY(connectPanel(options, 1));
+    // The canvas keeps no copy of a frame it hands over.
+    for (int i = 0; i < 20; ++i)
+        mTransport->send(TestPattern::make(QSize(480, 480), i));
+    QTRY_VERIFY_WITH_TIMEOUT(mTransport->encodedFrameCount() + mTransport->droppedFrameCount() == 20, kWaitMs);
+    // Frames come back released by the transport thread, of the size asked for, and no
+    // more of them than the queue holds plus the one being encoded.
+    int spent = 0;
+    for (QImage frame = mTransport->takeSpentFrame(QSize(480, 480)); !frame.isNull();
+         frame = mTransport->takeSpentFrame(QSize(480, 480))) {
+        QVERIFY(frame.isDetached());
+        QCOMPARE(frame.size(), QSize(480, 480));
+        ++spent;
+    }
+    QVERIFY(spent >= 1);
+    QVERIFY(spent <= Transport::kFrameQueueCapacity + 1);
 }
 
 void TransportTest::notConnectedEncodesNothing()

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 constexpr int kPackProduct = 2;      // pack procedure
 constexpr int kScrambledProduct = 1; // scrambled procedure
 

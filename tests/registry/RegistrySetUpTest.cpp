@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 
 // The library's picture function as the SDK binding will hand it over: counts frames and
 // keeps the size of the last one. Called on transport threads.

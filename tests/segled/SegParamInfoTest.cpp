@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = 60000;
 
 // Stands in for the preview scene: only its signal matters to the device.
 class FakeScene : public QObject

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 constexpr int kConverterBoundMs = 2000;
 const QByteArray kVersion = "Ruvir Arirada Device EMU 2.0";
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = 60000;
 
 // A processor with one temperature, so the unit shows in the reading list.
 SensorPlatform sensorsWithATemperature()

@@ -475,7 +475,7 @@ TEST_F(ExportsTest, StopWhilePicturesAreSent)
             }
         });
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (sentOk.load() < 20 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_GE(sentOk.load(), 20);

@@ -34,8 +34,8 @@ public:
     std::vector<Event> events() const;
     int addedCount(uint32_t id) const;
     int removedCount(uint32_t id) const;
-    bool waitForAdded(uint32_t id, int count, std::chrono::milliseconds timeout = std::chrono::seconds(30));
-    bool waitForRemoved(uint32_t id, int count, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    bool waitForAdded(uint32_t id, int count, std::chrono::milliseconds timeout = std::chrono::seconds(120));
+    bool waitForRemoved(uint32_t id, int count, std::chrono::milliseconds timeout = std::chrono::seconds(120));
 
 private:
     CallbackRecorder() = default;

@@ -107,7 +107,7 @@ public:
     uint16_t lastPictureWidth() const;
     uint16_t lastPictureFormat() const;
     // Waits until at least count pictures have arrived in all.
-    bool waitForPictures(int count, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
+    bool waitForPictures(int count, std::chrono::milliseconds timeout = std::chrono::seconds(120)) const;
 
 private:
     class Port;

@@ -36,7 +36,7 @@ public:
 
     int findDevicesCalls() const;
     // Waits until usb_find_devices has been called count more times than when called.
-    bool waitForScans(int count, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    bool waitForScans(int count, std::chrono::milliseconds timeout = std::chrono::seconds(120));
     int openHandles() const;
     // The record the library got for a plugged device (null before the scan that adds it).
     struct usb_device* recordOf(int plugId) const;

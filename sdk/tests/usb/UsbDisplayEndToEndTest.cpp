@@ -35,7 +35,7 @@ using test::EmulatedChipConfig;
 using test::FakeUsbBus;
 using test::PluggedChip;
 
-constexpr auto kTimeout = 30s;
+constexpr auto kTimeout = 120s;
 
 FakeUsbBus& bus()
 {

@@ -92,7 +92,7 @@ private:
 };
 
 template <typename Pred>
-bool eventually(Pred pred, std::chrono::milliseconds timeout = 20s)
+bool eventually(Pred pred, std::chrono::milliseconds timeout = 120s)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {

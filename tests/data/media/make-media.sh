@@ -13,6 +13,9 @@ ff -f lavfi -i "$(flat 0xC83228 100x60 1 1)" -frames:v 1 picture-100x60.png
 ff -f lavfi -i "$(flat black 16x16 10 1)" -frames:v 3 \
    -vf "geq=r='if(eq(N\,0)\,255\,0)':g='if(eq(N\,1)\,255\,0)':b='if(eq(N\,2)\,255\,0)',format=rgb24" \
    three-frames.gif
+ff -f lavfi -i "$(flat black 64x64 10 1)" -frames:v 3 \
+   -vf "geq=r='if(eq(N\,0)\,255\,0)':g='if(eq(N\,1)\,255\,0)':b='if(eq(N\,2)\,255\,0)',format=rgb24" \
+   three-frames-64.gif
 
 # 25 frames a second for 4 s with B-frames; frame i has the luma 16 + 2 i.
 index_luma="geq=lum='16+2*N':cb=128:cr=128"

@@ -142,7 +142,8 @@ void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
     // shown. Every panel starts on the default canvas, and the theme library writes and
     // reads each one's section through it.
     const QList<EditorPanelKind> built = {EditorPanelKind::CustomText, EditorPanelKind::SystemInfo,
-                                          EditorPanelKind::DateTime, EditorPanelKind::Arc, EditorPanelKind::Bar};
+                                          EditorPanelKind::DateTime, EditorPanelKind::Icon, EditorPanelKind::Arc,
+                                          EditorPanelKind::Bar};
     QCOMPARE(widgets.panelList->count(), built.size());
     QCOMPARE(widgets.propertyTabs->count(), ActivePanelRule::kPanelCount);
     QCOMPARE(home->propertyTabIndex(), 0);

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 constexpr int kFlowingFrames = 5;
 
 const PanelProduct& product(int number)

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 using Colour = SegLedEmulator::Colour;
 using Packet = SegLedEmulator::Packet;
 

@@ -27,9 +27,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     // background panel
     QStringLiteral(":/images/home/vedio_bg.png"),
     QStringLiteral(":/images/home/vedio_bg_pressed.png"),
-    // background and icon panels' header and item buttons
-    QStringLiteral(":/images/home/bg_picture.png"),
-    QStringLiteral(":/images/home/bg_picture_pressed.png"),
 
     // capture-area panel
     QStringLiteral(":/images/home/capture_bg.png"),

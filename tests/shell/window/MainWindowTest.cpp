@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 
 // Answers every text of one context with a marked copy, so a test can tell which
 // context a text was looked up in.
@@ -209,7 +209,8 @@ private slots:
         window->onExit();
 
         window.reset();
-        QCOMPARE(ourThreadsRunning(), QStringList());
+        // Stopped threads take a moment to leave the kernel's list.
+        QTRY_COMPARE_WITH_TIMEOUT(ourThreadsRunning(), QStringList(), kWaitMs);
     }
 
     void closingTheWindow()
@@ -229,7 +230,8 @@ private slots:
         QVERIFY(window->isExiting());
         QVERIFY(!window->trayIcon());
         window.reset();
-        QCOMPARE(ourThreadsRunning(), QStringList());
+        // Stopped threads take a moment to leave the kernel's list.
+        QTRY_COMPARE_WITH_TIMEOUT(ourThreadsRunning(), QStringList(), kWaitMs);
     }
 
     void loopEndedElsewhereStillStopsEveryThread()
@@ -243,7 +245,8 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!window->isExiting());
         window.reset();
-        QCOMPARE(ourThreadsRunning(), QStringList());
+        // Stopped threads take a moment to leave the kernel's list.
+        QTRY_COMPARE_WITH_TIMEOUT(ourThreadsRunning(), QStringList(), kWaitMs);
     }
 
     void hiddenWindowAndClosedDialogKeepTheProgram()
@@ -383,40 +386,40 @@ private slots:
     {
         auto window = makeShellWindow();
         window->setGeometry(100, 100, 1400, 800);
-        QTRY_COMPARE(window->geometry(), QRect(100, 100, 1400, 800));
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), QRect(100, 100, 1400, 800), kWaitMs);
 
         // Right edge +140 on the window itself.
         dragWithLeft(window.get(), *window, QPoint(1397, 400), QPoint(140, 0));
-        QTRY_COMPARE(window->geometry(), QRect(100, 60, 1540, 880));
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), QRect(100, 60, 1540, 880), kWaitMs);
 
         // Back left beyond the minimum, through a child in the left column (the list).
         window->setGeometry(100, 100, 1400, 800);
-        QTRY_COMPARE(window->geometry(), QRect(100, 100, 1400, 800));
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), QRect(100, 100, 1400, 800), kWaitMs);
         QWidget* viewport = window->deviceList()->viewport();
         const QPoint onLeftEdge(2, 400);
         QCOMPARE(window->childAt(onLeftEdge), viewport);
         dragWithLeft(viewport, *window, onLeftEdge, QPoint(-140, 0));
-        QTRY_COMPARE(window->geometry(), QRect(-40, 60, 1540, 880));
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), QRect(-40, 60, 1540, 880), kWaitMs);
 
         // A drag in the top strip over the title bar moves the window.
         window->setGeometry(100, 100, 1400, 800);
-        QTRY_COMPARE(window->geometry(), QRect(100, 100, 1400, 800));
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), QRect(100, 100, 1400, 800), kWaitMs);
         QWidget* titleArea = window->childAt(QPoint(700, 30));
         QVERIFY(titleArea);
         QVERIFY(!qobject_cast<QAbstractButton*>(titleArea));
         dragWithLeft(titleArea, *window, QPoint(700, 30), QPoint(50, -200));
-        QTRY_COMPARE(window->pos(), QPoint(150, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(window->pos(), QPoint(150, 0), kWaitMs);
 
         // Below the strip, away from the edges, a press starts nothing.
         window->setGeometry(100, 100, 1400, 800);
-        QTRY_COMPARE(window->geometry(), QRect(100, 100, 1400, 800));
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), QRect(100, 100, 1400, 800), kWaitMs);
         dragWithLeft(window.get(), *window, QPoint(700, 60), QPoint(50, 50));
         QCoreApplication::processEvents();
         QCOMPARE(window->geometry(), QRect(100, 100, 1400, 800));
 
         // Maximised: the border starts nothing.
         window->showMaximized();
-        QTRY_VERIFY(window->geometry() != QRect(100, 100, 1400, 800));
+        QTRY_VERIFY_WITH_TIMEOUT(window->geometry() != QRect(100, 100, 1400, 800), kWaitMs);
         const QRect maximised = window->geometry();
         dragWithLeft(window.get(), *window, QPoint(window->width() - 2, 400), QPoint(140, 0));
         QCoreApplication::processEvents();

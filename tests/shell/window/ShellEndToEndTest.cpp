@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int kWaitMs = 90000;
+// A sanitizer build of the whole program on a loaded machine can take minutes to start.
+constexpr int kWaitMs = 300000;
 // ThreadSanitizer runs a background thread of its own, named like the main thread.
 #if defined(__SANITIZE_THREAD__)
 constexpr int kThreadsNamedLikeTheProgram = 2;

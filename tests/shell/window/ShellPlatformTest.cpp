@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 
 int holdLock(const QString& key, bool startChild)
 {
@@ -275,15 +275,20 @@ private slots:
 
     void threadCensusNamesRunningThreads()
     {
+        // Longer than the 15 characters the kernel keeps.
+        const QString name = QStringLiteral("censusProbeThread");
+        const QString listed = QStringLiteral("censusProbeThre");
         QThread thread;
-        thread.setObjectName(QStringLiteral("censusProbe"));
+        thread.setObjectName(name);
         thread.start();
-        QTRY_VERIFY_WITH_TIMEOUT(ThreadCensus::threadNames().contains(QStringLiteral("censusProbe")),
-                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ThreadCensus::threadNames().contains(listed), kWaitMs);
+        QVERIFY(ThreadCensus::isNamed(listed, name));
+        // A thread that keeps running is still listed once the settling time is up.
+        QVERIFY(ThreadCensus::threadNamesSettled({name}, 50).contains(listed));
         thread.quit();
         QVERIFY(thread.wait(kWaitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(!ThreadCensus::threadNames().contains(QStringLiteral("censusProbe")),
-                                 kWaitMs);
+        // One that was stopped is waited for until it has left the list.
+        QVERIFY(!ThreadCensus::threadNamesSettled({name}, kWaitMs).contains(listed));
         QVERIFY(!ThreadCensus::threadNames().isEmpty());
     }
 };

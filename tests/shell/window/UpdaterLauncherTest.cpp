@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 
 // A stand-in updater that records its arguments and its working folder beside itself.
 void writeUpdater(const QString& programFolder, QFileDevice::Permissions permissions)

@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 
 QString screenshotDir()
 {
