@@ -2,7 +2,9 @@
 
 #include "DebugLog.h"
 #include "Disp3DWidget.h"
+#include "DispAnalogClockWidget.h"
 #include "DispArcWidget.h"
+#include "DispChartWidget.h"
 #include "DispDateTimeComp.h"
 #include "DispDateWidget.h"
 #include "DispGaugeWidget.h"
@@ -104,6 +106,16 @@ void dropGauge(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
     canvas.addDroppedItem(new DispGaugeWidget(nullptr, canvas.sensorManager()), event.scenePos());
 }
 
+void dropChart(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addDroppedItem(new DispChartWidget(nullptr, canvas.sensorManager()), event.scenePos());
+}
+
+void dropClock(DispScene& canvas, const QGraphicsSceneDragDropEvent& event)
+{
+    canvas.addDroppedItem(new DispAnalogClockWidget(nullptr), event.scenePos());
+}
+
 // One row per kind; the kinds of later items join here.
 const DropKind kDropKinds[] = {
     {"Text", dropText},
@@ -115,6 +127,8 @@ const DropKind kDropKinds[] = {
     {"3D", drop3D},
     {"Image", dropImage},
     {"Gauge", dropGauge},
+    {"Chart", dropChart},
+    {"Clock", dropClock},
 };
 
 // What removeAllItems does with an item, by the first fragment its name contains.

@@ -1,7 +1,10 @@
 // Stored records of the dial items from any bytes, each followed by a paint. The first
-// byte picks the reader: 'g' the gauge item's record (type 10). Runs in a temporary
-// folder, since a record may name files to open.
+// byte picks the reader: 'g' the gauge item's record (type 10), 'c' the clock item's
+// record (type 11), 's' the clock's settings record. Runs in a temporary folder, since a
+// clock record names picture files to open.
 #include "../editor/FuzzApplication.h"
+#include "DispAnalogClock.h"
+#include "DispAnalogClockWidget.h"
 #include "DispGaugeWidget.h"
 
 #include <QByteArray>
@@ -45,6 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         DispGaugeWidget gauge(nullptr, nullptr);
         gauge.loadData(record, QString());
         paint(gauge);
+        break;
+    }
+    case 'c': {
+        DispAnalogClockWidget clock;
+        clock.loadData(record, QString());
+        paint(clock);
+        break;
+    }
+    case 's': {
+        DispAnalogClock clock;
+        clock.loadSettings(record);
+        QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+        clock.render(&image, QPoint(), QRegion(0, 0, 128, 128), QWidget::DrawChildren);
         break;
     }
     default:

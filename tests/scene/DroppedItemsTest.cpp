@@ -37,6 +37,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("prefix");
         QTest::newRow("gauge") << QStringLiteral("Gauge") << QStringLiteral("gauge_");
+        QTest::newRow("chart") << QStringLiteral("Chart") << QStringLiteral("chart_");
+        QTest::newRow("clock") << QStringLiteral("Clock") << QStringLiteral("clock_");
     }
     void eachKindMakesOneSelectedItemAtTheDrop()
     {
@@ -47,7 +49,8 @@ private slots:
             if (withSensors)
                 sensors = std::make_unique<DispSensorManager>(SensorPlatform{});
             DispScene canvas(sensors.get(), false);
-            canvas.setSceneRect(0, 0, 480, 480);
+            // Room for the clock's 471 x 471 dial at the drop point: items stay on the canvas.
+            canvas.setSceneRect(0, 0, 800, 800);
             dropEntry(canvas, kind, QPointF(40, 60));
             const QList<QGraphicsObject*> made = topLevelObjects(canvas);
             QCOMPARE(made.size(), 1);

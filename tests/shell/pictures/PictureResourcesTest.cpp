@@ -47,12 +47,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     // screenshot area
     QStringLiteral(":/images/screenshot_ok.png"),
     QStringLiteral(":/images/screenshot_cancel.png"),
-
-    // analogue clock item
-    QStringLiteral(":/images/widgets/clock/clock_dial.png"),
-    QStringLiteral(":/images/widgets/clock/hour_handle.png"),
-    QStringLiteral(":/images/widgets/clock/minute_handle.png"),
-    QStringLiteral(":/images/widgets/clock/second_handle.png"),
 };
 
 const QStringList kSourceAreas = {QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("items"),
