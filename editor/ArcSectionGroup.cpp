@@ -1,7 +1,7 @@
 #include "ArcSectionGroup.h"
 
-#include "StoredColor.h"
-#include "StoredFont.h"
+#include "ArcStyleRecord.h"
+#include "StoredFields.h"
 
 #include <QDataStream>
 
@@ -12,17 +12,18 @@ void ArcSectionGroup::write(QDataStream& out) const
         out << value;
 }
 
-std::unique_ptr<ArcSectionGroup> ArcSectionGroup::read(QDataStream& in)
+std::unique_ptr<ArcSectionGroup> ArcSectionGroup::read(StoredFields& fields)
 {
     auto group = std::make_unique<ArcSectionGroup>();
-    in >> group->name >> group->geometry;
-    StoredColor::read(in, &group->textColor);
-    in >> group->textFont >> group->style >> group->opacity >> group->visible >> group->sensorKind;
+    fields.read("name", group->name).read("geometry", group->geometry).geometry("geometry", group->geometry);
+    fields.color("text colour", &group->textColor).readFont("text font", &group->textFont);
+    fields.read("style record", group->style).read("opacity", group->opacity).opacity("opacity", group->opacity);
+    fields.flag("visibility", &group->visible);
+    fields.read("sensor kind", group->sensorKind).sensorKind("sensor kind", group->sensorKind);
     for (qint32& value : group->further)
-        in >> value;
-    if (in.status() != QDataStream::Ok)
+        fields.read("further integers", value);
+    if (!fields.ok())
         return nullptr;
-    if (!isFinite(group->geometry) || !std::isfinite(group->opacity) || !StoredFont::isUsable(group->textFont))
-        return nullptr;
+    group->styleUsable = ArcStyleRecord::decode(group->style).has_value();
     return group;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QDataStream;
+class StoredFields;
 
 // One arc of theme section 133 in plain values: name, geometry (position and ring size),
 // text colour and font, the ring's style record (opaque here), opacity, visibility,
@@ -30,8 +31,11 @@ public:
     qint32 sensorKind = 0;
     std::array<qint32, 3> further = {1, 11, 10};
 
+    // Whether the style record decodes (ArcStyleRecord); set by read().
+    bool styleUsable = true;
+
     void write(QDataStream& out) const;
-    // One group from the stream; null when the stream fails or a number or font is one
-    // the panel cannot use (not finite, or a font size no one could have chosen).
-    static std::unique_ptr<ArcSectionGroup> read(QDataStream& in);
+    bool isWhole() const override { return styleUsable; }
+    // One group, every field read and checked; null when a field failed (fields names it).
+    static std::unique_ptr<ArcSectionGroup> read(StoredFields& fields);
 };

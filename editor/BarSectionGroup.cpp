@@ -1,5 +1,8 @@
 #include "BarSectionGroup.h"
 
+#include "BarStyleRecord.h"
+#include "StoredFields.h"
+
 #include <QDataStream>
 
 void BarSectionGroup::write(QDataStream& out) const
@@ -9,15 +12,17 @@ void BarSectionGroup::write(QDataStream& out) const
         out << value;
 }
 
-std::unique_ptr<BarSectionGroup> BarSectionGroup::read(QDataStream& in)
+std::unique_ptr<BarSectionGroup> BarSectionGroup::read(StoredFields& fields)
 {
     auto group = std::make_unique<BarSectionGroup>();
-    in >> group->name >> group->geometry >> group->style >> group->opacity >> group->visible >> group->sensorKind;
+    fields.read("name", group->name).read("geometry", group->geometry).geometry("geometry", group->geometry);
+    fields.read("style record", group->style).read("opacity", group->opacity).opacity("opacity", group->opacity);
+    fields.flag("visibility", &group->visible);
+    fields.read("sensor kind", group->sensorKind).sensorKind("sensor kind", group->sensorKind);
     for (qint32& value : group->further)
-        in >> value;
-    if (in.status() != QDataStream::Ok)
+        fields.read("further integers", value);
+    if (!fields.ok())
         return nullptr;
-    if (!isFinite(group->geometry) || !std::isfinite(group->opacity))
-        return nullptr;
+    group->styleUsable = BarStyleRecord::decode(group->style).has_value();
     return group;
 }

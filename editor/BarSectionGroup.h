@@ -10,6 +10,7 @@
 #include <memory>
 
 class QDataStream;
+class StoredFields;
 
 // One bar of theme section 134 in plain values: name, geometry (position and bar widget
 // size), the bar's style record (opaque here), opacity, visibility, sensor kind and the
@@ -26,8 +27,11 @@ public:
     qint32 sensorKind = 0;
     std::array<qint32, 3> further = {1, 11, 10};
 
+    // Whether the style record decodes (BarStyleRecord); set by read().
+    bool styleUsable = true;
+
     void write(QDataStream& out) const;
-    // One group from the stream; null when the stream fails or the geometry or opacity is
-    // not finite.
-    static std::unique_ptr<BarSectionGroup> read(QDataStream& in);
+    bool isWhole() const override { return styleUsable; }
+    // One group, every field read and checked; null when a field failed (fields names it).
+    static std::unique_ptr<BarSectionGroup> read(StoredFields& fields);
 };

@@ -319,9 +319,9 @@ void DispArcBox::writeGroup(QDataStream& out, const PanelEntry& entry) const
     group.write(out);
 }
 
-std::unique_ptr<SectionGroup> DispArcBox::readGroup(QDataStream& in) const
+std::unique_ptr<SectionGroup> DispArcBox::readGroup(StoredFields& fields) const
 {
-    return ArcSectionGroup::read(in);
+    return ArcSectionGroup::read(fields);
 }
 
 void DispArcBox::applyGroup(const SectionGroup& stored, PanelEntry& entry)

@@ -298,9 +298,9 @@ void DispBarBox::writeGroup(QDataStream& out, const PanelEntry& entry) const
     group.write(out);
 }
 
-std::unique_ptr<SectionGroup> DispBarBox::readGroup(QDataStream& in) const
+std::unique_ptr<SectionGroup> DispBarBox::readGroup(StoredFields& fields) const
 {
-    return BarSectionGroup::read(in);
+    return BarSectionGroup::read(fields);
 }
 
 void DispBarBox::applyGroup(const SectionGroup& stored, PanelEntry& entry)

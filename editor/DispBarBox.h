@@ -60,7 +60,7 @@ protected:
     void onEntryRebuilt(PanelEntry& entry) override;
     void fillPage(const PanelEntry& entry, PageRows rows) override;
     void writeGroup(QDataStream& out, const PanelEntry& entry) const override;
-    std::unique_ptr<SectionGroup> readGroup(QDataStream& in) const override;
+    std::unique_ptr<SectionGroup> readGroup(StoredFields& fields) const override;
     void applyGroup(const SectionGroup& group, PanelEntry& entry) override;
     void retranslatePage() override;
 

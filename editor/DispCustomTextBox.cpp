@@ -187,9 +187,9 @@ void DispCustomTextBox::writeGroup(QDataStream& out, const PanelEntry& entry) co
     group.write(out);
 }
 
-std::unique_ptr<SectionGroup> DispCustomTextBox::readGroup(QDataStream& in) const
+std::unique_ptr<SectionGroup> DispCustomTextBox::readGroup(StoredFields& fields) const
 {
-    return TextItemSectionGroup::read(in);
+    return TextItemSectionGroup::read(fields, "effect", int(std::size(kEffectTexts)) - 1);
 }
 
 void DispCustomTextBox::applyGroup(const SectionGroup& stored, PanelEntry& entry)

@@ -262,7 +262,8 @@ bool DispIconBox::copyMedia(const QString& resFolder)
             continue;
         }
         const ThemeMediaCopy::Result copied = ThemeMediaCopy::copyInto(entry.mediaPath, resFolder);
-        if (copied.status == ThemeMediaCopy::Status::Refused && !QFileInfo::exists(entry.mediaPath))
+        if (copied.status == ThemeMediaCopy::Status::Missing
+            || (copied.status == ThemeMediaCopy::Status::Refused && !QFileInfo::exists(entry.mediaPath)))
             continue; // nothing to copy, nothing lost: the icon shows no picture on load
         if (!copied.ok())
             return false;
@@ -310,9 +311,9 @@ void DispIconBox::writeGroup(QDataStream& out, const PanelEntry& entry) const
     group.write(out);
 }
 
-std::unique_ptr<SectionGroup> DispIconBox::readGroup(QDataStream& in) const
+std::unique_ptr<SectionGroup> DispIconBox::readGroup(StoredFields& fields) const
 {
-    return IconSectionGroup::read(in);
+    return IconSectionGroup::read(fields);
 }
 
 void DispIconBox::applyGroup(const SectionGroup& stored, PanelEntry& entry)

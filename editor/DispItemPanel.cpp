@@ -7,12 +7,14 @@
 #include "ListItemStrip.h"
 #include "PropertyPage.h"
 #include "RecordStream.h"
+#include "StoredFields.h"
 #include "StoredPanelEntry.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDataStream>
 #include <QHBoxLayout>
+#include <QIODevice>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -564,6 +566,44 @@ QByteArray DispItemPanel::saveData() const
     return section;
 }
 
+std::unique_ptr<SectionGroup> DispItemPanel::readCheckedGroup(QDataStream& in, QString* failedField) const
+{
+    QIODevice* device = in.device();
+    const qint64 start = device->pos();
+    StoredFields older(in, StoredFields::FontLayout::Version18);
+    std::unique_ptr<SectionGroup> first = readGroup(older);
+    if (first && first->isWhole())
+        return first;
+    const qint64 afterFirst = device->pos();
+    const QDataStream::Status firstStatus = in.status();
+
+    // Stream version 19 writes a family list after each font: read that way, the fields
+    // after the font may pass where the version-18 reading took shifted bytes.
+    in.resetStatus();
+    device->seek(start);
+    StoredFields newer(in, StoredFields::FontLayout::Version19);
+    std::unique_ptr<SectionGroup> second = readGroup(newer);
+    if (second && (second->isWhole() || !first))
+        return second;
+    // Both refused: the log names the field of the reading that went further, and the
+    // stream goes on from there. A reading that broke the stream never goes further than
+    // one that did not.
+    const bool newerWentFurther = older.streamFailed() != newer.streamFailed()
+                                      ? older.streamFailed()
+                                      : newer.passedSteps() > older.passedSteps();
+    if (!first && newerWentFurther) {
+        *failedField = newer.failedField();
+        return nullptr;
+    }
+
+    in.resetStatus();
+    device->seek(afterFirst);
+    in.setStatus(firstStatus);
+    if (!first)
+        *failedField = older.failedField();
+    return first;
+}
+
 int DispItemPanel::sectionTag() const
 {
     return traits().sectionTag;
@@ -591,9 +631,10 @@ bool DispItemPanel::loadData(const QByteArray& payload)
     qint32 tag = 0;
     bool enabled = false;
     qint32 count = 0;
-    in >> tag >> enabled >> count;
-    if (in.status() != QDataStream::Ok || tag != traits().sectionTag) {
-        DebugLog::write(QStringLiteral("section %1: unreadable head").arg(traits().sectionTag));
+    StoredFields head(in);
+    head.read("tag", tag).check("tag", tag == traits().sectionTag).flag("switch", &enabled).read("count", count);
+    if (!head.ok()) {
+        DebugLog::write(QStringLiteral("section %1: head refused: %2").arg(traits().sectionTag).arg(head.failedField()));
         return false;
     }
 
@@ -609,11 +650,16 @@ bool DispItemPanel::loadData(const QByteArray& payload)
             whole = false;
             break;
         }
-        std::unique_ptr<SectionGroup> group = readGroup(in);
-        if (!group || in.status() != QDataStream::Ok) {
-            DebugLog::write(QStringLiteral("section %1: group %2 damaged").arg(traits().sectionTag).arg(i));
+        QString failedField;
+        std::unique_ptr<SectionGroup> group = readCheckedGroup(in, &failedField);
+        if (!group) {
+            DebugLog::write(QStringLiteral("section %1: group %2 refused: %3")
+                                .arg(traits().sectionTag).arg(i).arg(failedField));
             whole = false;
-            break;
+            // A value out of range leaves the stream at the next group; broken bytes end it.
+            if (in.status() != QDataStream::Ok)
+                break;
+            continue;
         }
         groups.push_back(std::move(group));
     }

@@ -18,6 +18,7 @@ class QDataStream;
 class QGraphicsItem;
 class QLabel;
 class QPushButton;
+class StoredFields;
 
 // The body every item panel shares (arcs, bars, custom text, system information, date
 // and time, icons): a header with the title and the on/off switch, a strip of item
@@ -64,10 +65,13 @@ public:
     // The whole section, length included: tag, switch, count and one group per entry
     // whose item still exists (the count is always the number of groups written).
     QByteArray saveData() const;
-    // Reads a section payload (tag first): checks the tag, reads every group into plain
-    // values, stopping at the panel's limit and at the first damaged group, then makes one
-    // item per group as "Add" does and applies the group to it. True when the section was
-    // read whole; what was read before a fault is applied either way.
+    // Reads a section payload (tag first): checks the tag and the switch byte, reads every
+    // group into plain values with each field checked, then makes one item per group as
+    // "Add" does and applies the group to it. A group with a field out of range is refused
+    // whole (one log line names the section, the group and the field) and the groups after
+    // it are still read; the reading stops at the panel's limit and where the bytes end or
+    // break. Fonts written in the version-19 layout are recognised (readCheckedGroup).
+    // True when every group was taken.
     bool loadData(const QByteArray& payload);
 
     // --- the theme library's view (ThemeSectionProvider)
@@ -119,8 +123,8 @@ protected:
     virtual void fillPage(const PanelEntry& entry, PageRows rows) = 0;
     // The section group of one entry.
     virtual void writeGroup(QDataStream& out, const PanelEntry& entry) const = 0;
-    // One group in plain values; null when the stream failed or a value is unusable.
-    virtual std::unique_ptr<SectionGroup> readGroup(QDataStream& in) const = 0;
+    // One group in plain values, read and checked through fields; null when a field failed.
+    virtual std::unique_ptr<SectionGroup> readGroup(StoredFields& fields) const = 0;
     // Applies a group to the entry "Add" has just made for it.
     virtual void applyGroup(const SectionGroup& group, PanelEntry& entry) = 0;
     // Sets the page's own translated texts again (language change).
@@ -139,6 +143,12 @@ private slots:
 
 private:
     enum class ButtonOrigin { Added, Rebuilt };
+
+    // One group read at the stream's position, tried with fonts in the version-18 layout
+    // and then in the version-19 one; the stream is left after the reading that was taken
+    // (or, for a refused group, the one that read furthest without breaking). Null, with
+    // the field that refused it in *failedField, when neither reading passes.
+    std::unique_ptr<SectionGroup> readCheckedGroup(QDataStream& in, QString* failedField) const;
 
     QPushButton* makeItemButton(ButtonOrigin origin);
     void showMenuOf(QPushButton* button, const QPoint& pos);

@@ -277,9 +277,9 @@ void DispSystemInfoBox::writeGroup(QDataStream& out, const PanelEntry& entry) co
     group.write(out);
 }
 
-std::unique_ptr<SectionGroup> DispSystemInfoBox::readGroup(QDataStream& in) const
+std::unique_ptr<SectionGroup> DispSystemInfoBox::readGroup(StoredFields& fields) const
 {
-    return SystemInfoSectionGroup::read(in);
+    return SystemInfoSectionGroup::read(fields);
 }
 
 void DispSystemInfoBox::applyGroup(const SectionGroup& stored, PanelEntry& entry)

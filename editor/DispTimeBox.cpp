@@ -171,9 +171,9 @@ void DispTimeBox::writeGroup(QDataStream& out, const PanelEntry& entry) const
     group.write(out);
 }
 
-std::unique_ptr<SectionGroup> DispTimeBox::readGroup(QDataStream& in) const
+std::unique_ptr<SectionGroup> DispTimeBox::readGroup(StoredFields& fields) const
 {
-    return TextItemSectionGroup::read(in);
+    return TextItemSectionGroup::read(fields, "format", kFormatCount - 1);
 }
 
 void DispTimeBox::applyGroup(const SectionGroup& stored, PanelEntry& entry)

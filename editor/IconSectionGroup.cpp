@@ -1,6 +1,7 @@
 #include "IconSectionGroup.h"
 
-#include "PixelSize.h"
+#include "StoredFields.h"
+#include "ThemeNames.h"
 
 #include <QDataStream>
 
@@ -9,14 +10,15 @@ void IconSectionGroup::write(QDataStream& out) const
     out << name << position << size << opacity << fileName;
 }
 
-std::unique_ptr<IconSectionGroup> IconSectionGroup::read(QDataStream& in)
+std::unique_ptr<IconSectionGroup> IconSectionGroup::read(StoredFields& fields)
 {
     auto group = std::make_unique<IconSectionGroup>();
-    in >> group->name >> group->position >> group->size >> group->opacity >> group->fileName;
-    if (in.status() != QDataStream::Ok)
+    fields.read("name", group->name).read("position", group->position).position("position", group->position);
+    fields.read("size", group->size).size("size", group->size.width(), group->size.height());
+    fields.read("opacity", group->opacity).opacity("opacity", group->opacity);
+    fields.read("file name", group->fileName);
+    fields.check("file name", group->fileName.isEmpty() || ThemeNames::isSafeName(group->fileName));
+    if (!fields.ok())
         return nullptr;
-    if (!isFinite(group->position) || !std::isfinite(group->opacity))
-        return nullptr;
-    group->size = QSize(PixelSize::fromDouble(group->size.width()), PixelSize::fromDouble(group->size.height()));
     return group;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QDataStream;
+class StoredFields;
 
 // One icon of theme section 132 in plain values: object name, position, the size of its
 // picture area, opacity and the media file's name (no folder: the file lies in the
@@ -24,7 +25,7 @@ public:
     QString fileName;
 
     void write(QDataStream& out) const;
-    // One group from the stream; null when the stream fails or the position or opacity is
-    // not a finite number. The size comes back within 0..PixelSize::kMaxSide a side.
-    static std::unique_ptr<IconSectionGroup> read(QDataStream& in);
+    // One group, every field read and checked (the file name empty or a plain name); null
+    // when a field failed (fields names it).
+    static std::unique_ptr<IconSectionGroup> read(StoredFields& fields);
 };

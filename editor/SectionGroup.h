@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QPointF>
-#include <QRectF>
-
-#include <cmath>
-
-// One item group of a theme section, read whole into plain values before any of it is
-// applied. Each panel kind derives its own group with its fields and its codec.
+// One item group of a theme section, read whole into plain values (StoredFields: every
+// field read and checked) before any of it is applied. Each panel kind derives its own
+// group with its fields and its codec.
 class SectionGroup
 {
 public:
     virtual ~SectionGroup() = default;
 
-protected:
-    // Positions and opacities come from files of unknown origin: a group is used only when
-    // they are numbers.
-    static bool isFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-    static bool isFinite(const QRectF& r) { return isFinite(r.topLeft()) && isFinite(QPointF(r.width(), r.height())); }
+    // False when a part the group carries as opaque bytes (a style record) could not be
+    // taken: the group still applies, without that part. The panel prefers another reading
+    // of the same bytes in which every part holds.
+    virtual bool isWhole() const { return true; }
 };

@@ -1,7 +1,6 @@
 #include "SystemInfoSectionGroup.h"
 
-#include "StoredColor.h"
-#include "StoredFont.h"
+#include "StoredFields.h"
 
 #include <QDataStream>
 
@@ -13,11 +12,31 @@ void writeLabel(QDataStream& out, const SystemInfoSectionGroup::Label& label)
         << label.visible;
 }
 
-void readLabel(QDataStream& in, SystemInfoSectionGroup::Label* label)
+// The field names of one item of the pair, for the log.
+struct LabelFields
 {
-    in >> label->name >> label->position;
-    StoredColor::read(in, &label->color);
-    in >> label->font >> label->text >> label->opacity >> label->visible;
+    const char* name;
+    const char* position;
+    const char* colour;
+    const char* font;
+    const char* text;
+    const char* opacity;
+    const char* visibility;
+};
+
+constexpr LabelFields kNameItem = {"name item's name", "name item's position", "name item's colour",
+                                   "name item's font", "name item's text", "name item's opacity",
+                                   "name item's visibility"};
+constexpr LabelFields kValueItem = {"value item's name", "value item's position", "value item's colour",
+                                    "value item's font", "value item's text", "value item's opacity",
+                                    "value item's visibility"};
+
+void readLabel(StoredFields& fields, const LabelFields& names, SystemInfoSectionGroup::Label* label)
+{
+    fields.read(names.name, label->name).read(names.position, label->position).position(names.position, label->position);
+    fields.color(names.colour, &label->color).readFont(names.font, &label->font).read(names.text, label->text);
+    fields.read(names.opacity, label->opacity).opacity(names.opacity, label->opacity);
+    fields.flag(names.visibility, &label->visible);
 }
 
 } // namespace
@@ -31,19 +50,15 @@ void SystemInfoSectionGroup::write(QDataStream& out) const
         out << value;
 }
 
-std::unique_ptr<SystemInfoSectionGroup> SystemInfoSectionGroup::read(QDataStream& in)
+std::unique_ptr<SystemInfoSectionGroup> SystemInfoSectionGroup::read(StoredFields& fields)
 {
     auto group = std::make_unique<SystemInfoSectionGroup>();
-    readLabel(in, &group->nameItem);
-    readLabel(in, &group->valueItem);
-    in >> group->sensorKind;
+    readLabel(fields, kNameItem, &group->nameItem);
+    readLabel(fields, kValueItem, &group->valueItem);
+    fields.read("sensor kind", group->sensorKind).sensorKind("sensor kind", group->sensorKind);
     for (qint32& value : group->further)
-        in >> value;
-    if (in.status() != QDataStream::Ok)
+        fields.read("further integers", value);
+    if (!fields.ok())
         return nullptr;
-    for (const Label* label : {&group->nameItem, &group->valueItem}) {
-        if (!isFinite(label->position) || !std::isfinite(label->opacity) || !StoredFont::isUsable(label->font))
-            return nullptr;
-    }
     return group;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QDataStream;
+class StoredFields;
 
 // One pair of theme section 130 in plain values: the name item's seven fields, the value
 // item's seven, the sensor kind and the three further integers.
@@ -36,7 +37,6 @@ public:
     std::array<qint32, 3> further = {1, 11, 10};
 
     void write(QDataStream& out) const;
-    // One pair from the stream; null when the stream fails, a position or opacity is not a
-    // finite number, or a font's size is one no one could have chosen.
-    static std::unique_ptr<SystemInfoSectionGroup> read(QDataStream& in);
+    // One pair, every field read and checked; null when a field failed (fields names it).
+    static std::unique_ptr<SystemInfoSectionGroup> read(StoredFields& fields);
 };

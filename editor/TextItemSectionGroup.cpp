@@ -1,7 +1,6 @@
 #include "TextItemSectionGroup.h"
 
-#include "StoredColor.h"
-#include "StoredFont.h"
+#include "StoredFields.h"
 
 #include <QDataStream>
 
@@ -10,15 +9,15 @@ void TextItemSectionGroup::write(QDataStream& out) const
     out << name << position << color << font << text << opacity << index;
 }
 
-std::unique_ptr<TextItemSectionGroup> TextItemSectionGroup::read(QDataStream& in)
+std::unique_ptr<TextItemSectionGroup> TextItemSectionGroup::read(StoredFields& fields, const char* indexField,
+                                                                 int lastIndex)
 {
     auto group = std::make_unique<TextItemSectionGroup>();
-    in >> group->name >> group->position;
-    StoredColor::read(in, &group->color);
-    in >> group->font >> group->text >> group->opacity >> group->index;
-    if (in.status() != QDataStream::Ok)
-        return nullptr;
-    if (!isFinite(group->position) || !std::isfinite(group->opacity) || !StoredFont::isUsable(group->font))
+    fields.read("name", group->name).read("position", group->position).position("position", group->position);
+    fields.color("colour", &group->color).readFont("font", &group->font).read("text", group->text);
+    fields.read("opacity", group->opacity).opacity("opacity", group->opacity);
+    fields.read(indexField, group->index).within(indexField, group->index, 0, lastIndex);
+    if (!fields.ok())
         return nullptr;
     return group;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QDataStream;
+class StoredFields;
 
 // One text-like item of theme sections 129 (free text) and 131 (date and time) in plain
 // values: object name, position, text colour, font, text, opacity, and one index, the
@@ -28,7 +29,7 @@ public:
     qint32 index = 0;
 
     void write(QDataStream& out) const;
-    // One group from the stream; null when the stream fails, the position or opacity is
-    // not a finite number, or the font's size is one no one could have chosen.
-    static std::unique_ptr<TextItemSectionGroup> read(QDataStream& in);
+    // One group, every field read and checked, the index within 0..lastIndex (indexField
+    // names it in the log); null when a field failed (fields names it).
+    static std::unique_ptr<TextItemSectionGroup> read(StoredFields& fields, const char* indexField, int lastIndex);
 };

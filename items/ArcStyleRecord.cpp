@@ -1,11 +1,13 @@
 #include "ArcStyleRecord.h"
 
+#include "PixelSize.h"
 #include "RecordStream.h"
-#include "StoredColor.h"
+#include "StoredFields.h"
 
 #include <QDataStream>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -35,34 +37,32 @@ std::optional<ArcStyleRecord> ArcStyleRecord::decode(const QByteArray& bytes)
 {
     QDataStream in(bytes);
     RecordStream::pin(in);
+    StoredFields fields(in);
     ArcStyleRecord record;
-    in >> record.roundCap >> record.solid >> record.transparent;
-    StoredColor::read(in, &record.backColor);
-    StoredColor::read(in, &record.textColor);
+    fields.flag("round cap", &record.roundCap).flag("solid", &record.solid).flag("transparent", &record.transparent);
+    fields.color("background colour", &record.backColor).color("text colour", &record.textColor);
     qint32 count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok || count < 0)
-        return std::nullopt;
+    fields.read("stop count", count).within("stop count", count, 0, INT_MAX);
     // The count is the file's word: no more stops than the bytes left can hold.
-    const qint64 bytesLeft = in.device()->bytesAvailable();
-    if (qint64(count) * kStopBytes > bytesLeft)
+    fields.check("stop count", qint64(count) * kStopBytes <= in.device()->bytesAvailable());
+    if (!fields.ok())
         return std::nullopt;
     record.stops.clear();
     record.stops.reserve(count);
-    for (qint32 i = 0; i < count; ++i) {
+    for (qint32 i = 0; i < count && fields.ok(); ++i) {
         double position = 0.0;
         QColor color;
-        in >> position;
-        if (!StoredColor::read(in, &color) || !std::isfinite(position))
-            return std::nullopt;
+        fields.read("stop", position).check("stop", std::isfinite(position) && position >= 0.0 && position <= 1.0);
+        fields.color("stop", &color);
         record.stops.append(QGradientStop(position, color));
     }
-    in >> record.lineWidth >> record.startAngle >> record.span >> record.minimum >> record.maximum;
-    if (in.status() != QDataStream::Ok)
+    fields.read("line width", record.lineWidth).read("start angle", record.startAngle).read("span", record.span);
+    fields.read("minimum", record.minimum).read("maximum", record.maximum);
+    fields.check("line width", fitsFloat(record.lineWidth) && record.lineWidth >= 0.0
+                                   && record.lineWidth <= double(PixelSize::kMaxSide));
+    fields.check("start angle", fitsFloat(record.startAngle)).check("span", fitsFloat(record.span));
+    fields.check("minimum", fitsFloat(record.minimum)).check("maximum", fitsFloat(record.maximum));
+    if (!fields.ok())
         return std::nullopt;
-    for (double v : {record.lineWidth, record.startAngle, record.span, record.minimum, record.maximum}) {
-        if (!fitsFloat(v))
-            return std::nullopt;
-    }
     return record;
 }

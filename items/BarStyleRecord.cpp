@@ -1,11 +1,14 @@
 #include "BarStyleRecord.h"
 
+#include "PixelSize.h"
 #include "RecordStream.h"
-#include "StoredColor.h"
+#include "StoredFields.h"
 
 #include <QDataStream>
 
 #include <cfloat>
+#include <climits>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -35,32 +38,33 @@ std::optional<BarStyleRecord> BarStyleRecord::decode(const QByteArray& bytes)
 {
     QDataStream in(bytes);
     RecordStream::pin(in);
+    StoredFields fields(in);
     BarStyleRecord record;
-    in >> record.flagA >> record.transparent >> record.flagB >> record.fill;
-    in >> record.angle >> record.maximum >> record.length >> record.height >> record.gap;
-    StoredColor::read(in, &record.backColor);
-    StoredColor::read(in, &record.borderColor);
+    fields.flag("first flag", &record.flagA).flag("transparent", &record.transparent);
+    fields.flag("second flag", &record.flagB).flag("fill", &record.fill);
+    fields.read("angle", record.angle).read("maximum", record.maximum).read("length", record.length);
+    fields.read("thickness", record.height).read("gap", record.gap);
+    fields.check("angle", fitsFloat(record.angle)).check("maximum", fitsFloat(record.maximum));
+    for (auto [field, side] : {std::pair<const char*, double>{"length", record.length},
+                               {"thickness", record.height}, {"gap", record.gap}})
+        fields.check(field, fitsFloat(side) && side >= 0.0 && side <= double(PixelSize::kMaxSide));
+    fields.color("background colour", &record.backColor).color("border colour", &record.borderColor);
     qint32 count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok || count < 0)
-        return std::nullopt;
-    for (double v : {record.angle, record.maximum, record.length, record.height, record.gap}) {
-        if (!fitsFloat(v))
-            return std::nullopt;
-    }
+    fields.read("stop count", count).within("stop count", count, 0, INT_MAX);
     // The count is the file's word: no more stops than the bytes left can hold.
-    const qint64 bytesLeft = in.device()->bytesAvailable();
-    if (qint64(count) * kStopBytes > bytesLeft)
+    fields.check("stop count", qint64(count) * kStopBytes <= in.device()->bytesAvailable());
+    if (!fields.ok())
         return std::nullopt;
     record.stops.clear();
     record.stops.reserve(count);
-    for (qint32 i = 0; i < count; ++i) {
+    for (qint32 i = 0; i < count && fields.ok(); ++i) {
         double position = 0.0;
         QColor color;
-        in >> position;
-        if (!StoredColor::read(in, &color) || !std::isfinite(position))
-            return std::nullopt;
+        fields.read("stop", position).check("stop", std::isfinite(position) && position >= 0.0 && position <= 1.0);
+        fields.color("stop", &color);
         record.stops.append(QGradientStop(position, color));
     }
+    if (!fields.ok())
+        return std::nullopt;
     return record;
 }

@@ -4,7 +4,9 @@
 #include "ThemeSectionTag.h"
 #include "ThemeSectionWriter.h"
 
-#include "StoredColor.h"
+#include "DebugLog.h"
+#include "StoredFields.h"
+#include "ThemeNames.h"
 
 #include <algorithm>
 
@@ -17,38 +19,30 @@ QByteArray BackgroundSection::toSection() const
 
 BackgroundSection BackgroundSection::fromPayload(const QByteArray& payload)
 {
-    BackgroundSection values;
     ThemeSectionReader reader(payload);
-    QDataStream& in = reader.stream();
-
-    qint32 type = 0;
-    in >> type;
-    if (!reader.ok())
-        return values;
-    values.type = type;
-
-    // Qt's own reader would take any colour-kind byte into its enum; this reader runs on
-    // downloaded themes for their thumbnails.
-    QColor colour;
-    if (!StoredColor::read(in, &colour) || !reader.ok())
-        return values;
-    values.colour = colour;
-
+    StoredFields fields(reader.stream());
+    fields.check("tag", reader.ok());
+    BackgroundSection values;
+    qint32 type = Colour;
     qint32 rotation = 0;
-    in >> rotation;
-    if (!reader.ok())
-        return values;
-    values.rotation = std::clamp<qint32>(rotation, 0, 3);
-
-    bool visible = false;
-    in >> visible;
-    if (!reader.ok())
-        return values;
-    values.visible = visible;
-
+    // Every field is set only once it has passed, so that a section cut short keeps what
+    // it had before the cut.
+    if (fields.read("type", type).within("type", type, Colour, ScreenCapture).ok())
+        values.type = type;
+    // Qt's own colour reader would take any colour-kind byte into its enum; this reader
+    // runs on downloaded themes for their thumbnails.
+    fields.color("colour", &values.colour);
+    if (fields.read("rotation", rotation).ok())
+        values.rotation = std::clamp<qint32>(rotation, 0, 3);
+    fields.flag("visibility", &values.visible);
     QString fileName;
-    in >> fileName;
-    if (reader.ok())
+    fields.read("file name", fileName).check("file name", fileName.isEmpty() || ThemeNames::isSafeName(fileName));
+    if (fields.ok()) {
         values.fileName = fileName;
-    return values;
+        return values;
+    }
+    if (fields.endedEarly() && fields.failedField() != QLatin1String("tag"))
+        return values;
+    DebugLog::write(QStringLiteral("section 144 refused: ") + fields.failedField());
+    return BackgroundSection();
 }

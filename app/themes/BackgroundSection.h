@@ -20,7 +20,10 @@ struct BackgroundSection
 
     QByteArray toSection() const;
 
-    // Fields missing at the payload's end keep the values above; the first bad stream
-    // status ends the reading. A rotation outside 0..3 is clamped.
+    // Every field is checked (StoredFields) before the values are handed out: a type
+    // outside 0..3, a colour of unknown kind, a visibility byte other than 0 or 1 or a file
+    // name that is not a plain name refuses the whole section (one log line names the
+    // field) and gives the values above. Fields missing at the payload's end keep the
+    // values above. A rotation outside 0..3 is clamped (the stored one is not used on load).
     static BackgroundSection fromPayload(const QByteArray& payload);
 };

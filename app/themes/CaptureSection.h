@@ -16,7 +16,9 @@ struct CaptureSection
 
     QByteArray toSection() const;
 
-    // Fields missing at the payload's end keep the values above; the first bad stream
-    // status ends the reading.
+    // Every field is checked (StoredFields): a flag byte other than 0 or 1, a corner beyond
+    // +-PixelSize::kMaxSide or a size outside 0..PixelSize::kMaxSide refuses the whole
+    // section (one log line names the field) and gives the values above. Fields missing at
+    // the payload's end keep the values above.
     static CaptureSection fromPayload(const QByteArray& payload);
 };

@@ -276,7 +276,7 @@ QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok)
     *ok = false;
     ThemeSaveContext context;
     context.resFolder = resFolder;
-    QByteArray joined;
+    QList<ThemeKeptSections::Written> written;
     for (ThemeSectionProvider* provider : providersInSaveOrder()) {
         const QByteArray section = provider->saveSection(context);
         if (section.isEmpty() || !sectionLengthsHold(section)) {
@@ -284,10 +284,10 @@ QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok)
                                 .arg(provider->sectionTag()));
             return QByteArray();
         }
-        joined += section;
+        written.append({provider->sectionTag(), section});
     }
     *ok = true;
-    return joined;
+    return m_kept.value(m_scene.data()).join(written);
 }
 
 bool ThemeLibrary::writeThemeFile(const QString& themeFile, const QByteArray& bytes)
@@ -315,6 +315,7 @@ bool ThemeLibrary::loadTheme(const QString& themeFile)
         return false;
     clearEditor();
     const ThemeFileContent content = ThemeFileReader::readFile(themeFile);
+    keepUnreadSections(content);
     ThemeLoadContext context;
     context.themeFolder = QFileInfo(themeFile).absolutePath();
     context.rotation = m_angle;
@@ -322,6 +323,21 @@ bool ThemeLibrary::loadTheme(const QString& themeFile)
     announceActiveSurface();
     m_scene->clearSelection();
     return true;
+}
+
+void ThemeLibrary::keepUnreadSections(const ThemeFileContent& content)
+{
+    QList<int> writtenTags;
+    for (ThemeSectionProvider* provider : providersInSaveOrder())
+        writtenTags.append(provider->sectionTag());
+    const ThemeKeptSections kept = ThemeKeptSections::collect(content, writtenTags);
+    if (kept.isEmpty())
+        return;
+    DebugLog::write(QStringLiteral("theme sections kept unread: %1").arg(kept.size()));
+    DispScene* scene = m_scene.data();
+    if (!m_kept.contains(scene))
+        connect(scene, &QObject::destroyed, this, [this, scene]() { m_kept.remove(scene); });
+    m_kept.insert(scene, kept);
 }
 
 void ThemeLibrary::resetTheme()
@@ -334,6 +350,9 @@ void ThemeLibrary::resetTheme()
 
 void ThemeLibrary::clearEditor()
 {
+    const auto kept = m_kept.find(m_scene.data());
+    if (kept != m_kept.end())
+        *kept = ThemeKeptSections();
     m_scene->clearSelection();
     m_scene->removeAllItems();
     for (PanelItemBlock* block : {&m_scene->customTextBlock, &m_scene->systemInfoBlock, &m_scene->dateTimeBlock,

@@ -3,6 +3,7 @@
 #include "OrientationRule.h"
 #include "ThemeDevice.h"
 #include "ThemeDownloadQueue.h"
+#include "ThemeKeptSections.h"
 
 #include <QHash>
 #include <QList>
@@ -32,7 +33,10 @@ class ThemeSectionProvider;
 //
 // Writes are safe: a theme file is replaced only once its new content is wholly on disk
 // (QSaveFile); a failed save says so ("Save Failed") and leaves the old theme file as it
-// was. Names that become paths must be plain names (ThemeNames).
+// was. Names that become paths must be plain names (ThemeNames). Sections no panel reads
+// are kept with the canvas they were loaded into and written back in their place
+// (ThemeKeptSections), so saving a theme over itself loses nothing this build does not
+// understand.
 //
 // GUI thread only. The only other threads involved are the panels' media decoders, which
 // the library asks the panels to stop (stopMedia) before another theme is loaded. Media
@@ -162,6 +166,7 @@ private:
     QSet<QString> mediaInUse() const;
     bool writeThemeFile(const QString& themeFile, const QByteArray& bytes);
     QByteArray collectSections(const QString& resFolder, bool* ok);
+    void keepUnreadSections(const ThemeFileContent& content);
     bool overwriteTheme(const QString& base);
     void reloadListsForDownloadTarget();
     bool saveNewTheme(const QString& base);
@@ -180,4 +185,6 @@ private:
     OrientationRule::List m_shownList = OrientationRule::List::Landscape;
     EditMode m_editMode = EditMode::Preview;
     ThemeDownloadQueue m_downloads;
+    // Per edited canvas: the sections of its loaded theme that no panel reads.
+    QHash<const DispScene*, ThemeKeptSections> m_kept;
 };

@@ -29,6 +29,13 @@ ThemeMediaCopy::Result ThemeMediaCopy::copyInto(const QString& source, const QSt
 {
     Result result;
     const QString fileName = QFileInfo(source).fileName();
+    const bool gone = !QFileInfo::exists(source) && !QFileInfo(source).isSymLink();
+    if (ThemeNames::isSafeName(fileName) && gone) {
+        DebugLog::write(QStringLiteral("ThemeMediaCopy: source gone, name kept: ") + source);
+        result.status = Status::Missing;
+        result.target = resFolder + QLatin1Char('/') + fileName;
+        return result;
+    }
     if (!ThemeNames::isSafeName(fileName) || !QFileInfo(source).isFile()) {
         DebugLog::write(QStringLiteral("ThemeMediaCopy: refused ") + source);
         result.status = Status::Refused;

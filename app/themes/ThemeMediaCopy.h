@@ -14,6 +14,7 @@ public:
     enum class Status {
         Copied,
         AlreadyThere, // source and target are the same file: nothing copied
+        Missing,      // the source is gone: nothing copied, the theme keeps the name
         Refused,      // the file name is not safe, or the source is not a file
         Failed,       // reading or writing failed; the target is unchanged
     };
@@ -23,7 +24,9 @@ public:
         Status status = Status::Failed;
         QString target; // resFolder + "/" + the source's file name (empty when refused)
 
-        bool ok() const { return status == Status::Copied || status == Status::AlreadyThere; }
+        // The save goes on: also for a source that is gone, whose name the section keeps
+        // (a copy may still lie in "res"; the item then shows no picture on load).
+        bool ok() const { return status != Status::Refused && status != Status::Failed; }
     };
 
     static Result copyInto(const QString& source, const QString& resFolder);

@@ -10,8 +10,9 @@
 // theme file. Each panel writes its whole section and reads its own payload back; the
 // library joins the sections on save (in ThemeSectionTag::kSaveOrder) and, on load,
 // splits the file and hands each payload to the panel its tag names: the background
-// (144) in a first pass, every other section in a second. A tag with no provider is left
-// out of saved files and skipped on load.
+// (144) in a first pass, every other section in a second. A section whose tag has no
+// provider is skipped on load and kept as it was (ThemeKeptSections): a save of that
+// canvas writes it back in its place.
 //
 // Panels build their sections with ThemeSectionWriter and read them with
 // ThemeSectionReader (plain values first, then apply; counts through boundedCount).

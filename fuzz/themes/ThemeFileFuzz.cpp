@@ -1,11 +1,14 @@
 // The theme file reader on arbitrary bytes: the section loop, both passes with a reader
 // for every section kind (the item sections read field by field through their bounded
-// counts), and the background reader that the theme lists use for thumbnails.
+// counts), the background reader that the theme lists use for thumbnails, and the kept
+// sections a save writes back (every section, kept and joined again, reads back as it
+// was read).
 #include "BackgroundSection.h"
 #include "CaptureSection.h"
 #include "ItemSectionHead.h"
 #include "StoredColor.h"
 #include "ThemeFileReader.h"
+#include "ThemeKeptSections.h"
 #include "ThemeNames.h"
 #include "ThemeSectionDispatcher.h"
 #include "ThemeSectionProvider.h"
@@ -151,5 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QColor colour;
     (void)ThemeThumbnailReader::readBackground(content, context.themeFolder, colour);
+
+    const ThemeKeptSections kept = ThemeKeptSections::collect(content, {});
+    const ThemeFileContent again = ThemeFileReader::parse(kept.join({}));
+    if (again.sections.size() != content.sections.size())
+        __builtin_trap();
+    for (int i = 0; i < content.sections.size(); ++i) {
+        if (again.sections[i].tag != content.sections[i].tag || again.sections[i].payload != content.sections[i].payload)
+            __builtin_trap();
+    }
     return 0;
 }

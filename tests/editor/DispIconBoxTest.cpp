@@ -300,7 +300,8 @@ private slots:
         QTest::newRow("one") << iconsSection(true, 1, good) << 1 << "image_ico" << "/res/three-frames.gif";
         QTest::newRow("count 0x7FFFFFFF") << iconsSection(true, 0x7FFFFFFF, good, 2) << 2 << "image_ico"
                                            << "/res/three-frames.gif";
-        QTest::newRow("a \"../\" name") << iconsSection(true, 1, "../three-frames.gif") << 1 << "image_ico" << "";
+        // A file name with a folder in it would reach outside the theme: the icon is refused.
+        QTest::newRow("a \"../\" name") << iconsSection(true, 1, "../three-frames.gif") << 0 << "" << "";
         StreamBytes otherKind;
         otherKind.i32(132).boolean(true).i32(1);
         iconGroup(otherKind, QStringLiteral("text_1"), QPointF(1, 1), QSize(5, 5), 1.0, good);

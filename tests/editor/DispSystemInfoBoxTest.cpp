@@ -172,7 +172,7 @@ private slots:
     {
         StreamBytes s;
         s.i32(130).boolean(true).i32(2);
-        pair(s, 1, 40);
+        pair(s, 1, 34);
         pair(s, 2, 3);
         const QByteArray section = s.section();
         Rig rig;
@@ -180,8 +180,8 @@ private slots:
         rig.button(0)->click();
         rig.button(1)->click();
         rig.button(0)->click();
-        QCOMPARE(rig.panel.kindList()->currentIndex(), -1);
-        QCOMPARE(rig.panel.entryAt(0).sensorKind, 40);
+        QCOMPARE(rig.panel.kindList()->currentIndex(), 34);
+        QCOMPARE(rig.panel.entryAt(0).sensorKind, 34);
         // A kind no binding carries keeps the saved text.
         emit rig.sensors->updateDisplayData();
         QCOMPARE(rig.item<DispNumberWidget>(0)->text(), QStringLiteral("45°C"));

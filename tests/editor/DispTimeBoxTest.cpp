@@ -148,25 +148,24 @@ private slots:
         QCOMPARE(rig.panel.opacityLabel()->text(), QStringLiteral("10%"));
     }
 
-    void aFormatOutsideTheListStays()
+    void aFormatOutsideTheListIsRefused()
     {
         ClockOverride clock(mondayMorning());
         StreamBytes s;
         s.i32(131).boolean(true).i32(2);
         dateGroup(s, QStringLiteral("date_1"), QStringLiteral("2024/03/04"), 9);
         dateGroup(s, QStringLiteral("date_2"), QStringLiteral("Mon"), 2);
-        const QByteArray section = s.section();
         Rig rig;
-        QVERIFY(rig.panel.loadData(payloadOf(section)));
-        QCOMPARE(rig.item<DispDateWidget>(0)->format(), QStringLiteral("yyyy/MM/dd"));
-        QCOMPARE(rig.item<DispDateWidget>(1)->text(), QStringLiteral("Mon"));
+        // The group with format 9 is refused whole; the one after it loads.
+        QVERIFY(!rig.panel.loadData(payloadOf(s.section())));
+        QCOMPARE(rig.panel.itemCount(), 1);
+        QCOMPARE(rig.item<DispDateWidget>(0)->objectName(), QStringLiteral("date_2"));
+        QCOMPARE(rig.item<DispDateWidget>(0)->text(), QStringLiteral("Mon"));
         QCOMPARE(rig.panel.typeList()->currentIndex(), 2);
-        rig.button(0)->click();
-        QCOMPARE(rig.panel.typeList()->currentIndex(), -1);
-        rig.button(1)->click();
-        rig.button(0)->click();
-        QCOMPARE(rig.panel.entryAt(0).formatIndex, 9);
-        QCOMPARE(rig.panel.saveData(), section);
+        StreamBytes kept;
+        kept.i32(131).boolean(true).i32(1);
+        dateGroup(kept, QStringLiteral("date_2"), QStringLiteral("Mon"), 2);
+        QCOMPARE(rig.panel.saveData(), kept.section());
     }
 
     void eachCanvasKeepsItsDatesAndSwitch()

@@ -7,6 +7,7 @@
 #include "DispScene.h"
 #include "DispTextWidget.h"
 #include "RecordStream.h"
+#include "StoredFields.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -80,11 +81,11 @@ protected:
     {
         out << entry.item->objectName() << entry.item->pos();
     }
-    std::unique_ptr<SectionGroup> readGroup(QDataStream& in) const override
+    std::unique_ptr<SectionGroup> readGroup(StoredFields& fields) const override
     {
         auto group = std::make_unique<TextGroup>();
-        in >> group->name >> group->pos;
-        return in.status() == QDataStream::Ok ? std::move(group) : nullptr;
+        fields.read("name", group->name).read("position", group->pos).position("position", group->pos);
+        return fields.ok() ? std::move(group) : nullptr;
     }
     void applyGroup(const SectionGroup& stored, PanelEntry& entry) override
     {

@@ -132,6 +132,8 @@ private slots:
     void shortBackgroundPayloadKeepsWhatItHas();
     void backgroundColourKindIsChecked_data();
     void backgroundColourKindIsChecked();
+    void backgroundAndCaptureFieldsAreChecked_data();
+    void backgroundAndCaptureFieldsAreChecked();
     void sectionLoopOnDamagedFiles_data();
     void sectionLoopOnDamagedFiles();
     void hugeLengthIsNeverAllocated();
@@ -335,6 +337,69 @@ void ThemeFormatTest::backgroundColourKindIsChecked()
     const ThemeFileContent content = ThemeFileReader::parse(TestBytes::section(payload));
     ThemeThumbnailReader::readBackground(content, QStringLiteral("/nowhere"), thumbnail);
     QCOMPARE(thumbnail.isValid(), taken);
+}
+
+void ThemeFormatTest::backgroundAndCaptureFieldsAreChecked_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("refused"); // the field the log names; empty when taken
+
+    const auto background = [](quint32 type, quint8 visible, const QString& name) {
+        return TestBytes().be32(144).be32(type).rgbColour(1, 2, 3).be32(1).u8(visible).string(name).bytes();
+    };
+    const QString picture = QStringLiteral("bg.png");
+    QTest::newRow("144 valid") << background(1, 1, picture) << QString();
+    QTest::newRow("144 type 4") << background(4, 1, picture) << QStringLiteral("type");
+    QTest::newRow("144 type -1") << background(0xFFFFFFFF, 1, picture) << QStringLiteral("type");
+    QTest::newRow("144 visibility byte 2") << background(1, 2, picture) << QStringLiteral("visibility");
+    QTest::newRow("144 file name with ..") << background(1, 1, QStringLiteral("../bg.png")) << QStringLiteral("file name");
+    QTest::newRow("144 file name with a folder") << background(2, 1, QStringLiteral("a/bg.mp4"))
+                                                 << QStringLiteral("file name");
+
+    const auto capture = [](quint8 frame, qint32 x, qint32 y, qint32 width, qint32 height, quint8 visible) {
+        return TestBytes()
+            .be32(145)
+            .u8(frame)
+            .be32(quint32(x))
+            .be32(quint32(y))
+            .be32(quint32(width))
+            .be32(quint32(height))
+            .u8(visible)
+            .bytes();
+    };
+    QTest::newRow("145 valid") << capture(1, -20, 30, 480, 320, 0) << QString();
+    QTest::newRow("145 show frame byte 2") << capture(2, 0, 0, 480, 320, 1) << QStringLiteral("show frame");
+    QTest::newRow("145 x -9000") << capture(1, -9000, 0, 480, 320, 1) << QStringLiteral("x");
+    QTest::newRow("145 width 9000") << capture(1, 0, 0, 9000, 320, 1) << QStringLiteral("width");
+    QTest::newRow("145 height -1") << capture(1, 0, 0, 480, -1, 1) << QStringLiteral("height");
+    QTest::newRow("145 visibility byte 7") << capture(1, 0, 0, 480, 320, 7) << QStringLiteral("visibility");
+}
+
+void ThemeFormatTest::backgroundAndCaptureFieldsAreChecked()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, refused);
+    DebugLog::startCapture();
+    QByteArray read;
+    QByteArray nothing;
+    if (ThemeSectionReader(payload).tag() == ThemeSectionTag::kBackground) {
+        read = BackgroundSection::fromPayload(payload).toSection();
+        nothing = BackgroundSection().toSection();
+    } else {
+        read = CaptureSection::fromPayload(payload).toSection();
+        nothing = CaptureSection().toSection();
+    }
+    const QStringList refusals = DebugLog::captured().filter(QStringLiteral(" refused: "));
+    DebugLog::stopCapture();
+    if (refused.isEmpty()) {
+        QVERIFY(refusals.isEmpty());
+        QCOMPARE(read, TestBytes::section(payload));
+        return;
+    }
+    // Refused whole: nothing of it is taken.
+    QCOMPARE(read, nothing);
+    QCOMPARE(refusals.size(), 1);
+    QCOMPARE(refusals.first(), QStringLiteral("section %1 refused: %2").arg(ThemeSectionReader(payload).tag()).arg(refused));
 }
 
 void ThemeFormatTest::sectionLoopOnDamagedFiles_data()

@@ -5,9 +5,12 @@
 #include "WriteFailures.h"
 
 #include "DebugLog.h"
+#include "ItemSectionHead.h"
+#include "TestBytes.h"
 #include "ThemeFileReader.h"
 #include "ThemeNames.h"
 #include "ThemeSectionTag.h"
+#include "ThemeSectionWriter.h"
 
 #include <QListWidget>
 #include <QSignalSpy>
@@ -60,6 +63,8 @@ private slots:
     void init();
 
     void saveLoadSaveIsByteIdentical();
+    void unreadSectionsAreKeptInPlace();
+    void missingMediaStillSaves();
     void loadClearsTheEditorAndReadsTheBackgroundFirst();
     void loadSelectsBackgroundOrCapture();
     void damagedFilesLoseNothing_data();
@@ -121,6 +126,77 @@ void ThemeLibraryTest::saveLoadSaveIsByteIdentical()
     const QString again = rig.saveAs(rig.official(), QStringLiteral("full"));
     QCOMPARE(ThemeRig::contentOf(again), ThemeRig::contentOf(second));
     QVERIFY(!ThemeRig::contentOf(rig.official() + QStringLiteral("/theme_full/res/icon.png")).isEmpty());
+}
+
+void ThemeLibraryTest::unreadSectionsAreKeptInPlace()
+{
+    ThemeRig rig;
+    fillEditor(rig, tempFolder(QStringLiteral("media")));
+    const QString base = rig.official() + QStringLiteral("/kept");
+    const QString themeFile = rig.saveAs(rig.official(), QStringLiteral("kept"));
+
+    // Around the rig's own sections: a tag of some later release first, an arc section
+    // (the rig has no arc panel) after the text, an unknown tag after the background and,
+    // last, a section too short to hold a tag.
+    ThemeSectionWriter arcs(ThemeSectionTag::kArcs);
+    ItemSectionHead{true, 0}.write(arcs);
+    const QByteArray arcSection = arcs.finish();
+    const QByteArray later = TestBytes::section(TestBytes().be32(200).raw("from a later release").bytes());
+    const QByteArray after144 = TestBytes::section(TestBytes().be32(0x89).raw("xyz").bytes());
+    const QByteArray tooShort = TestBytes::section(QByteArray("ab"));
+    QByteArray file = later;
+    for (const ThemeSectionBlock& block : ThemeFileReader::readFile(themeFile).sections) {
+        file += TestBytes::section(block.payload);
+        if (block.tag == ThemeSectionTag::kCustomText)
+            file += arcSection;
+        if (block.tag == ThemeSectionTag::kBackground)
+            file += after144;
+    }
+    file += tooShort;
+    QFile out(themeFile);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    out.close();
+
+    QVERIFY(rig.library.loadTheme(themeFile));
+    ThemeRig::flushDeletes();
+    QCOMPARE(rig.text.items().size(), 2);
+    QVERIFY(rig.library.saveTheme(base));
+    QCOMPARE(ThemeRig::contentOf(themeFile), file);
+    // An edit changes the rig's sections and leaves the kept ones where they were.
+    rig.text.addItem(QStringLiteral("third"), QPointF(1, 2));
+    QVERIFY(rig.library.saveTheme(base));
+    QCOMPARE(tagsInFile(themeFile), (QList<int>{200, 129, 133, 132, 144, 0x89, 145, ThemeSectionTag::kNone}));
+    QCOMPARE(ThemeRig::contentOf(themeFile).right(tooShort.size()), tooShort);
+
+    // The kept sections belong to the loaded theme: a reset or another theme drops them.
+    rig.library.resetTheme();
+    QVERIFY(rig.library.saveTheme(base));
+    QCOMPARE(tagsInFile(themeFile), (QList<int>{129, 132, 144, 145}));
+}
+
+void ThemeLibraryTest::missingMediaStillSaves()
+{
+    ThemeRig rig;
+    const QString media = tempFolder(QStringLiteral("media"));
+    rig.background.type = 1;
+    rig.background.source = ThemeRig::writePicture(media + QStringLiteral("/bg_gone.png"), Qt::red);
+    rig.icons.addItem(ThemeRig::writePicture(media + QStringLiteral("/icon_gone.png"), Qt::yellow), QPointF(3, 4));
+    const QString themeFile = rig.saveAs(rig.official(), QStringLiteral("gone"));
+    const QByteArray before = ThemeRig::contentOf(themeFile);
+    const QString res = QFileInfo(themeFile).absolutePath() + QStringLiteral("/res");
+    for (const QString& gone : {res + QStringLiteral("/bg_gone.png"), res + QStringLiteral("/icon_gone.png"),
+                                media + QStringLiteral("/bg_gone.png"), media + QStringLiteral("/icon_gone.png")})
+        QVERIFY(QFile::remove(gone));
+    rig.library.applyTheme(themeFile);
+    ThemeRig::flushDeletes();
+
+    rig.dialogs.shown.clear();
+    rig.library.setTopicName(QStringLiteral("gone"));
+    rig.library.saveThemeAs();
+    // No "Save Failed": the theme is written again and still names its media.
+    QCOMPARE(rig.dialogs.shown, QStringList{QStringLiteral("Info|Theme Name Is Exist, Overlay?")});
+    QCOMPARE(ThemeRig::contentOf(themeFile), before);
+    QVERIFY(!QFileInfo::exists(res + QStringLiteral("/bg_gone.png")));
 }
 
 void ThemeLibraryTest::loadClearsTheEditorAndReadsTheBackgroundFirst()

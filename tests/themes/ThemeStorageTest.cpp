@@ -109,8 +109,11 @@ void ThemeStorageTest::mediaCopyRefusals()
     writeFile(src + QStringLiteral("/.hidden.png"), "x");
     QCOMPARE(ThemeMediaCopy::copyInto(src + QStringLiteral("/.hidden.png"), res).status,
              ThemeMediaCopy::Status::Refused);
-    QCOMPARE(ThemeMediaCopy::copyInto(src + QStringLiteral("/absent.png"), res).status,
-             ThemeMediaCopy::Status::Refused);
+    // A source that is gone is no refusal: the save goes on and keeps its name.
+    const ThemeMediaCopy::Result absent = ThemeMediaCopy::copyInto(src + QStringLiteral("/absent.png"), res);
+    QCOMPARE(absent.status, ThemeMediaCopy::Status::Missing);
+    QVERIFY(absent.ok());
+    QCOMPARE(absent.target, res + QStringLiteral("/absent.png"));
     QCOMPARE(ThemeMediaCopy::copyInto(src, res).status, ThemeMediaCopy::Status::Refused);
     QVERIFY(entriesOf(res).isEmpty());
 }
