@@ -576,8 +576,9 @@ private slots:
         QTest::newRow("capture") << 3 << "" << 0;
         QTest::newRow("unknown") << 7 << "" << 0;
         QTest::newRow("negative") << -1 << "" << 0;
-        QTest::newRow("dot dot") << 1 << "../x.png" << 1;
-        QTest::newRow("folder") << 1 << "a/b.png" << 1;
+        // A file name that is not a plain name refuses the whole section: the colour page.
+        QTest::newRow("dot dot") << 1 << "../x.png" << 0;
+        QTest::newRow("folder") << 1 << "a/b.png" << 0;
         QTest::newRow("missing") << 2 << "none.mp4" << 2;
     }
     void sectionsFromElsewhere()
