@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "DispArcBox.h"
+#include "DispBackgroundBox.h"
 #include "DispBarBox.h"
 #include "DispCustomTextBox.h"
 #include "DispIconBox.h"
@@ -104,7 +105,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     m_settingWidget->setAttribute(Qt::WA_ShowModal);
     m_settingWidget->hide();
 
-    buildEditorPanels();
+    buildEditorPanels(services.themeDialogs);
     m_colorAdjust = new ColorAdjustWidget(m_segmentLedScene, nullptr);
     m_widgets = HomePageLayout::build(this, m_defaultScene, m_sensorManager.get(), m_panels, m_colorAdjust);
     connect(m_colorAdjust, &ColorAdjustWidget::updateCurrentParam, this, &DispHomePage::updateCurrentSegParamInfo);
@@ -176,10 +177,15 @@ DispHomePage::~DispHomePage()
 
 // ---------------------------------------------------------------- building
 
-void DispHomePage::buildEditorPanels()
+void DispHomePage::buildEditorPanels(ThemeDialogs* dialogs)
 {
     // Each panel starts on the default canvas; a kind the program does not have yet
     // keeps its place empty.
+    auto* background = new DispBackgroundBox(m_defaultScene, nullptr, this);
+    background->setDialogs(dialogs);
+    connect(background, &DispBackgroundBox::hideMainWindow, this, &DispHomePage::hideMainWindow);
+    connect(background, &DispBackgroundBox::updateTheme, m_library.get(), &ThemeLibrary::saveCurrentTheme);
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Background))] = background;
     m_arcBox = new DispArcBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Arc))] = m_arcBox;
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::CustomText))] =
@@ -198,6 +204,11 @@ void DispHomePage::buildEditorPanels()
             providers.append(provider);
     }
     m_library->setProviders(providers);
+}
+
+DispBackgroundBox* DispHomePage::backgroundBox() const
+{
+    return qobject_cast<DispBackgroundBox*>(editorPanel(EditorPanelKind::Background));
 }
 
 DispIconBox* DispHomePage::iconBox() const
@@ -334,9 +345,8 @@ void DispHomePage::activatePanel(EditorPanelKind kind)
 
 void DispHomePage::onAngleChosen(int index)
 {
+    // The background panel lays the canvas on its side for a quarter turn.
     m_library->onAngleChanged(index);
-    if (m_currentDevice && m_currentDevice->setUp)
-        fitCanvasToRotation(m_currentDevice);
 }
 
 // ---------------------------------------------------------------- accessors
@@ -677,7 +687,6 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
         choice = OrientationChoice::withoutTheme(panelOf(*record));
     }
     showOrientation(record->scene, choice.themeTab, choice.angle);
-    fitCanvasToRotation(record);
     // Both lists, the theme loaded (or the editor reset), loose working files dropped and
     // a theme download queued for the panel's size.
     m_library->setUpDevice(themeDevice(record), record->scene);
@@ -704,7 +713,7 @@ void DispHomePage::resizeDevice(DeviceRecord* record, int width, int height)
     record->width = width;
     record->height = height;
     record->landscape = width >= height;
-    fitCanvasToRotation(record);
+    // The background panel fits the canvas to the new size when it edits it again.
     if (record == m_currentDevice) {
         showScene(record->scene);
         switchEditorPanels(record->scene, width, height);
@@ -970,24 +979,16 @@ void DispHomePage::showDisplayEditor()
     m_widgets.angleRow->show();
 }
 
-void DispHomePage::fitCanvasToRotation(const DeviceRecord* record)
-{
-    // A quarter turn lays the canvas on its side: it takes the panel's size swapped, so
-    // the turned frame is the panel's size again.
-    const int rotation = record->scene->rotation();
-    const bool turned = rotation == 1 || rotation == 3;
-    const QSize canvas = turned ? QSize(record->height, record->width)
-                                : QSize(record->width, record->height);
-    if (record->scene->sceneRect().size().toSize() != canvas)
-        record->scene->resizeScene(canvas.width(), canvas.height());
-}
-
 // ---------------------------------------------------------------- editor panels
 
 void DispHomePage::attachEditorPanels(DispScene* scene, int width, int height)
 {
     for (DispItemPanel* panel : itemPanels())
         panel->connectScene(scene);
+    if (DispBackgroundBox* background = backgroundBox()) {
+        background->switchScene(scene);
+        background->setPanelSize(width, height);
+    }
     if (DispIconBox* icons = iconBox())
         icons->setPanelSize(width, height);
     m_settingWidget->setScene(scene);
@@ -997,6 +998,11 @@ void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
 {
     for (DispItemPanel* panel : itemPanels())
         panel->switchScene(scene);
+    if (DispBackgroundBox* background = backgroundBox()) {
+        background->switchScene(scene);
+        background->setPanelSize(width, height);
+        background->setRotate(background->rotate());
+    }
     if (DispIconBox* icons = iconBox())
         icons->setPanelSize(width, height);
 }
@@ -1005,6 +1011,8 @@ void DispHomePage::parkEditorPanels(DispScene* scene)
 {
     for (DispItemPanel* panel : itemPanels())
         panel->setScene(scene);
+    if (DispBackgroundBox* background = backgroundBox())
+        background->switchScene(scene);
 }
 
 void DispHomePage::releaseEditorPanelsBeforeStop()

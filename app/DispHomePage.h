@@ -26,6 +26,7 @@
 class AutoStartPlatform;
 class ColorAdjustWidget;
 class DispArcBox;
+class DispBackgroundBox;
 class DispEditorPanel;
 class DispIconBox;
 class DispItemPanel;
@@ -122,6 +123,7 @@ public:
     // The editor panel of a kind; null while the program has none of that kind.
     DispEditorPanel* editorPanel(EditorPanelKind kind) const;
     DispArcBox* arcBox() const;
+    DispBackgroundBox* backgroundBox() const;
     DispIconBox* iconBox() const;
     int angleIndex() const;
     int editorTabIndex() const;
@@ -176,7 +178,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildEditorPanels();
+    void buildEditorPanels(ThemeDialogs* dialogs);
     // The panels of the six item kinds that exist, in property-tab order.
     QList<DispItemPanel*> itemPanels() const;
     void connectControls();
@@ -197,9 +199,6 @@ private:
     OrientationChoice orientationFor(const DeviceRecord* record) const;
     void showOrientation(DispScene* scene, int themeTab, int angle);
     static ThemeDevice themeDevice(const DeviceRecord* record);
-    // Until the background panel (which fits the canvas to the rotation) is part of the
-    // page, the page keeps the canvas in step with its rotation itself.
-    void fitCanvasToRotation(const DeviceRecord* record);
     void stopDeviceCanvas(DispScene* scene);
     void reselect();
     void showScene(DispScene* scene);

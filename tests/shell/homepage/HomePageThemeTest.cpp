@@ -7,6 +7,9 @@
 #include "BackgroundSection.h"
 #include "BaseInfoConfig.h"
 #include "DispArcBox.h"
+#include "DispBackgroundBox.h"
+#include "DispColorSelectButton.h"
+#include "DispImageWidget.h"
 #include "DispItemPanel.h"
 #include "DispScene.h"
 #include "DispThemeList.h"
@@ -85,6 +88,7 @@ private slots:
 
     void themeSavedAndLoadedThroughTheControls();
     void orientationButtonsAndAngleList();
+    void backgroundPanelFollowsDevicesAndTurns();
     void downloadsGoOnAfterTheFirstBatch();
     void downloadQueueServesOneSizeAtATime();
     void selectingPanelsDrawsNoThumbnailTwice();
@@ -235,6 +239,62 @@ void HomePageThemeTest::orientationButtonsAndAngleList()
     QCOMPARE(home->themeTabIndex(), 0);
     QCOMPARE(home->angleIndex(), 0);
     QCOMPARE(record->scene->sceneRect().size().toSize(), QSize(480, 320));
+}
+
+// The background panel is the first row, active at start; on a 480 x 320 panel turned a
+// quarter it lays the canvas on its side and asks the clipping dialog for 320 x 480 into
+// the folder "480320"; each display keeps its own background; its requests to hide the
+// main window reach the page.
+void HomePageThemeTest::backgroundPanelFollowsDevicesAndTurns()
+{
+    DispHomePage* home = mRig->home;
+    const HomePageWidgets& widgets = home->widgets();
+    DispBackgroundBox* background = home->backgroundBox();
+    QVERIFY(background);
+    QCOMPARE(widgets.panelList->itemWidget(widgets.panelList->item(0)), static_cast<QWidget*>(background));
+    QCOMPARE(widgets.panelList->item(0)->text(), QStringLiteral("backgroundDisplay"));
+    QVERIFY(background->isPressed());
+    QCOMPARE(home->propertyTabIndex(), 0);
+    QVERIFY(background->backgroundItem() && background->backgroundItem()->isVisible());
+    QCOMPARE(background->backgroundItem()->scene(), static_cast<QGraphicsScene*>(home->defaultScene()));
+
+    const DeviceRecord* a = mRig->attachDisplay(1, 480, 320);
+    const DeviceRecord* b = mRig->attachDisplay(2, 480, 480);
+    QVERIFY(a && b);
+    home->updateSelectDevice(a->name, true);
+    QCOMPARE(background->scene(), a->scene);
+    QCOMPARE(background->panelSize(), QSize(480, 320));
+    widgets.portraitButton->click();
+    QCOMPARE(a->scene->sceneRect().size().toSize(), QSize(320, 480));
+    QCOMPARE(background->backgroundItem()->labelSize(), QSize(320, 480));
+    emit background->colourButton()->colorChanged(QColor(0, 0, 255));
+    background->typeList()->setCurrentIndex(DispBackgroundBox::Video);
+    mRig->dialogs.openAnswer = QStringLiteral("/films/sea.mp4");
+    background->selectFile();
+    QCOMPARE(background->pendingClip().size, QSize(320, 480));
+    QVERIFY(background->pendingClip().output.endsWith(QStringLiteral("/480320/bg_sea.mp4")));
+    background->onBackgroundPathUpdated(0, QStringLiteral("/films/sea.mp4"));
+
+    home->updateSelectDevice(b->name, true);
+    QCOMPARE(background->scene(), b->scene);
+    QCOMPARE(background->backgroundItem()->scene(), static_cast<QGraphicsScene*>(b->scene));
+    QCOMPARE(background->listType(), int(DispBackgroundBox::Colour));
+    QVERIFY(background->videoPath().isEmpty());
+    emit background->colourButton()->colorChanged(QColor(0, 255, 0));
+
+    home->updateSelectDevice(a->name, true);
+    QCOMPARE(background->listType(), int(DispBackgroundBox::Video));
+    QCOMPARE(background->videoPath(), QStringLiteral("/films/sea.mp4"));
+    QCOMPARE(background->colour(), QColor(0, 0, 255));
+    QCOMPARE(a->scene->sceneRect().size().toSize(), QSize(320, 480));
+    home->updateSelectDevice(b->name, true);
+    QCOMPARE(background->listType(), int(DispBackgroundBox::Colour));
+    QCOMPARE(background->colour(), QColor(0, 255, 0));
+
+    QSignalSpy hides(home, &DispHomePage::hideMainWindow);
+    emit background->hideMainWindow(false);
+    QCOMPARE(hides.count(), 1);
+    QCOMPARE(hides.at(0).at(0).toBool(), false);
 }
 
 void HomePageThemeTest::downloadsGoOnAfterTheFirstBatch()
