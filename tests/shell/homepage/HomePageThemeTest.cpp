@@ -10,6 +10,7 @@
 #include "DispBackgroundBox.h"
 #include "DispColorSelectButton.h"
 #include "DispImageWidget.h"
+#include "ScreenshotWindowFactory.h"
 #include "DispItemPanel.h"
 #include "DispScene.h"
 #include "DispThemeList.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -67,6 +69,25 @@ QString writePictureTheme(const QString& listFolder, const QString& name, const 
     return res + QStringLiteral("/p.png");
 }
 
+// A selection window that hands back a blue area as soon as it is shown.
+class BlueScreenshots : public ScreenshotWindowFactory
+{
+public:
+    bool grabsWork() const override { return true; }
+    QWidget* makeWindow(const QSize& area, AreaSelected selected, Cancelled) override
+    {
+        window = new QWidget();
+        QPixmap picture(area);
+        picture.fill(Qt::blue);
+        QTimer::singleShot(0, window, [this, selected, picture] {
+            selected(picture);
+            window->close();
+        });
+        return window;
+    }
+    QPointer<QWidget> window;
+};
+
 QColor thumbnailColour(const DispThemeList* list, const QString& name)
 {
     const QListWidgetItem* row = listRow(list, name);
@@ -89,6 +110,7 @@ private slots:
     void themeSavedAndLoadedThroughTheControls();
     void orientationButtonsAndAngleList();
     void backgroundPanelFollowsDevicesAndTurns();
+    void screenCaptureSavedIntoTheEditedTheme();
     void downloadsGoOnAfterTheFirstBatch();
     void downloadQueueServesOneSizeAtATime();
     void selectingPanelsDrawsNoThumbnailTwice();
@@ -295,6 +317,42 @@ void HomePageThemeTest::backgroundPanelFollowsDevicesAndTurns()
     emit background->hideMainWindow(false);
     QCOMPARE(hides.count(), 1);
     QCOMPARE(hides.at(0).at(0).toBool(), false);
+}
+
+// A screen capture confirmed with "Yes" becomes the picture background and the theme
+// being edited is saved with it: the main window hides while the selection is open.
+void HomePageThemeTest::screenCaptureSavedIntoTheEditedTheme()
+{
+    const DeviceRecord* record = mRig->attachDisplay(1, 480, 320);
+    QVERIFY(record);
+    DispHomePage* home = mRig->home;
+    home->widgets().editButton->click();
+    saveAs(QStringLiteral("cap"));
+    const QString file = themeFile(ThemeFolders::officialFolder(480, 320), QStringLiteral("cap"));
+    QVERIFY(QFileInfo(file).isFile());
+
+    DispBackgroundBox* background = home->backgroundBox();
+    auto screenshots = std::make_unique<BlueScreenshots>();
+    BlueScreenshots* window = screenshots.get();
+    background->setScreenshotWindowFactory(std::move(screenshots));
+    QSignalSpy hides(home, &DispHomePage::hideMainWindow);
+    background->typeList()->setCurrentIndex(DispBackgroundBox::ScreenCapture);
+    QTRY_VERIFY(background->confirmWindow()->isVisible());
+    QTRY_VERIFY(!window->window);
+    QCOMPARE(hides.count(), 2);
+    background->confirmYesButton()->click();
+
+    QCOMPARE(background->listType(), int(DispBackgroundBox::Picture));
+    const QString res = QFileInfo(file).absolutePath() + QStringLiteral("/res/bg_screenshot.png");
+    QVERIFY(QFileInfo(res).isFile());
+    QCOMPARE(QImage(res).size(), QSize(480, 320));
+    QFile theme(file);
+    QVERIFY(theme.open(QIODevice::ReadOnly));
+    // The section names the file, as big-endian UTF-16.
+    QByteArray name;
+    for (QChar c : QStringLiteral("bg_screenshot.png"))
+        name.append(char(c.unicode() >> 8)).append(char(c.unicode()));
+    QVERIFY(theme.readAll().contains(name));
 }
 
 void HomePageThemeTest::downloadsGoOnAfterTheFirstBatch()
