@@ -7,6 +7,7 @@
 #include "DebugLog.h"
 #include "DispArcBox.h"
 #include "DispBarBox.h"
+#include "DispCaptureBox.h"
 #include "DispCustomTextBox.h"
 #include "DispIconBox.h"
 #include "DispScene.h"
@@ -60,6 +61,20 @@ QString themeNameOf(const QString& themeFile)
 bool lastThemeInOfficialFolder(const DeviceRecord& record)
 {
     return !record.officialDir.isEmpty() && record.lastTheme.contains(record.officialDir);
+}
+
+DispCaptureBox* captureBoxOf(const DispHomePage& page)
+{
+    return qobject_cast<DispCaptureBox*>(page.editorPanel(EditorPanelKind::Capture));
+}
+
+// The capture panel edits the canvas shown, and its item covers that canvas.
+void followWithCapture(const DispHomePage& page, DispScene* scene)
+{
+    if (DispCaptureBox* capture = captureBoxOf(page)) {
+        capture->setScene(scene);
+        capture->updateCaptureGeometry();
+    }
 }
 
 OrientationChoice::Panel panelOf(const DeviceRecord& record)
@@ -188,6 +203,7 @@ void DispHomePage::buildEditorPanels()
         new DispSystemInfoBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::DateTime))] = new DispTimeBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Bar))] = new DispBarBox(m_defaultScene, this);
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Capture))] = new DispCaptureBox(m_defaultScene, this);
     // The clipping dialog is handed over once the program has one.
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Icon))] =
         new DispIconBox(m_defaultScene, nullptr, this);
@@ -330,6 +346,8 @@ void DispHomePage::activatePanel(EditorPanelKind kind)
         panel->setPressed(ActivePanelRule::pressedAfter(kind, each, panel->isPressed()));
     }
     m_widgets.propertyTabs->setCurrentIndex(ActivePanelRule::propertyTab(kind));
+    if (kind == EditorPanelKind::Capture)
+        followWithCapture(*this, m_currentScene);
 }
 
 void DispHomePage::onAngleChosen(int index)
@@ -660,6 +678,7 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
     // Both lists, the theme loaded (or the editor reset), loose working files dropped and
     // a theme download queued for the panel's size.
     m_library->setUpDevice(themeDevice(record), record->scene);
+    followWithCapture(*this, record->scene);
 
     showDisplayEditor();
     emit updateDeviceList(true, record->name, width, height);
@@ -964,6 +983,7 @@ void DispHomePage::attachEditorPanels(DispScene* scene, int width, int height)
     if (DispIconBox* icons = iconBox())
         icons->setPanelSize(width, height);
     m_settingWidget->setScene(scene);
+    followWithCapture(*this, scene);
 }
 
 void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
@@ -972,12 +992,15 @@ void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
         panel->switchScene(scene);
     if (DispIconBox* icons = iconBox())
         icons->setPanelSize(width, height);
+    followWithCapture(*this, scene);
 }
 
 void DispHomePage::parkEditorPanels(DispScene* scene)
 {
     for (DispItemPanel* panel : itemPanels())
         panel->setScene(scene);
+    if (DispCaptureBox* capture = captureBoxOf(*this))
+        capture->setScene(scene);
 }
 
 void DispHomePage::releaseEditorPanelsBeforeStop()
@@ -988,6 +1011,9 @@ void DispHomePage::releaseEditorPanelsBeforeStop()
         if (auto* provider = dynamic_cast<ThemeSectionProvider*>(panel))
             provider->stopMedia();
     }
+    // The going canvas's capture item stops grabbing the screen.
+    if (DispCaptureBox* capture = captureBoxOf(*this))
+        capture->stopCapture();
 }
 
 void DispHomePage::releaseEditorPanelsAfterStop()
