@@ -1,6 +1,5 @@
 #include "ArcStyleRecord.h"
 
-#include "PixelSize.h"
 #include "RecordStream.h"
 #include "StoredFields.h"
 
@@ -52,14 +51,13 @@ std::optional<ArcStyleRecord> ArcStyleRecord::decode(const QByteArray& bytes)
     for (qint32 i = 0; i < count && fields.ok(); ++i) {
         double position = 0.0;
         QColor color;
-        fields.read("stop", position).check("stop", std::isfinite(position) && position >= 0.0 && position <= 1.0);
+        fields.read("stop", position).check("stop", std::isfinite(position));
         fields.color("stop", &color);
         record.stops.append(QGradientStop(position, color));
     }
     fields.read("line width", record.lineWidth).read("start angle", record.startAngle).read("span", record.span);
     fields.read("minimum", record.minimum).read("maximum", record.maximum);
-    fields.check("line width", fitsFloat(record.lineWidth) && record.lineWidth >= 0.0
-                                   && record.lineWidth <= double(PixelSize::kMaxSide));
+    fields.check("line width", fitsFloat(record.lineWidth));
     fields.check("start angle", fitsFloat(record.startAngle)).check("span", fitsFloat(record.span));
     fields.check("minimum", fitsFloat(record.minimum)).check("maximum", fitsFloat(record.maximum));
     if (!fields.ok())

@@ -1,6 +1,5 @@
 #include "BarStyleRecord.h"
 
-#include "PixelSize.h"
 #include "RecordStream.h"
 #include "StoredFields.h"
 
@@ -8,7 +7,6 @@
 
 #include <cfloat>
 #include <climits>
-#include <utility>
 #include <cmath>
 
 namespace {
@@ -44,10 +42,10 @@ std::optional<BarStyleRecord> BarStyleRecord::decode(const QByteArray& bytes)
     fields.flag("second flag", &record.flagB).flag("fill", &record.fill);
     fields.read("angle", record.angle).read("maximum", record.maximum).read("length", record.length);
     fields.read("thickness", record.height).read("gap", record.gap);
+    // Huge but finite sides are taken: the bar saturates its sides itself.
     fields.check("angle", fitsFloat(record.angle)).check("maximum", fitsFloat(record.maximum));
-    for (auto [field, side] : {std::pair<const char*, double>{"length", record.length},
-                               {"thickness", record.height}, {"gap", record.gap}})
-        fields.check(field, fitsFloat(side) && side >= 0.0 && side <= double(PixelSize::kMaxSide));
+    fields.check("length", fitsFloat(record.length)).check("thickness", fitsFloat(record.height));
+    fields.check("gap", fitsFloat(record.gap));
     fields.color("background colour", &record.backColor).color("border colour", &record.borderColor);
     qint32 count = 0;
     fields.read("stop count", count).within("stop count", count, 0, INT_MAX);
@@ -60,7 +58,8 @@ std::optional<BarStyleRecord> BarStyleRecord::decode(const QByteArray& bytes)
     for (qint32 i = 0; i < count && fields.ok(); ++i) {
         double position = 0.0;
         QColor color;
-        fields.read("stop", position).check("stop", std::isfinite(position) && position >= 0.0 && position <= 1.0);
+        // A stop outside 0..1 is taken; the gradient drops it as it would any other.
+        fields.read("stop", position).check("stop", std::isfinite(position));
         fields.color("stop", &color);
         record.stops.append(QGradientStop(position, color));
     }

@@ -1,7 +1,6 @@
 #include "CaptureSection.h"
 
 #include "DebugLog.h"
-#include "PixelSize.h"
 #include "StoredFields.h"
 #include "ThemeSectionReader.h"
 #include "ThemeSectionTag.h"
@@ -21,18 +20,14 @@ CaptureSection CaptureSection::fromPayload(const QByteArray& payload)
     fields.check("tag", reader.ok());
     CaptureSection values;
     fields.flag("show frame", &values.showFrame);
-    // Every number is set only once it has passed, so that a section cut short keeps what
-    // it had before the cut.
+    // Every number is set only once it was read, so that a section cut short keeps what it
+    // had before the cut. The area is taken as stored: the capture panel bounds it to the
+    // screen and to its spin boxes.
     const char* const names[4] = {"x", "y", "width", "height"};
     int* const targets[4] = {&values.x, &values.y, &values.width, &values.height};
     for (int i = 0; i < 4; ++i) {
         qint32 number = 0;
-        fields.read(names[i], number);
-        if (i < 2)
-            fields.within(names[i], number, -PixelSize::kMaxSide, PixelSize::kMaxSide);
-        else
-            fields.within(names[i], number, 0, PixelSize::kMaxSide);
-        if (fields.ok())
+        if (fields.read(names[i], number).ok())
             *targets[i] = number;
     }
     fields.flag("visibility", &values.visible);

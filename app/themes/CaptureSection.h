@@ -16,9 +16,9 @@ struct CaptureSection
 
     QByteArray toSection() const;
 
-    // Every field is checked (StoredFields): a flag byte other than 0 or 1, a corner beyond
-    // +-PixelSize::kMaxSide or a size outside 0..PixelSize::kMaxSide refuses the whole
-    // section (one log line names the field) and gives the values above. Fields missing at
-    // the payload's end keep the values above.
+    // Every field is read through StoredFields: a flag byte other than 0 or 1 refuses the
+    // whole section (one log line names the field) and gives the values above. The area's
+    // numbers are taken as stored (the capture panel bounds them). Fields missing at the
+    // payload's end keep the values above.
     static CaptureSection fromPayload(const QByteArray& payload);
 };

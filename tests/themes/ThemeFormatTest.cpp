@@ -369,9 +369,8 @@ void ThemeFormatTest::backgroundAndCaptureFieldsAreChecked_data()
     };
     QTest::newRow("145 valid") << capture(1, -20, 30, 480, 320, 0) << QString();
     QTest::newRow("145 show frame byte 2") << capture(2, 0, 0, 480, 320, 1) << QStringLiteral("show frame");
-    QTest::newRow("145 x -9000") << capture(1, -9000, 0, 480, 320, 1) << QStringLiteral("x");
-    QTest::newRow("145 width 9000") << capture(1, 0, 0, 9000, 320, 1) << QStringLiteral("width");
-    QTest::newRow("145 height -1") << capture(1, 0, 0, 480, -1, 1) << QStringLiteral("height");
+    // The area as stored: the capture panel bounds it.
+    QTest::newRow("145 area beyond any screen") << capture(1, -9000, 0x7FFFFFFF, 0, -1, 1) << QString();
     QTest::newRow("145 visibility byte 7") << capture(1, 0, 0, 480, 320, 7) << QStringLiteral("visibility");
 }
 
