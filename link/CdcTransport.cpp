@@ -11,6 +11,7 @@ CdcTransport::CdcTransport(QObject* parent)
     connect(mPort, SIGNAL(readyRead()), this, SLOT(slotRead()));
     connect(mPort, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
             SLOT(slotSerialError(QSerialPort::SerialPortError)));
+    connect(mPort, &QSerialPort::bytesWritten, this, &CdcTransport::noteUnwritten);
 }
 
 CdcTransport::~CdcTransport()
@@ -57,6 +58,7 @@ void CdcTransport::close()
 {
     if (mPort->isOpen())
         mPort->close();
+    noteUnwritten();
 }
 
 bool CdcTransport::isOpen() const
@@ -87,4 +89,15 @@ void CdcTransport::slotSendData(QByteArray dat)
 {
     if (mPort->isOpen())
         mPort->write(dat);
+    noteUnwritten();
+}
+
+qint64 CdcTransport::unwrittenBytes() const
+{
+    return mUnwrittenBytes.load();
+}
+
+void CdcTransport::noteUnwritten()
+{
+    mUnwrittenBytes.store(mPort->isOpen() ? mPort->bytesToWrite() : 0);
 }
