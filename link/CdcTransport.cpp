@@ -11,7 +11,6 @@ CdcTransport::CdcTransport(QObject* parent)
     connect(mPort, SIGNAL(readyRead()), this, SLOT(slotRead()));
     connect(mPort, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
             SLOT(slotSerialError(QSerialPort::SerialPortError)));
-    connect(mPort, &QSerialPort::bytesWritten, this, &CdcTransport::noteUnwritten);
 }
 
 CdcTransport::~CdcTransport()
@@ -58,7 +57,6 @@ void CdcTransport::close()
 {
     if (mPort->isOpen())
         mPort->close();
-    noteUnwritten();
 }
 
 bool CdcTransport::isOpen() const
@@ -89,15 +87,4 @@ void CdcTransport::slotSendData(QByteArray dat)
 {
     if (mPort->isOpen())
         mPort->write(dat);
-    noteUnwritten();
-}
-
-qint64 CdcTransport::unwrittenBytes() const
-{
-    return mUnwrittenBytes.load();
-}
-
-void CdcTransport::noteUnwritten()
-{
-    mUnwrittenBytes.store(mPort->isOpen() ? mPort->bytesToWrite() : 0);
 }

@@ -5,8 +5,6 @@
 #include <QSerialPort>
 #include <QString>
 
-#include <atomic>
-
 // One serial port of a USB device, opened with the line settings of the system's
 // devices (1,000,000 baud, 8N1, no flow control). Writes byte blocks, reads whatever
 // arrives and turns port errors into one signal. Knows no protocol but the panel's
@@ -28,8 +26,6 @@ public:
     bool isOpen() const;
     // Writes 5A A5 90 00 01 00 00 00 01 when the port is open.
     void sendStartPacket();
-    // Bytes written to the port that it has not handed to the device yet. Any thread.
-    qint64 unwrittenBytes() const;
 
 signals:
     void emitError();
@@ -44,8 +40,6 @@ public slots:
 private:
     bool applyLineSettings();
     bool failOpen();
-    void noteUnwritten();
 
     QSerialPort* mPort = nullptr;
-    std::atomic<qint64> mUnwrittenBytes{0};
 };

@@ -312,7 +312,7 @@ int Transport::brightness() const
 
 qint64 Transport::droppedFrameCount() const
 {
-    return mImageQueue.droppedCount() + mBackloggedFrames.load();
+    return mImageQueue.droppedCount();
 }
 
 int Transport::queuedFrameCount() const
@@ -379,14 +379,7 @@ void Transport::runPass(QImage frame)
     // In expansion-screen mode the panel takes commands but no frames. Frames are not
     // encoded then, or the H.264 stream would go on without the panel; the first frame
     // after the mode ends is a key frame.
-    const bool frameWanted = mKind == TransportKind::Sdk || mExpansionMode.load() == 0;
-    // A panel that reads more slowly than frames come would otherwise leave every frame's
-    // bytes waiting at the port, without bound: the picture falls further behind and an
-    // upgrade's packets queue behind seconds of frames. Such a frame is dropped unencoded,
-    // as the queue drops frames the encoder cannot take; the pass still carries the
-    // commands that are due.
-    const bool backlogged = frameWanted && portBacklogged();
-    const bool withFrame = frameWanted && !backlogged;
+    const bool withFrame = mKind == TransportKind::Sdk || mExpansionMode.load() == 0;
     {
         QMutexLocker lock(&mEncoderMutex);
         if (!mEncoder) {
@@ -395,16 +388,16 @@ void Transport::runPass(QImage frame)
             pauseMs(kIdleWaitMs);
             return;
         }
-        if (!frameWanted) {
+        if (!withFrame) {
             mKeyFrameDue = true;
-        } else if (withFrame && mKeyFrameDue) {
+        } else if (mKeyFrameDue) {
             mEncoder->requestKeyFrame();
             mKeyFrameDue = false;
         }
         const EncodeResult result = withFrame ? mEncoder->encode(frame, mEncoded) : EncodeResult::Encoded;
         if (result == EncodeResult::FrameDropped)
             return;
-        ++(withFrame ? mEncodedFrames : backlogged ? mBackloggedFrames : mWithheldFrames);
+        ++(withFrame ? mEncodedFrames : mWithheldFrames);
         if (mEncoder->frameSize() != transferSize()) {
             mEncoded.resize(0);
             return;
@@ -419,22 +412,9 @@ void Transport::runPass(QImage frame)
     }
     QByteArray& block = nextPassBlock();
     buildPassBlock(block, withFrame);
-    if (withFrame)
-        mLastBlockBytes = block.size();
     if (mConnected.load() && !block.isEmpty())
         emit emitSendData(block);
     mEncoded.resize(0);
-}
-
-bool Transport::portBacklogged() const
-{
-    if (mKind != TransportKind::Serial)
-        return false;
-    for (const QByteArray& block : mPassBlocks) {
-        if (!block.isDetached())
-            return true;
-    }
-    return mCdc.unwrittenBytes() > mLastBlockBytes;
 }
 
 QByteArray& Transport::nextPassBlock()

@@ -111,9 +111,8 @@ public:
     bool isEncoderReady() const;
     int brightness() const; // device units 0..255
 
-    // Frames dropped unencoded because the consumer fell behind (pushed out of the bounded
-    // queue, or taken while the serial port still held a frame's bytes), frames encoded,
-    // and frames withheld unencoded while the panel was in expansion-screen mode.
+    // Frames dropped by the bounded queue (the consumer fell behind), frames encoded, and
+    // frames withheld unencoded while the panel was in expansion-screen mode.
     qint64 droppedFrameCount() const;
     qint64 encodedFrameCount() const;
     qint64 withheldFrameCount() const;
@@ -146,9 +145,6 @@ private:
     void runPass(QImage frame);
     void buildPassBlock(QByteArray& block, bool withFrame);
     QByteArray& nextPassBlock();
-    // The serial port still holds the last pass: a block waits for the GUI thread, or the
-    // port has more bytes to write than that pass had.
-    bool portBacklogged() const;
     void wakeThread();
     PanelTraits traits() const;
 
@@ -172,7 +168,6 @@ private:
     std::atomic<bool> mEncoderReady{false};
     std::atomic<qint64> mEncodedFrames{0};
     std::atomic<qint64> mWithheldFrames{0};
-    std::atomic<qint64> mBackloggedFrames{0};
 
     // Device commands: set on the GUI thread, taken by exchange on the transport thread,
     // so a request made while the thread takes the previous one is never lost.
@@ -202,7 +197,6 @@ private:
     // delivery to the serial port is skipped, so passes do not allocate.
     std::array<QByteArray, 3> mPassBlocks;
     int mFreshBlockSlot = 0;
-    qint64 mLastBlockBytes = 0; // transport thread only
 
     // GUI thread only.
     QString mComName;

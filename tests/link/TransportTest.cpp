@@ -14,9 +14,6 @@
 #include <QtTest>
 
 #include <atomic>
-#include <chrono>
-#include <functional>
-#include <thread>
 #include <mutex>
 
 namespace {
@@ -88,7 +85,6 @@ private slots:
     void tallPanelTransferSizes_data();
     void tallPanelTransferSizes();
     void boundedQueueDropsOldestBeforeEncoding();
-    void stalledPanelBacksUpNoFrames();
     void spentFramesComeBackWhenDone();
     void notConnectedEncodesNothing();
     void sendChecksTheTransferSize();
@@ -101,9 +97,7 @@ private slots:
 private:
     // An emulated panel of one product and a started transport whose port is open and
     // whose panel size is set, as the device registry would do it.
-    // onFrame, when given, runs on the emulator's thread for each decoded frame.
-    bool connectPanel(PanelEmulator::Options options, int productNumber,
-                      std::function<void(const DecodedFrame&)> onFrame = {});
+    bool connectPanel(PanelEmulator::Options options, int productNumber);
     // Plays the frame tick until the emulator decoded (or received) count frames.
     bool streamFrames(int count);
 
@@ -131,15 +125,12 @@ void TransportTest::cleanup()
     DebugLog::stopCapture();
 }
 
-bool TransportTest::connectPanel(PanelEmulator::Options options, int productNumber,
-                                 std::function<void(const DecodedFrame&)> onFrame)
+bool TransportTest::connectPanel(PanelEmulator::Options options, int productNumber)
 {
     options.portsDir = mPortsDir.path();
     options.vendorId = product(productNumber).vendorId;
     options.productId = product(productNumber).productId;
     mEmulator = std::make_unique<PanelEmulator>(options);
-    if (onFrame)
-        mEmulator->setFrameCallback(std::move(onFrame));
     if (!mEmulator->start()) {
         qWarning() << mEmulator->error();
         return false;
@@ -382,43 +373,6 @@ void TransportTest::boundedQueueDropsOldestBeforeEncoding()
     // after encoding.
     const int encoded = int(mTransport->encodedFrameCount());
     QTRY_COMPARE_WITH_TIMEOUT(mEmulator->stats().decodedFrames, encoded, kWaitMs);
-}
-
-// A panel that stops reading: the frames that follow are dropped before encoding rather
-// than piling up at the port, and once it reads again it gets every encoded frame.
-void TransportTest::stalledPanelBacksUpNoFrames()
-{
-    // The emulator reads and decodes on one thread: holding its first frame stalls the line.
-    auto stalled = std::make_shared<std::atomic<bool>>(true);
-    struct Release
-    {
-        std::shared_ptr<std::atomic<bool>> flag;
-        ~Release() { flag->store(false); }
-    } release{stalled};
-    PanelEmulator::Options options;
-    options.keepFramePayloads = false;
-    QVERIFY(connectPanel(options, 1, [stalled](const DecodedFrame&) {
-        while (stalled->load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }));
-
-    constexpr int kFrames = 90;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, this, [this, &tick] {
-        mTransport->send(TestPattern::make(QSize(480, 480), mFrameNumber++));
-        if (mFrameNumber == kFrames)
-            tick.stop();
-    });
-    tick.start(kFrameTickMs);
-    QTRY_COMPARE_WITH_TIMEOUT(mTransport->encodedFrameCount() + mTransport->droppedFrameCount(), qint64(kFrames),
-                              kWaitMs);
-    // The line holds a few frames; the rest never reached the encoder.
-    const qint64 encoded = mTransport->encodedFrameCount();
-    QVERIFY2(encoded < kFrames / 2, qPrintable(QString::number(encoded)));
-
-    stalled->store(false);
-    QTRY_COMPARE_WITH_TIMEOUT(qint64(mEmulator->stats().decodedFrames), encoded, kWaitMs);
-    QVERIFY(streamFrames(int(encoded) + 10));
 }
 
 void TransportTest::spentFramesComeBackWhenDone()
