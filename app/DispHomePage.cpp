@@ -527,6 +527,8 @@ void DispHomePage::pollSerialPorts()
     const PortChanges changes = m_portWatch.poll(SerialPortList::available());
     for (const PortEntry& port : changes.inserted)
         emit deviceInserted(port.portName, port.vendorId, port.productId);
+    for (const PortEntry& port : changes.retried)
+        openDevice(port.portName, port.vendorId, port.productId);
     for (const PortEntry& port : changes.removed)
         emit deviceRemoved(port.portName, port.vendorId, port.productId);
 }
@@ -534,49 +536,68 @@ void DispHomePage::pollSerialPorts()
 void DispHomePage::onDevInserted(QString com, int vid, int pid)
 {
     DebugLog::write(QStringLiteral("insert com: ") + com);
+    if (!openDevice(com, vid, pid) && AcceptedDeviceTable::isPanel(vid, pid))
+        clearDeviceInfo(com, vid, pid);
+}
+
+bool DispHomePage::openDevice(const QString& com, int vid, int pid)
+{
     const AcceptedDevice* row = AcceptedDeviceTable::find(vid, pid);
     if (!row)
-        return;
+        return true;
 
     if (row->kind == AcceptedDeviceKind::SegmentLed) {
         auto* device = new SegParamInfo(m_segmentLedScene, this);
         if (!device->openPort(com)) {
-            DebugLog::write(QStringLiteral("onDevInserted: cannot open segment-LED port ") + com);
             delete device;
-            return;
+            if (m_portWatch.openFailed(com, QString()))
+                DebugLog::write(QStringLiteral("onDevInserted: cannot open segment-LED port ") + com
+                                + QStringLiteral(", tried again while it is listed"));
+            return false;
         }
+        m_portWatch.opened(com);
         m_segmentDevices.append(device);
         m_currentSegmentDevice = device;
         showSegmentDevice(device);
         emit updateDeviceList(true, com, 0, 0);
-        return;
+        return true;
     }
 
+    // A panel that comes back gets the canvas it had: its items and editor state are
+    // still there, and plugging in again and again costs no new canvas each time.
+    DispScene* scene = m_keptCanvases.take(com);
+    const bool kept = scene != nullptr;
+    if (!scene) {
+        scene = new DispScene(m_sensorManager.get(), false, this);
+        if (!scene->transport()) {
+            qCritical("onDevInserted: failed to create scene/transport for %s", qPrintable(com));
+            DebugLog::write(QStringLiteral("onDevInserted: failed to create scene/transport for ") + com);
+            delete scene;
+            return true;
+        }
+    }
+    Transport* transport = scene->transport();
+    if (!transport->openPort(com, vid, pid)) {
+        // Kept, with its transport thread stopped, for the next try of the same port.
+        if (!kept)
+            scene->clearThread();
+        m_keptCanvases.insert(com, scene);
+        if (m_portWatch.openFailed(com, transport->openError()))
+            DebugLog::write(QStringLiteral("onDevInserted: cannot open ") + com + QStringLiteral(": ")
+                            + transport->openError() + QStringLiteral(", tried again while it is listed"));
+        return false;
+    }
+    m_portWatch.opened(com);
+    if (kept)
+        scene->restartTransport();
     auto record = std::make_unique<DeviceRecord>();
     record->name = com;
     record->vid = vid;
     record->pid = pid;
-    auto* scene = new DispScene(m_sensorManager.get(), false, this);
-    if (!scene->transport()) {
-        qCritical("onDevInserted: failed to create scene/transport for %s", qPrintable(com));
-        DebugLog::write(QStringLiteral("onDevInserted: failed to create scene/transport for ") + com);
-        delete scene;
-        return;
-    }
     record->scene = scene;
-    if (!scene->transport()->openPort(com, vid, pid)) {
-        // The canvas was made for this port alone: its transport thread stops and the
-        // canvas goes with the record, instead of running until the page goes.
-        DebugLog::write(QStringLiteral("onDevInserted: cannot open ") + com
-                        + QStringLiteral(", canvas released"));
-        scene->clearThread();
-        delete scene;
-        record.reset();
-        clearDeviceInfo(com, vid, pid);
-        return;
-    }
     m_devices.push_back(std::move(record));
     connectTransport(m_devices.back().get());
+    return true;
 }
 
 void DispHomePage::connectTransport(DeviceRecord* record)
@@ -768,6 +789,11 @@ void DispHomePage::clearDeviceInfo(QString com, int vid, int pid)
         DebugLog::write(QStringLiteral("remove com: ") + com);
         disconnect(record->scene->transport(), nullptr, this, nullptr);
         stopDeviceCanvas(record->scene);
+        // Gone from the listing without an error on its port, the device node may still be
+        // there: its descriptor and lock would keep the panel from opening when it returns.
+        record->scene->transport()->closePort();
+        if (record->scene->transport()->kind() == TransportKind::Serial)
+            m_keptCanvases.insert(com, record->scene);
         m_library->deviceGone(com);
         const int width = record->width;
         const int height = record->height;
@@ -852,6 +878,7 @@ void DispHomePage::releaseAllDevices()
     for (const auto& record : m_devices) {
         disconnect(record->scene->transport(), nullptr, this, nullptr);
         stopDeviceCanvas(record->scene);
+        record->scene->transport()->closePort();
     }
     for (const auto& record : m_devices)
         m_library->deviceGone(record->name, ThemeLibrary::ThemeLists::Keep);
