@@ -553,7 +553,9 @@ void DeviceRegistryTest::panelBackUnderTheSameNameStreamsAgain()
     Transport* transport = canvas->transport();
     QVERIFY(waitForDecodedFrames(panel, 2));
     QCOMPARE(descriptorsOn(device), emulatorOwn + 1);
-    const QString lock = lockFileOf(device); // none where no lock folder is writable
+    const QString lock = lockFileOf(device);
+    if (QFileInfo(QStringLiteral("/var/lock")).isWritable())
+        QVERIFY(!lock.isEmpty()); // an open port holds its lock file there
 
     for (int cycle = 0; cycle < 3; ++cycle) {
         // The port leaves the listing while its line stays up: no error ever shows on it.
