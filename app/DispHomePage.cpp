@@ -630,8 +630,10 @@ void DispHomePage::connectTransport(DeviceRecord* record)
     if (transport->kind() != TransportKind::Serial)
         return;
     connect(transport, &Transport::updateFirmwareState, this, &DispHomePage::upgradeFinished);
-    connect(transport, &Transport::cdcErrorSignal, this,
-            [this](QString com, int vid, int pid) { clearDeviceInfo(com, vid, pid); });
+    connect(transport, &Transport::cdcErrorSignal, this, [this](QString com, int vid, int pid) {
+        clearDeviceInfo(com, vid, pid);
+        m_portWatch.lost(com);
+    });
 }
 
 // ---------------------------------------------------------------- set-up
