@@ -22,6 +22,24 @@ QImage::Format pictureFormat(AVPixelFormat source)
     return alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
+// libswscale asserts on a format it has no description of (an unknown one, as a file cut
+// before its first frame leaves), so every format is checked before it gets one.
+bool convertible(AVPixelFormat format)
+{
+    return sws_isSupportedInput(format) > 0;
+}
+
+QString formatName(AVPixelFormat format)
+{
+    const char* name = av_get_pix_fmt_name(format);
+    return name ? QString::fromLatin1(name) : QStringLiteral("unknown");
+}
+
+QString unconvertibleLine(AVPixelFormat format)
+{
+    return QStringLiteral("pixel format %1 can't be converted").arg(formatName(format));
+}
+
 int clampedFrameCount(int64_t declared)
 {
     if (declared <= 0)
@@ -91,6 +109,8 @@ bool MediaStream::open(const QString& path)
     if (m_codec->width <= 0 || m_codec->height <= 0 || m_codec->width > kMaxFrameSide
         || m_codec->height > kMaxFrameSide)
         return fail(QStringLiteral("failed to get sws context"));
+    if (!convertible(m_codec->pix_fmt))
+        return fail(unconvertibleLine(m_codec->pix_fmt));
     m_scaler.reset(sws_getContext(m_codec->width, m_codec->height, m_codec->pix_fmt, m_codec->width,
                                   m_codec->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler)
@@ -206,7 +226,12 @@ bool MediaStream::convert(const AVFrame& frame, QImage& picture)
     }
     // A frame may differ from the stream's size or format in mid-stream: the scaler
     // follows each frame (and is kept while they agree).
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), width, height, AVPixelFormat(frame.format), width,
+    const AVPixelFormat source = AVPixelFormat(frame.format);
+    if (!convertible(source)) {
+        DebugLog::write(unconvertibleLine(source));
+        return false;
+    }
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), width, height, source, width,
                                         height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler) {
         DebugLog::write(QStringLiteral("failed to get sws context"));
@@ -214,7 +239,7 @@ bool MediaStream::convert(const AVFrame& frame, QImage& picture)
     }
     // BGRA in memory is Qt's 32-bit ARGB. Frames without alpha are marked opaque, so the
     // GUI side shows them without a premultiplying pass.
-    const QImage::Format format = pictureFormat(AVPixelFormat(frame.format));
+    const QImage::Format format = pictureFormat(source);
     if (picture.width() != width || picture.height() != height || picture.format() != format || !picture.isDetached())
         picture = QImage(width, height, format);
     if (picture.isNull()) {

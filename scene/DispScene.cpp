@@ -11,6 +11,7 @@
 #include "DispImageWidget.h"
 #include "DispNumberWidget.h"
 #include "DispProgressBarWidget.h"
+#include "DispScreenCaptureWidget.h"
 #include "DispTextWidget.h"
 #include "DispTimeWidget.h"
 #include "DispWeekdayWidget.h"
@@ -266,6 +267,14 @@ DispImageWidget* DispScene::addImageWidget(const QString& nameSuffix, const QPoi
 {
     clearSelection();
     auto* item = new DispImageWidget(nullptr, nameSuffix);
+    placeItem(item, pos);
+    return item;
+}
+
+DispScreenCaptureWidget* DispScene::addScreenCaptureWidget(const QString& nameSuffix, const QPointF& pos)
+{
+    clearSelection();
+    auto* item = new DispScreenCaptureWidget(nullptr, nameSuffix);
     placeItem(item, pos);
     return item;
 }

@@ -13,6 +13,7 @@
 
 class DispArcWidget;
 class DispProgressBarWidget;
+class DispScreenCaptureWidget;
 class DispDateWidget;
 class DispImageWidget;
 class DispNumberWidget;
@@ -63,6 +64,9 @@ public:
     // "image" + nameSuffix, or "image_N": "_ico" gives every icon, "_background" the
     // background item. Its decoder thread runs from here on.
     DispImageWidget* addImageWidget(const QString& nameSuffix, const QPointF& pos);
+    // "screen_capture" + nameSuffix, or "screen_capture_N": "_display" gives the capture
+    // panel's item. It is idle until told to capture.
+    DispScreenCaptureWidget* addScreenCaptureWidget(const QString& nameSuffix, const QPointF& pos);
     // An item made by a drop, for kinds without a factory: placed as the factories do.
     void addDroppedItem(QGraphicsItem* item, const QPointF& pos);
 

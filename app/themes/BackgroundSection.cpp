@@ -4,6 +4,8 @@
 #include "ThemeSectionTag.h"
 #include "ThemeSectionWriter.h"
 
+#include "StoredColor.h"
+
 #include <algorithm>
 
 QByteArray BackgroundSection::toSection() const
@@ -25,9 +27,10 @@ BackgroundSection BackgroundSection::fromPayload(const QByteArray& payload)
         return values;
     values.type = type;
 
+    // Qt's own reader would take any colour-kind byte into its enum; this reader runs on
+    // downloaded themes for their thumbnails.
     QColor colour;
-    in >> colour;
-    if (!reader.ok())
+    if (!StoredColor::read(in, &colour) || !reader.ok())
         return values;
     values.colour = colour;
 

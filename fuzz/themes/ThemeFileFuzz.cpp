@@ -4,6 +4,7 @@
 #include "BackgroundSection.h"
 #include "CaptureSection.h"
 #include "ItemSectionHead.h"
+#include "StoredColor.h"
 #include "ThemeFileReader.h"
 #include "ThemeNames.h"
 #include "ThemeSectionDispatcher.h"
@@ -33,7 +34,9 @@ void readTextLike(QDataStream& in, bool withVisibility)
     QFont font;
     double opacity = 0;
     bool visible = false;
-    in >> name >> pos >> colour >> font >> text >> opacity;
+    in >> name >> pos;
+    StoredColor::read(in, &colour);
+    in >> font >> text >> opacity;
     if (withVisibility)
         in >> visible;
 }
@@ -66,7 +69,9 @@ void readGroup(QDataStream& in, int tag)
         (void)ThemeNames::mediaPath(QStringLiteral("/fuzz/theme_x"), fileName);
         break;
     case ThemeSectionTag::kArcs:
-        in >> name >> geometry >> colour >> font >> style >> opacity >> visible;
+        in >> name >> geometry;
+        StoredColor::read(in, &colour);
+        in >> font >> style >> opacity >> visible;
         in >> numbers[0] >> numbers[1] >> numbers[2] >> numbers[3];
         break;
     case ThemeSectionTag::kBars:

@@ -285,6 +285,28 @@ private slots:
         QCOMPARE(sizes, (QSet<QSize>{QSize(32, 16), QSize(48, 24)}));
     }
 
+    // Pixel formats the scaler can't take are refused with the format named: one it does
+    // not convert, and the unknown one of a file cut before its first frame (the scaler
+    // aborted the process on that).
+    void unconvertibleFormats_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("4-bit BGR") << "bgr4-16x8.nut" << "pixel format bgr4 can't be converted";
+        QTest::newRow("unknown") << "cut-before-first-frame.mkv" << "pixel format unknown can't be converted";
+    }
+    void unconvertibleFormats()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, line);
+        MediaStream stream;
+        QVERIFY(!stream.open(mediaFixture(file)));
+        QVERIFY(!stream.isOpen());
+        QVERIFY2(DebugLog::capturedContains(line), qPrintable(DebugLog::captured().join('\n')));
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Nothing);
+    }
+
     void missingFile()
     {
         MediaStream stream;

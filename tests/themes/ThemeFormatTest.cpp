@@ -130,6 +130,8 @@ private slots:
     void backgroundRotationIsClamped_data();
     void backgroundRotationIsClamped();
     void shortBackgroundPayloadKeepsWhatItHas();
+    void backgroundColourKindIsChecked_data();
+    void backgroundColourKindIsChecked();
     void sectionLoopOnDamagedFiles_data();
     void sectionLoopOnDamagedFiles();
     void hugeLengthIsNeverAllocated();
@@ -290,6 +292,49 @@ void ThemeFormatTest::shortBackgroundPayloadKeepsWhatItHas()
                                     .raw("ab")
                                     .bytes();
     QVERIFY(BackgroundSection::fromPayload(longName).fileName.isEmpty());
+}
+
+void ThemeFormatTest::backgroundColourKindIsChecked_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("rgb") << 1 << true;
+    QTest::newRow("hsv") << 2 << true;
+    QTest::newRow("extended rgb") << 5 << true;
+    QTest::newRow("one past the kinds") << 6 << false;
+    QTest::newRow("7f") << 0x7F << false;
+    QTest::newRow("ff") << 0xFF << false;
+}
+
+void ThemeFormatTest::backgroundColourKindIsChecked()
+{
+    // Qt's reader would store any kind byte in its enum (UBSan: not a valid value); the
+    // thumbnails read this section from downloaded themes.
+    QFETCH(int, kind);
+    QFETCH(bool, taken);
+    const QByteArray payload = TestBytes()
+                                   .be32(144)
+                                   .be32(0)
+                                   .u8(quint8(kind))
+                                   .be16(0xFFFF)
+                                   .be16(0x1111)
+                                   .be16(0x2222)
+                                   .be16(0x3333)
+                                   .be16(0)
+                                   .be32(1)
+                                   .flag(true)
+                                   .string(QString())
+                                   .bytes();
+    const BackgroundSection values = BackgroundSection::fromPayload(payload);
+    QCOMPARE(values.colour.isValid(), taken);
+    QCOMPARE(values.rotation, taken ? 1 : 0);
+    QCOMPARE(values.visible, taken);
+    QVERIFY(values.colour.spec() >= QColor::Invalid && values.colour.spec() <= QColor::ExtendedRgb);
+
+    QColor thumbnail;
+    const ThemeFileContent content = ThemeFileReader::parse(TestBytes::section(payload));
+    ThemeThumbnailReader::readBackground(content, QStringLiteral("/nowhere"), thumbnail);
+    QCOMPARE(thumbnail.isValid(), taken);
 }
 
 void ThemeFormatTest::sectionLoopOnDamagedFiles_data()

@@ -53,3 +53,10 @@ for entry in range(int.from_bytes(data[at + 8:at + 12], "big")):
     data[delta:delta + 4] = bytes(4)
 open("zero-rate.mp4", "wb").write(data)
 PY
+
+# Pixel formats the scaler can't take: 4-bit BGR, and none known yet (a file cut before
+# its first frame).
+ff -f lavfi -i "$(flat red 16x8 5 1)" -frames:v 2 -pix_fmt bgr4 -c:v rawvideo -f nut bgr4-16x8.nut
+ff -f lavfi -i "$(flat red 64x48 5 1)" -frames:v 3 -c:v libx264 -f matroska /tmp/whole.mkv
+head -c 600 /tmp/whole.mkv > cut-before-first-frame.mkv
+rm -f /tmp/whole.mkv
