@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "DispArcBox.h"
+#include "DispBackgroundBox.h"
 #include "DispBarBox.h"
 #include "DispCustomTextBox.h"
 #include "DispIconBox.h"
@@ -104,7 +105,7 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     m_settingWidget->setAttribute(Qt::WA_ShowModal);
     m_settingWidget->hide();
 
-    buildEditorPanels();
+    buildEditorPanels(services.themeDialogs);
     m_colorAdjust = new ColorAdjustWidget(m_segmentLedScene, nullptr);
     m_widgets = HomePageLayout::build(this, m_defaultScene, m_sensorManager.get(), m_panels, m_colorAdjust);
     connect(m_colorAdjust, &ColorAdjustWidget::updateCurrentParam, this, &DispHomePage::updateCurrentSegParamInfo);
@@ -176,10 +177,15 @@ DispHomePage::~DispHomePage()
 
 // ---------------------------------------------------------------- building
 
-void DispHomePage::buildEditorPanels()
+void DispHomePage::buildEditorPanels(ThemeDialogs* dialogs)
 {
     // Each panel starts on the default canvas; a kind the program does not have yet
     // keeps its place empty.
+    auto* background = new DispBackgroundBox(m_defaultScene, nullptr, this);
+    background->setDialogs(dialogs);
+    connect(background, &DispBackgroundBox::hideMainWindow, this, &DispHomePage::hideMainWindow);
+    connect(background, &DispBackgroundBox::updateTheme, m_library.get(), &ThemeLibrary::saveCurrentTheme);
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Background))] = background;
     m_arcBox = new DispArcBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Arc))] = m_arcBox;
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::CustomText))] =
@@ -198,6 +204,11 @@ void DispHomePage::buildEditorPanels()
             providers.append(provider);
     }
     m_library->setProviders(providers);
+}
+
+DispBackgroundBox* DispHomePage::backgroundBox() const
+{
+    return qobject_cast<DispBackgroundBox*>(editorPanel(EditorPanelKind::Background));
 }
 
 DispIconBox* DispHomePage::iconBox() const
@@ -334,9 +345,8 @@ void DispHomePage::activatePanel(EditorPanelKind kind)
 
 void DispHomePage::onAngleChosen(int index)
 {
+    // The background panel lays the canvas on its side for a quarter turn.
     m_library->onAngleChanged(index);
-    if (m_currentDevice && m_currentDevice->setUp)
-        fitCanvasToRotation(m_currentDevice);
 }
 
 // ---------------------------------------------------------------- accessors
@@ -517,6 +527,8 @@ void DispHomePage::pollSerialPorts()
     const PortChanges changes = m_portWatch.poll(SerialPortList::available());
     for (const PortEntry& port : changes.inserted)
         emit deviceInserted(port.portName, port.vendorId, port.productId);
+    for (const PortEntry& port : changes.retried)
+        openDevice(port.portName, port.vendorId, port.productId);
     for (const PortEntry& port : changes.removed)
         emit deviceRemoved(port.portName, port.vendorId, port.productId);
 }
@@ -524,49 +536,68 @@ void DispHomePage::pollSerialPorts()
 void DispHomePage::onDevInserted(QString com, int vid, int pid)
 {
     DebugLog::write(QStringLiteral("insert com: ") + com);
+    if (!openDevice(com, vid, pid) && AcceptedDeviceTable::isPanel(vid, pid))
+        clearDeviceInfo(com, vid, pid);
+}
+
+bool DispHomePage::openDevice(const QString& com, int vid, int pid)
+{
     const AcceptedDevice* row = AcceptedDeviceTable::find(vid, pid);
     if (!row)
-        return;
+        return true;
 
     if (row->kind == AcceptedDeviceKind::SegmentLed) {
         auto* device = new SegParamInfo(m_segmentLedScene, this);
         if (!device->openPort(com)) {
-            DebugLog::write(QStringLiteral("onDevInserted: cannot open segment-LED port ") + com);
             delete device;
-            return;
+            if (m_portWatch.openFailed(com, QString()))
+                DebugLog::write(QStringLiteral("onDevInserted: cannot open segment-LED port ") + com
+                                + QStringLiteral(", tried again while it is listed"));
+            return false;
         }
+        m_portWatch.opened(com);
         m_segmentDevices.append(device);
         m_currentSegmentDevice = device;
         showSegmentDevice(device);
         emit updateDeviceList(true, com, 0, 0);
-        return;
+        return true;
     }
 
+    // A panel that comes back gets the canvas it had: its items and editor state are
+    // still there, and plugging in again and again costs no new canvas each time.
+    DispScene* scene = m_keptCanvases.take(com);
+    const bool kept = scene != nullptr;
+    if (!scene) {
+        scene = new DispScene(m_sensorManager.get(), false, this);
+        if (!scene->transport()) {
+            qCritical("onDevInserted: failed to create scene/transport for %s", qPrintable(com));
+            DebugLog::write(QStringLiteral("onDevInserted: failed to create scene/transport for ") + com);
+            delete scene;
+            return true;
+        }
+    }
+    Transport* transport = scene->transport();
+    if (!transport->openPort(com, vid, pid)) {
+        // Kept, with its transport thread stopped, for the next try of the same port.
+        if (!kept)
+            scene->clearThread();
+        m_keptCanvases.insert(com, scene);
+        if (m_portWatch.openFailed(com, transport->openError()))
+            DebugLog::write(QStringLiteral("onDevInserted: cannot open ") + com + QStringLiteral(": ")
+                            + transport->openError() + QStringLiteral(", tried again while it is listed"));
+        return false;
+    }
+    m_portWatch.opened(com);
+    if (kept)
+        scene->restartTransport();
     auto record = std::make_unique<DeviceRecord>();
     record->name = com;
     record->vid = vid;
     record->pid = pid;
-    auto* scene = new DispScene(m_sensorManager.get(), false, this);
-    if (!scene->transport()) {
-        qCritical("onDevInserted: failed to create scene/transport for %s", qPrintable(com));
-        DebugLog::write(QStringLiteral("onDevInserted: failed to create scene/transport for ") + com);
-        delete scene;
-        return;
-    }
     record->scene = scene;
-    if (!scene->transport()->openPort(com, vid, pid)) {
-        // The canvas was made for this port alone: its transport thread stops and the
-        // canvas goes with the record, instead of running until the page goes.
-        DebugLog::write(QStringLiteral("onDevInserted: cannot open ") + com
-                        + QStringLiteral(", canvas released"));
-        scene->clearThread();
-        delete scene;
-        record.reset();
-        clearDeviceInfo(com, vid, pid);
-        return;
-    }
     m_devices.push_back(std::move(record));
     connectTransport(m_devices.back().get());
+    return true;
 }
 
 void DispHomePage::connectTransport(DeviceRecord* record)
@@ -656,7 +687,6 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
         choice = OrientationChoice::withoutTheme(panelOf(*record));
     }
     showOrientation(record->scene, choice.themeTab, choice.angle);
-    fitCanvasToRotation(record);
     // Both lists, the theme loaded (or the editor reset), loose working files dropped and
     // a theme download queued for the panel's size.
     m_library->setUpDevice(themeDevice(record), record->scene);
@@ -683,7 +713,7 @@ void DispHomePage::resizeDevice(DeviceRecord* record, int width, int height)
     record->width = width;
     record->height = height;
     record->landscape = width >= height;
-    fitCanvasToRotation(record);
+    // The background panel fits the canvas to the new size when it edits it again.
     if (record == m_currentDevice) {
         showScene(record->scene);
         switchEditorPanels(record->scene, width, height);
@@ -759,6 +789,11 @@ void DispHomePage::clearDeviceInfo(QString com, int vid, int pid)
         DebugLog::write(QStringLiteral("remove com: ") + com);
         disconnect(record->scene->transport(), nullptr, this, nullptr);
         stopDeviceCanvas(record->scene);
+        // Gone from the listing without an error on its port, the device node may still be
+        // there: its descriptor and lock would keep the panel from opening when it returns.
+        record->scene->transport()->closePort();
+        if (record->scene->transport()->kind() == TransportKind::Serial)
+            m_keptCanvases.insert(com, record->scene);
         m_library->deviceGone(com);
         const int width = record->width;
         const int height = record->height;
@@ -843,6 +878,7 @@ void DispHomePage::releaseAllDevices()
     for (const auto& record : m_devices) {
         disconnect(record->scene->transport(), nullptr, this, nullptr);
         stopDeviceCanvas(record->scene);
+        record->scene->transport()->closePort();
     }
     for (const auto& record : m_devices)
         m_library->deviceGone(record->name, ThemeLibrary::ThemeLists::Keep);
@@ -943,24 +979,16 @@ void DispHomePage::showDisplayEditor()
     m_widgets.angleRow->show();
 }
 
-void DispHomePage::fitCanvasToRotation(const DeviceRecord* record)
-{
-    // A quarter turn lays the canvas on its side: it takes the panel's size swapped, so
-    // the turned frame is the panel's size again.
-    const int rotation = record->scene->rotation();
-    const bool turned = rotation == 1 || rotation == 3;
-    const QSize canvas = turned ? QSize(record->height, record->width)
-                                : QSize(record->width, record->height);
-    if (record->scene->sceneRect().size().toSize() != canvas)
-        record->scene->resizeScene(canvas.width(), canvas.height());
-}
-
 // ---------------------------------------------------------------- editor panels
 
 void DispHomePage::attachEditorPanels(DispScene* scene, int width, int height)
 {
     for (DispItemPanel* panel : itemPanels())
         panel->connectScene(scene);
+    if (DispBackgroundBox* background = backgroundBox()) {
+        background->switchScene(scene);
+        background->setPanelSize(width, height);
+    }
     if (DispIconBox* icons = iconBox())
         icons->setPanelSize(width, height);
     m_settingWidget->setScene(scene);
@@ -970,6 +998,11 @@ void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
 {
     for (DispItemPanel* panel : itemPanels())
         panel->switchScene(scene);
+    if (DispBackgroundBox* background = backgroundBox()) {
+        background->switchScene(scene);
+        background->setPanelSize(width, height);
+        background->setRotate(background->rotate());
+    }
     if (DispIconBox* icons = iconBox())
         icons->setPanelSize(width, height);
 }
@@ -978,6 +1011,8 @@ void DispHomePage::parkEditorPanels(DispScene* scene)
 {
     for (DispItemPanel* panel : itemPanels())
         panel->setScene(scene);
+    if (DispBackgroundBox* background = backgroundBox())
+        background->switchScene(scene);
 }
 
 void DispHomePage::releaseEditorPanelsBeforeStop()

@@ -11,6 +11,7 @@
 #include "ThemeLibrary.h"
 #include "Transport.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSize>
@@ -25,6 +26,7 @@
 class AutoStartPlatform;
 class ColorAdjustWidget;
 class DispArcBox;
+class DispBackgroundBox;
 class DispEditorPanel;
 class DispIconBox;
 class DispItemPanel;
@@ -62,8 +64,10 @@ struct HomePageServices
 // the panel's size reply sets the canvas up (size, brightness from the settings store,
 // orientation and angle, then the theme library loads its last theme and queues a theme
 // download, which the page's theme downloader serves one panel size at a time, reloading
-// the lists as themes arrive). A device that goes is removed (its transport thread stopped, its record
-// freed) and another one is selected. The editor panels follow the device being edited.
+// the lists as themes arrive). A device that goes is removed (its transport thread stopped,
+// its port closed, its record freed; its canvas kept for its return under the same port
+// name) and another one is selected. A listed port that fails to open is tried again by
+// later polls. The editor panels follow the device being edited.
 //
 // Besides, the page decides which editor panel is the active one, switches between the
 // theme lists (preview) and the editor panels (edit), opens the settings window for the
@@ -119,6 +123,7 @@ public:
     // The editor panel of a kind; null while the program has none of that kind.
     DispEditorPanel* editorPanel(EditorPanelKind kind) const;
     DispArcBox* arcBox() const;
+    DispBackgroundBox* backgroundBox() const;
     DispIconBox* iconBox() const;
     int angleIndex() const;
     int editorTabIndex() const;
@@ -173,7 +178,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildEditorPanels();
+    void buildEditorPanels(ThemeDialogs* dialogs);
     // The panels of the six item kinds that exist, in property-tab order.
     QList<DispItemPanel*> itemPanels() const;
     void connectControls();
@@ -184,6 +189,8 @@ private:
 
     DeviceRecord* recordNamed(const QString& name) const;
     SegParamInfo* segmentDeviceNamed(const QString& name) const;
+    // Opens a listed port's device; false when it could not be opened (tried again later).
+    bool openDevice(const QString& com, int vid, int pid);
     void connectTransport(DeviceRecord* record);
     void setUpDevice(DeviceRecord* record, int width, int height);
     void resizeDevice(DeviceRecord* record, int width, int height);
@@ -192,9 +199,6 @@ private:
     OrientationChoice orientationFor(const DeviceRecord* record) const;
     void showOrientation(DispScene* scene, int themeTab, int angle);
     static ThemeDevice themeDevice(const DeviceRecord* record);
-    // Until the background panel (which fits the canvas to the rotation) is part of the
-    // page, the page keeps the canvas in step with its rotation itself.
-    void fitCanvasToRotation(const DeviceRecord* record);
     void stopDeviceCanvas(DispScene* scene);
     void reselect();
     void showScene(DispScene* scene);
@@ -224,6 +228,9 @@ private:
     QTimer* m_pollTimer = nullptr;
     SerialPortWatch m_portWatch;
     std::vector<std::unique_ptr<DeviceRecord>> m_devices;
+    // Canvases of serial panels that went (or failed to open), by port name, stopped and
+    // with their ports closed, for the panel's return. Children of the page.
+    QHash<QString, DispScene*> m_keptCanvases;
     DeviceRecord* m_currentDevice = nullptr;
     QList<SegParamInfo*> m_segmentDevices;
     SegParamInfo* m_currentSegmentDevice = nullptr;

@@ -11,9 +11,11 @@ struct PortEntry
     QString portName;
 };
 
-// What one poll found changed: ports to insert and ports to remove, each in order.
+// What one poll found changed: ports to insert and ports to remove, each in order, and
+// listed ports whose device failed to open, due for another try.
 struct PortChanges
 {
     QList<PortEntry> inserted;
     QList<PortEntry> removed;
+    QList<PortEntry> retried;
 };

@@ -53,6 +53,16 @@ QList<QGraphicsObject*> iconKindItems(const DispScene& canvas)
     return nonNull(canvas.iconItems());
 }
 
+QList<QGraphicsObject*> backgroundKindItems(const DispScene& canvas)
+{
+    QGraphicsObject* item = canvas.findItem(QStringLiteral("image_background"));
+    return item ? QList<QGraphicsObject*>{item} : QList<QGraphicsObject*>();
+}
+
+// The background panel has no entries and no page rows to fill.
+constexpr std::array<PageRows, size_t(PanelPath::Count)> kFillNothing = {
+    kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows};
+
 // The icon page's path field shows the item's path after a click, a selection or the
 // Delete key, the entry's after a canvas switch or a load; "Add" fills nothing, the
 // "Delete" menu only the opacity.
@@ -90,6 +100,29 @@ constexpr std::array<PageRows, size_t(PanelPath::Count)> kFillPairs = {
 
 // One row per panel kind; later panels add theirs.
 const EditorPanelTraits kPanelTraits[] = {
+    {
+        EditorPanelKind::Background,
+        ThemeSectionTag::kBackground,
+        1,
+        "backgroundDisplay",
+        0,
+        "DispBackgroundBox",
+        "dispbackgroundbox",
+        "Background Display",
+        ":/images/home/vedio_bg.png",
+        ":/images/home/vedio_bg_pressed.png",
+        "image",
+        ":/images/home/bg_picture.png",
+        ":/images/home/bg_picture_pressed.png",
+        "image_background",
+        StripKind::List,
+        SelectionMatch::ParentItem,
+        NewItemVisibility::Visible,
+        RebuiltCheck::FollowsVisibility,
+        nullptr, // one record of its own in each canvas, not an item block
+        backgroundKindItems,
+        kFillNothing,
+    },
     {
         EditorPanelKind::CustomText,
         ThemeSectionTag::kCustomText,

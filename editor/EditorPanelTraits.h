@@ -76,7 +76,8 @@ struct EditorPanelTraits
     SelectionMatch selectionMatch;
     NewItemVisibility newItemVisibility;
     RebuiltCheck rebuiltCheck;
-    // The canvas's record kept for this panel.
+    // The canvas's record kept for this panel; null for the background panel, which keeps
+    // its own fields in the canvas.
     PanelItemBlock DispScene::*block;
     // The canvas items the on/off switch shows and hides.
     QList<QGraphicsObject*> (*kindItems)(const DispScene& canvas);

@@ -36,6 +36,7 @@ void QcBackgroundItem::addColor(float position, const QColor& color)
 void QcBackgroundItem::clearColors()
 {
     m_colors.clear();
+    changed();
 }
 
 QVector<QcBackgroundItem::ColorStop> QcBackgroundItem::colors() const

@@ -1,5 +1,7 @@
 #include "QcItem.h"
 
+#include "QcGaugeWidget.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -16,10 +18,16 @@ int QcItem::type() const
     return kGaugeItemType;
 }
 
+bool QcItem::followsValue() const
+{
+    return false;
+}
+
 void QcItem::setPosition(float percent)
 {
     // A NaN would pass both bounds; it takes the inner end.
     m_position = std::isnan(percent) ? 0.0f : std::clamp(percent, 0.0f, 100.0f);
+    changed();
 }
 
 float QcItem::position() const
@@ -64,6 +72,13 @@ float QcItem::radiusOf(const QRectF& r)
 
 void QcItem::update()
 {
+    changed();
     if (m_parentWidget)
         m_parentWidget->update();
+}
+
+void QcItem::changed()
+{
+    if (auto* gauge = qobject_cast<QcGaugeWidget*>(m_parentWidget))
+        gauge->layerChanged(this);
 }

@@ -23,6 +23,11 @@ public:
 
     virtual void draw(QPainter* painter) = 0;
     virtual int type() const;
+    // True for a layer whose look follows the current value (the needle, the value text):
+    // the gauge paints it at every paint. Every other layer is static and may be served
+    // from the gauge's picture of its static layers, so it must report each change of its
+    // look through update() or changed().
+    virtual bool followsValue() const;
 
     // Limited to 0..100.
     void setPosition(float percent);
@@ -41,8 +46,11 @@ public:
     static float radiusOf(const QRectF& r);
 
 protected:
-    // Asks the owning widget, if any, to repaint.
+    // The layer's look changed: the owning gauge, if any, drops its picture of the static
+    // layers (a static layer's change only) and repaints.
     void update();
+    // The same without the repaint, for setters that leave the repaint to their caller.
+    void changed();
 
 private:
     QRectF m_rect;

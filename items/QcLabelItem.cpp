@@ -24,11 +24,28 @@ void QcLabelItem::draw(QPainter* painter)
     painter->drawText(box, Qt::TextSingleLine, m_text);
 }
 
+bool QcLabelItem::followsValue() const
+{
+    return m_followsValue;
+}
+
+void QcLabelItem::setFollowsValue(bool follows)
+{
+    if (follows == m_followsValue)
+        return;
+    m_followsValue = follows;
+    update();
+}
+
 void QcLabelItem::setText(const QString& text, bool repaint)
 {
+    if (text == m_text)
+        return;
     m_text = text;
     if (repaint)
         update();
+    else
+        changed();
 }
 
 QString QcLabelItem::text() const

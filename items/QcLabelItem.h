@@ -16,6 +16,11 @@ public:
     explicit QcLabelItem(QObject* parent);
 
     void draw(QPainter* painter) override;
+    // True while a needle writes its value here (QcNeedleItem::setLabel).
+    bool followsValue() const override;
+    void setFollowsValue(bool follows);
+    // The same text again changes nothing, so a sensor repeating its unit at every
+    // reading leaves the gauge's static picture alone.
     void setText(const QString& text, bool repaint = true);
     QString text() const;
     float angle() const;
@@ -25,4 +30,5 @@ private:
     float m_angle = 270.0f;
     QString m_text = QStringLiteral("%");
     QColor m_color = Qt::white;
+    bool m_followsValue = false;
 };

@@ -60,6 +60,11 @@ void QcNeedleItem::draw(QPainter* painter)
     painter->restore();
 }
 
+bool QcNeedleItem::followsValue() const
+{
+    return true;
+}
+
 void QcNeedleItem::setCurrentValue(float value)
 {
     if (std::isnan(value) || value < minValue())
@@ -90,7 +95,11 @@ QColor QcNeedleItem::color() const
 
 void QcNeedleItem::setLabel(QcLabelItem* label)
 {
+    if (m_label && m_label != label)
+        m_label->setFollowsValue(false);
     m_label = label;
+    if (m_label)
+        m_label->setFollowsValue(true);
     update();
 }
 

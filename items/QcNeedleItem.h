@@ -20,12 +20,14 @@ public:
     explicit QcNeedleItem(QObject* parent);
 
     void draw(QPainter* painter) override;
+    bool followsValue() const override;
 
     // Limited to the range (NaN takes the minimum); the linked label shows the value kept.
     void setCurrentValue(float value);
     float currentValue() const;
     void setColor(const QColor& color);
     QColor color() const;
+    // The label then follows the value: the gauge paints it at every paint.
     void setLabel(QcLabelItem* label);
     void setNeedle(int type);
     int needle() const;

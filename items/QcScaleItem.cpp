@@ -11,6 +11,7 @@ bool QcScaleItem::setValueRange(float min, float max)
         return false;
     m_minValue = min;
     m_maxValue = max;
+    changed();
     return true;
 }
 

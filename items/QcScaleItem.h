@@ -15,7 +15,7 @@ public:
     explicit QcScaleItem(QObject* parent);
 
     // Taken only when min < max; an empty or reversed range is refused (false) and the
-    // old range kept. No repaint.
+    // old range kept. No repaint (a static layer's picture is dropped).
     bool setValueRange(float min, float max);
     float minValue() const;
     float maxValue() const;

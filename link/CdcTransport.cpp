@@ -35,6 +35,7 @@ bool CdcTransport::openPort(const QString& name)
     DebugLog::write(QStringLiteral("open ok"));
     if (!applyLineSettings())
         return failOpen();
+    mOpenError.clear();
     return true;
 }
 
@@ -48,9 +49,19 @@ bool CdcTransport::applyLineSettings()
 
 bool CdcTransport::failOpen()
 {
-    DebugLog::write(QStringLiteral("open error"));
+    const QString error = mPort->errorString();
+    if (mPort->isOpen())
+        mPort->close();
+    if (error != mOpenError)
+        DebugLog::write(QStringLiteral("open error: ") + error);
+    mOpenError = error;
     emit usbConnectState(false);
     return false;
+}
+
+QString CdcTransport::openError() const
+{
+    return mOpenError;
 }
 
 void CdcTransport::close()

@@ -24,6 +24,8 @@ public:
     bool openPort(const QString& name);
     void close();
     bool isOpen() const;
+    // Why the last open failed (the port's own error text); empty after a successful open.
+    QString openError() const;
     // Writes 5A A5 90 00 01 00 00 00 01 when the port is open.
     void sendStartPacket();
 
@@ -42,4 +44,7 @@ private:
     bool failOpen();
 
     QSerialPort* mPort = nullptr;
+    // A port that keeps failing the same way is retried by the registry: the failure is
+    // logged when it first happens, not at every attempt.
+    QString mOpenError;
 };

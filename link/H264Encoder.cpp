@@ -64,25 +64,27 @@ void H264Encoder::EncoderDeleter::operator()(ISVCEncoder* encoder) const
     WelsDestroySVCEncoder(encoder);
 }
 
-std::unique_ptr<H264Encoder> H264Encoder::create(QSize size)
+std::unique_ptr<H264Encoder> H264Encoder::create(QSize size, QString* refusal)
 {
+    auto refuse = [refusal](const char* reason) {
+        if (refusal)
+            *refusal = QString::fromLatin1(reason);
+        return nullptr;
+    };
     ISVCEncoder* raw = nullptr;
     const int created = WelsCreateSVCEncoder(&raw);
     DebugLog::write(QStringLiteral("codec: ") + pointerText(raw));
     if (created != 0 || !raw) {
         DebugLog::write(QStringLiteral("could not allocate video codec context"));
-        return nullptr;
+        return refuse("the encoder could not be made");
     }
     EncoderHandle encoder(raw);
-    if (size.width() <= 0 || size.height() <= 0 || size.width() % 2 || size.height() % 2) {
-        DebugLog::write(QStringLiteral("failed to open codec"));
-        return nullptr;
-    }
+    // 4:2:0 pictures have half-size chroma planes: odd sides have no exact half.
+    if (size.width() <= 0 || size.height() <= 0 || size.width() % 2 || size.height() % 2)
+        return refuse("H.264 takes even widths and heights only");
     const SEncParamExt params = encoderParams(encoder.get(), size);
-    if (encoder->InitializeExt(&params) != cmResultSuccess) {
-        DebugLog::write(QStringLiteral("failed to open codec"));
-        return nullptr;
-    }
+    if (encoder->InitializeExt(&params) != cmResultSuccess)
+        return refuse("the H.264 encoder refuses this picture size");
     int videoFormat = videoFormatI420;
     encoder->SetOption(ENCODER_OPTION_DATAFORMAT, &videoFormat);
     return std::unique_ptr<H264Encoder>(new H264Encoder(size, std::move(encoder)));

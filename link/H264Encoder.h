@@ -2,6 +2,8 @@
 
 #include "FrameEncoder.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -18,8 +20,9 @@ public:
     static constexpr int kFramesPerSecond = 25;
     static constexpr int kIntraPeriodFrames = 10;
 
-    // Logs and returns nothing when the encoder cannot be made for this size.
-    static std::unique_ptr<H264Encoder> create(QSize size);
+    // Nothing when the encoder cannot be made for this size; then refusal (when given)
+    // says why, and the caller decides how to tell it.
+    static std::unique_ptr<H264Encoder> create(QSize size, QString* refusal = nullptr);
     ~H264Encoder() override;
 
     QSize frameSize() const override;

@@ -31,8 +31,6 @@ Transport::Transport(QObject* parent, TransportKind kind)
     : QThread(parent)
     , mKind(kind)
 {
-    for (QByteArray& block : mPassBlocks)
-        block.reserve(kPassBlockReserveBytes);
     if (mKind != TransportKind::Serial)
         return;
     connect(&mCdc, &CdcTransport::emitError, this, &Transport::onSerialError);
@@ -61,6 +59,8 @@ TransportKind Transport::kind() const
 
 void Transport::send(QImage image)
 {
+    if (mEncoderRefused.load())
+        return;
     const QSize expected = transferSize();
     if (image.size() != expected) {
         DebugLog::write(sizeText(image.size()) + QStringLiteral(",mWidth=")
@@ -101,9 +101,10 @@ int Transport::initEncoder(int width, int height)
     FrameEncoding encoding = PanelProducts::traits(vendorId, productId).encoding;
     if (mKind == TransportKind::Sdk)
         encoding = FrameEncoding::Raw;
+    QString refusal;
     switch (encoding) {
     case FrameEncoding::H264:
-        mEncoder = H264Encoder::create(transfer);
+        mEncoder = H264Encoder::create(transfer, &refusal);
         break;
     case FrameEncoding::Jpeg:
         mEncoder = std::make_unique<JpegEncoder>(transfer, JpegEncoder::qualityForPanel(panel));
@@ -112,8 +113,16 @@ int Transport::initEncoder(int width, int height)
         mEncoder = std::make_unique<RawEncoder>(transfer);
         break;
     }
-    if (!mEncoder)
+    if (!mEncoder) {
+        // Said once here: the canvas keeps ticking, and every frame it offers would
+        // otherwise be refused with a line of its own.
+        DebugLog::write(QStringLiteral("failed to open codec: %1x%2, %3; nothing is sent to this panel")
+                            .arg(transfer.width())
+                            .arg(transfer.height())
+                            .arg(refusal));
+        mEncoderRefused.store(true);
         return -3;
+    }
 
     DebugLog::write(QStringLiteral("521, Transport::initEncoder: done, w=%1,h=%2")
                         .arg(transfer.width())
@@ -127,6 +136,7 @@ int Transport::initEncoder(int width, int height)
 void Transport::deinitEncoder()
 {
     mEncoderReady.store(false);
+    mEncoderRefused.store(false);
     mEncoder.reset();
     mImageQueue.clear();
     mWidth.store(0);
@@ -153,6 +163,20 @@ bool Transport::openPort(const QString& com, int vid, int pid)
 bool Transport::isPortOpen() const
 {
     return mKind == TransportKind::Serial && mCdc.isOpen();
+}
+
+QString Transport::openError() const
+{
+    return mCdc.openError();
+}
+
+void Transport::closePort()
+{
+    if (mKind != TransportKind::Serial)
+        return;
+    mConnected.store(false);
+    mCdc.close();
+    mReplyParser.reset();
 }
 
 void Transport::attachSdkDisplay(uint displayId, int width, int height)
@@ -305,6 +329,11 @@ bool Transport::isEncoderReady() const
     return mEncoderReady.load();
 }
 
+bool Transport::isEncoderRefused() const
+{
+    return mEncoderRefused.load();
+}
+
 int Transport::brightness() const
 {
     return mBrightness.load();
@@ -350,6 +379,8 @@ void Transport::wakeThread()
 void Transport::run()
 {
     DebugLog::write(QStringLiteral("enter: Transport::run"));
+    for (QByteArray& block : mPassBlocks)
+        block.reserve(kPassBlockReserveBytes);
     while (true) {
         if (mUpgradeMode.load() != 0) {
             runUpgrade();
@@ -359,6 +390,7 @@ void Transport::run()
             DebugLog::write(QStringLiteral("close thread, Transport::run"));
             QMutexLocker lock(&mEncoderMutex);
             deinitEncoder();
+            releaseBuffers();
             return;
         }
         QImage frame;
@@ -415,6 +447,16 @@ void Transport::runPass(QImage frame)
     if (mConnected.load() && !block.isEmpty())
         emit emitSendData(block);
     mEncoded.resize(0);
+}
+
+void Transport::releaseBuffers()
+{
+    // A stopped transport of a gone panel is kept with its canvas, maybe for the rest of
+    // the run: what only a running stream needs goes (the frames went with the encoder),
+    // and run() makes it again.
+    mEncoded = QByteArray();
+    for (QByteArray& block : mPassBlocks)
+        block = QByteArray();
 }
 
 QByteArray& Transport::nextPassBlock()

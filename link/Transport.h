@@ -76,6 +76,12 @@ public:
     // Serial kind: opens the port (one retry) and sends the search packet.
     bool openPort(const QString& com, int vid, int pid);
     bool isPortOpen() const;
+    // Why the last openPort failed; empty after a successful one.
+    QString openError() const;
+    // Serial kind: the device went. Closes the port (its descriptor and lock file go) and
+    // forgets the half-read replies; not connected from now on. The thread is stopped
+    // first by the owner; openPort() and start() bring the transport back.
+    void closePort();
 
     // SDK kind: the display's id and the size the library reported; connected from now on.
     void attachSdkDisplay(uint displayId, int width, int height);
@@ -109,6 +115,9 @@ public:
     bool isConnected() const;
     int productNumber() const; // 1..7, 0 when the panel is not a known product
     bool isEncoderReady() const;
+    // The encoder could not be set up at the panel's size (it was logged once): nothing is
+    // sent to the panel, and frames offered are dropped without a word.
+    bool isEncoderRefused() const;
     int brightness() const; // device units 0..255
 
     // Frames dropped by the bounded queue (the consumer fell behind), frames encoded, and
@@ -140,6 +149,7 @@ private:
 
     int initEncoder(int width, int height);
     void deinitEncoder();
+    void releaseBuffers();
     void runUpgrade();
     std::unique_ptr<UpgradeProcedure> makeUpgradeProcedure(UpgradeProcedureKind kind) const;
     void runPass(QImage frame);
@@ -166,6 +176,7 @@ private:
     QByteArray mEncoded; // transport thread, under mEncoderMutex while being filled
     bool mKeyFrameDue = false; // transport thread, under mEncoderMutex: frames were withheld
     std::atomic<bool> mEncoderReady{false};
+    std::atomic<bool> mEncoderRefused{false};
     std::atomic<qint64> mEncodedFrames{0};
     std::atomic<qint64> mWithheldFrames{0};
 

@@ -702,7 +702,8 @@ QImage DispScene::shapeForTransport(const QImage& frame) const
 
 void DispScene::renderFrame()
 {
-    if (m_frame.isNull())
+    // A panel whose size the encoder refused gets nothing: no frame is drawn for it.
+    if (m_frame.isNull() || (m_transport && m_transport->isEncoderRefused()))
         return;
     // The last frame may still wait in the transport's queue: paint into one the
     // transport is done with (or a fresh one) rather than copy the old one only to paint
@@ -739,13 +740,20 @@ void DispScene::stopTransport()
 void DispScene::clearThread()
 {
     DebugLog::write(QStringLiteral("DispScene::clearThread"));
-    if (m_frameTimer) {
-        m_frameTimer->stop();
-        disconnect(m_frameTimer, &QTimer::timeout, this, &DispScene::renderFrame);
-    }
+    // A stopped canvas may be kept for the rest of the run: the frame goes with the tick.
+    delete m_frameTimer;
+    m_frameTimer = nullptr;
+    m_frame = QImage();
+    m_transportPanelSize = QSize();
     if (!m_transport) {
         DebugLog::write(QStringLiteral("clearThread: transport is null, skip"));
         return;
     }
     stopTransport();
+}
+
+void DispScene::restartTransport()
+{
+    if (m_transport && !m_transport->isRunning())
+        m_transport->start(QThread::InheritPriority);
 }

@@ -109,8 +109,12 @@ public:
     // Keeps the current selection for 100 more frames, then clears it.
     void startSelectionFlash();
     bool selectionFlashActive() const;
-    // Stops the tick and the transport thread (waiting up to 3000 ms).
+    // Stops the tick and the transport thread (waiting up to 3000 ms) and lets the frame
+    // go; the items stay. The canvas is unsized again: after restartTransport(), the next
+    // initScene sizes it as the first one did.
     void clearThread();
+    // The transport thread of a stopped canvas runs again (its panel came back).
+    void restartTransport();
 
     Transport* transport() const;
     bool isFrameTickRunning() const;

@@ -1,8 +1,10 @@
 // One frame tick of a 480x480 canvas holding the dropped dial items, streaming to an
 // emulated H.264 panel: a 240x240 gauge, a 200x100 chart with its full history of 21
 // samples and an analogue clock (its 471x471 dial). The baseline is the same canvas with
-// only its background colour. The gauge's paint alone into a 480x480 picture is measured
-// beside the fill of that picture, the least such a paint must do.
+// only its background colour. The gauge's paint alone into a 480x480 picture, its needle
+// moving at every paint, is measured beside the fill of that picture (the least such a
+// paint must do) and beside every layer drawn afresh (the paint without the picture of the
+// static layers that the gauge keeps).
 // Target: the tick under 3.3 ms (10 % of the 33 ms budget), the gauge's paint under 1 ms.
 #include "../BenchApplication.h"
 #include "DispAnalogClockWidget.h"
@@ -12,10 +14,13 @@
 #include "DispScene.h"
 #include "EmulatedPanelCanvas.h"
 #include "QcGaugeWidget.h"
+#include "QcItem.h"
+#include "QcNeedleItem.h"
 
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -78,15 +83,43 @@ void BM_TickBackgroundOnly(benchmark::State& state)
     tickLoop(state, false);
 }
 
+// A reading per paint, as a sensor moves the needle between ticks.
+float nextReading(int& tick)
+{
+    tick = (tick + 7) % 100;
+    return float(tick);
+}
+
 void BM_GaugePaint(benchmark::State& state)
 {
     ensureBenchApplication("bench_scene_dial_items");
     DispGaugeWidget item(nullptr, nullptr);
     item.resizeContent(kSide, kSide);
     QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    int tick = 0;
     for (auto _ : state) {
+        item.needle()->setCurrentValue(nextReading(tick));
         picture.fill(Qt::transparent);
         item.gauge()->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+void BM_GaugePaintEveryLayerBaseline(benchmark::State& state)
+{
+    ensureBenchApplication("bench_scene_dial_items");
+    DispGaugeWidget item(nullptr, nullptr);
+    item.resizeContent(kSide, kSide);
+    QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    int tick = 0;
+    for (auto _ : state) {
+        item.needle()->setCurrentValue(nextReading(tick));
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (QcItem* layer : item.gauge()->items())
+            layer->draw(&painter);
+        painter.end();
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
@@ -105,4 +138,5 @@ void BM_PictureFillBaseline(benchmark::State& state)
 BENCHMARK(BM_TickWithDialItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TickBackgroundOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GaugePaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaugePaintEveryLayerBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureFillBaseline)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,15 @@
 // settled. Targets: >= 29 frames per second; at most 1.3x the bare encoder per panel; at
 // most 0.3 % of a core idle.
 //
-//   bench_shell [--seconds N] [--idle-seconds N] [--cases idle,h264-480,jpeg-480,h264-1920]
+// The plug-cycle case plugs the H.264 480x480 panel in and out 100 times under one port
+// name (a fresh emulator process each time, as a panel that drops off the bus and comes
+// back) and reports the program's resident memory before the first cycle (the baseline),
+// after 10 and after 100 cycles, and how long each return took until the panel decoded a
+// frame again. Targets: less than 10 MB between 10 and 100 cycles; every return streaming
+// within 2 s.
+//
+//   bench_shell [--seconds N] [--idle-seconds N] [--cycles N]
+//               [--cases idle,h264-480,jpeg-480,h264-1920,plug-cycles]
 //
 // The same binary is the emulator (`--emulate NAME PORTS_DIR PRODUCT WIDTH HEIGHT`: prints
 // "ready", answers "?" with the frames decoded so far and "save DIR" with the number of
@@ -61,6 +69,10 @@ constexpr int kSettleWindowMs = 2000;
 constexpr int kMaxSettleMs = 30000;
 // The bare encoder runs over the frames until it has spent this much CPU time.
 constexpr double kEncoderSampleSeconds = 2.0;
+constexpr int kPlugCycles = 100;
+constexpr int kEarlyPlugCycles = 10;
+constexpr double kTargetGrowthMb = 10.0;
+constexpr double kTargetReattachSeconds = 2.0;
 
 struct PanelCase
 {
@@ -463,6 +475,86 @@ IdleResult measureIdle(int seconds)
     return result;
 }
 
+// The resident memory of a process in MB; -1 when it cannot be read.
+double residentMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+struct PlugCycleResult
+{
+    int cycles = 0;
+    double baselineMb = 0;
+    double earlyMb = 0; // after kEarlyPlugCycles
+    double finalMb = 0; // after every cycle
+    double medianReattachSeconds = 0;
+    double slowestReattachSeconds = 0;
+    int slowReattaches = 0; // over the target
+    bool ok = true;
+    QString note;
+};
+
+PlugCycleResult measurePlugCycles(int cycles)
+{
+    PlugCycleResult result;
+    auto fail = [&result](const QString& note) {
+        result.ok = false;
+        result.note = note;
+        return result;
+    };
+    const PanelCase& panel = kPanelCases[0];
+    const QString name = QStringLiteral("benchPanel");
+    const QByteArray removed = "remove com: " + name.toUtf8();
+    QTemporaryDir root;
+    const QString portsDir = root.filePath(QStringLiteral("ports"));
+    QDir().mkpath(portsDir);
+    if (!makeTheme(root, panel.size))
+        return fail(QStringLiteral("the theme could not be made"));
+    Program program(root, portsDir);
+    if (!program.started() || !program.waitForOutput("DispMainWindow: start-up"))
+        return fail(QStringLiteral("the program did not start"));
+    pause(kSettleMs);
+    result.baselineMb = residentMb(program.pid());
+
+    std::vector<double> reattach;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        {
+            Emulator emulator(name, portsDir, panel);
+            if (!emulator.waitReady())
+                return fail(QStringLiteral("the emulator did not start in cycle %1").arg(cycle));
+            QElapsedTimer clock;
+            clock.start();
+            if (!waitFor([&] { return emulator.decodedFrames() >= 1; }, kWaitMs))
+                return fail(QStringLiteral("the panel got no frame in cycle %1").arg(cycle));
+            reattach.push_back(double(clock.nsecsElapsed()) / 1e9);
+        } // the emulator unplugs and ends
+        if (!waitFor([&] { return program.output().count(removed) >= cycle || !program.running(); }, kWaitMs)
+            || !program.running())
+            return fail(QStringLiteral("the program did not let the panel go in cycle %1").arg(cycle));
+        if (cycle == kEarlyPlugCycles)
+            result.earlyMb = residentMb(program.pid());
+        result.cycles = cycle;
+    }
+    pause(kSettleMs);
+    result.finalMb = residentMb(program.pid());
+    if (!program.exitCleanly())
+        return fail(QStringLiteral("the program did not exit with code 0"));
+    std::vector<double> sorted = reattach;
+    std::sort(sorted.begin(), sorted.end());
+    result.medianReattachSeconds = sorted[sorted.size() / 2];
+    result.slowestReattachSeconds = sorted.back();
+    result.slowReattaches =
+        int(std::count_if(reattach.begin(), reattach.end(), [](double s) { return s > kTargetReattachSeconds; }));
+    return result;
+}
+
 const char* verdict(bool met)
 {
     return met ? "met" : "MISSED";
@@ -491,6 +583,23 @@ void report(const IdleResult& r, int seconds)
                 r.cpuPercent, seconds, r.settleSeconds, kTargetIdlePercent, verdict(r.cpuPercent <= kTargetIdlePercent));
 }
 
+void report(const PlugCycleResult& r)
+{
+    if (!r.ok) {
+        std::printf("plug cycles: failed after %d cycles: %s\n", r.cycles, qPrintable(r.note));
+        return;
+    }
+    const double growth = r.finalMb - r.earlyMb;
+    std::printf("plug cycles (H.264 480x480, one port name): resident memory %.1f MB before the first cycle "
+                "(baseline), %.1f MB after %d, %.1f MB after %d: %+.1f MB between them (target < %.0f MB: %s)\n",
+                r.baselineMb, r.earlyMb, kEarlyPlugCycles, r.finalMb, r.cycles, growth, kTargetGrowthMb,
+                verdict(growth < kTargetGrowthMb));
+    std::printf("plug cycles: streaming again %.2f s after a return (median), %.2f s at the slowest; %d of %d "
+                "over %.0f s (target 0: %s)\n",
+                r.medianReattachSeconds, r.slowestReattachSeconds, r.slowReattaches, r.cycles,
+                kTargetReattachSeconds, verdict(r.slowReattaches == 0));
+}
+
 int makeThemeMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -516,15 +625,19 @@ int main(int argc, char** argv)
 
     int seconds = 20;
     int idleSeconds = 30;
+    int cycles = kPlugCycles;
     QStringList cases = {QStringLiteral("idle")};
     for (const PanelCase& panel : kPanelCases)
         cases << QString::fromLatin1(panel.key);
+    cases << QStringLiteral("plug-cycles");
     // Other arguments (scripts/bench passes Google Benchmark flags) are ignored.
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds"))
             seconds = std::max(1, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--idle-seconds"))
             idleSeconds = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--cycles"))
+            cycles = std::max(kEarlyPlugCycles, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--cases"))
             cases = args[i + 1].split(QLatin1Char(','));
     }
@@ -547,6 +660,11 @@ int main(int argc, char** argv)
         const PanelResult result = measurePanel(panel, seconds);
         report(panel, result);
         std::fflush(stdout);
+        allOk = allOk && result.ok;
+    }
+    if (cases.contains(QStringLiteral("plug-cycles"))) {
+        const PlugCycleResult result = measurePlugCycles(cycles);
+        report(result);
         allOk = allOk && result.ok;
     }
     return allOk ? 0 : 1;

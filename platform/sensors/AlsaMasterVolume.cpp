@@ -4,6 +4,15 @@
 
 #include <initializer_list>
 
+namespace {
+
+// ALSA prints its own errors on stderr ("cannot find card '0'" and the like on a machine
+// without sound): the terminal the program runs in would show them at every look. No
+// mixer simply reads as no volume.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
 void AlsaMasterVolume::MixerCloser::operator()(_snd_mixer* mixer) const
 {
     snd_mixer_close(mixer);
@@ -19,6 +28,7 @@ bool AlsaMasterVolume::open()
 {
     m_element = nullptr;
     m_mixer.reset();
+    snd_lib_error_set_handler(ignoreAlsaError);
     snd_mixer_t* raw = nullptr;
     if (snd_mixer_open(&raw, 0) < 0 || !raw)
         return false;

@@ -6,6 +6,7 @@
 #include "DispImageWidget.h"
 #include "DispTextWidget.h"
 #include "DispVideoDecoder.h"
+#include "DecodedFrameCount.h"
 #include "MediaFixtures.h"
 #include "PanelRig.h"
 #include "StackingOrder.h"
@@ -338,8 +339,7 @@ private slots:
         QCOMPARE(icon(rig, 0)->opacity(), 0.5);
         QCOMPARE(rig.a.iconBlock.itemCount, 1);
         // The icon plays its copy in "res".
-        QSignalSpy frames(icon(rig, 0)->decoder(), &DispVideoDecoder::frameUpdated);
-        QVERIFY(frames.wait(kWaitMs));
+        QVERIFY(DecodedFrameCount(icon(rig, 0)->decoder()).waitForMore(1, kWaitMs));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "BaseInfoConfig.h"
 #include "FakeThemeDialogs.h"
+#include "DecodedFrameCount.h"
 #include "MediaFixtures.h"
 #include "ThemeDevice.h"
 #include "ThemeLibrary.h"
@@ -51,8 +52,7 @@ int primary(QRgb p)
 
 bool playing(DispImageWidget* icon)
 {
-    QSignalSpy frames(icon->decoder(), &DispVideoDecoder::frameUpdated);
-    return frames.wait(kWaitMs) && frames.wait(kWaitMs);
+    return DecodedFrameCount(icon->decoder()).waitForMore(2, kWaitMs);
 }
 
 } // namespace

@@ -257,6 +257,31 @@ private slots:
         const QPoint p = QcItem::getPoint(item.needle()->deg(value), band->adjustRect(85)).toPoint();
         QVERIFY2(near(image.pixel(p), color), qPrintable(QColor(image.pixel(p)).name()));
     }
+
+    void readingsRepaintOnlyTheNeedleAndItsValue()
+    {
+        auto sensors = idleSensorManager();
+        DispGaugeWidget item(nullptr, sensors.get());
+        item.resizeContent(240, 240);
+        auto paint = [&item] {
+            QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            item.gauge()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage first = paint();
+        // Every reading repeats the unit: the static layers' picture stays.
+        item.updateData(1, 2400.0, QStringLiteral("MHz"));
+        const QImage moved = paint();
+        QVERIFY(moved != first);
+        item.updateData(1, 0.0, QStringLiteral("MHz"));
+        QCOMPARE(paint(), first);
+        QCOMPARE(item.gauge()->staticPictureBuilds(), 1);
+        // A new unit is a change of a static layer.
+        item.updateData(1, 0.0, QStringLiteral("GHz"));
+        QVERIFY(paint() != first);
+        QCOMPARE(item.gauge()->staticPictureBuilds(), 2);
+    }
 };
 
 QTEST_MAIN(DispGaugeWidgetTest)

@@ -1,5 +1,6 @@
 // The picture and video item: frames shown through the handshake, the picture area,
 // freezing, stopping, and its record of type 1.
+#include "DecodedFrameCount.h"
 #include "MediaFixtures.h"
 
 #include "DebugLog.h"
@@ -112,9 +113,9 @@ private slots:
         item.setGeometryRect(QRectF(0, 0, 16, 16));
         item.setFrozen(true);
         item.fillColor(Qt::blue);
-        QSignalSpy frames(item.decoder(), &DispVideoDecoder::frameUpdated);
+        const DecodedFrameCount frames(item.decoder());
         item.setPath(mediaFixture(QStringLiteral("three-frames.gif")), false);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 4, kWaitMs);
+        QVERIFY(frames.waitForMore(4, kWaitMs));
         QCOMPARE(shown(item).pixelColor(8, 8), QColor(Qt::blue));
         item.setFrozen(false);
         QTRY_VERIFY_WITH_TIMEOUT(shown(item).pixelColor(8, 8) != QColor(Qt::blue), kWaitMs);
@@ -170,8 +171,7 @@ private slots:
         auto* item = new DispImageWidget(nullptr, QStringLiteral("_ico"));
         canvas.addItem(item);
         item->setPath(mediaFixture(QStringLiteral("three-frames.gif")), false);
-        QSignalSpy frames(item->decoder(), &DispVideoDecoder::frameUpdated);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, kWaitMs);
+        QVERIFY(DecodedFrameCount(item->decoder()).waitForMore(2, kWaitMs));
         delete item;
         QVERIFY(DebugLog::capturedContains(QStringLiteral("close thread, DispVideoDecoder::run")));
     }

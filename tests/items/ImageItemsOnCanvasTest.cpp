@@ -1,5 +1,6 @@
 // Picture items on a canvas: made by the factory and by a drop, removed by the Delete key,
 // by removeAllItems and with the canvas, each time with the decoder thread stopped first.
+#include "DecodedFrameCount.h"
 #include "MediaFixtures.h"
 
 #include "CanvasDrop.h"
@@ -35,8 +36,7 @@ DispImageWidget* playingIcon(DispScene& canvas, const QString& suffix)
 
 bool playing(DispImageWidget* item)
 {
-    QSignalSpy frames(item->decoder(), &DispVideoDecoder::frameUpdated);
-    return frames.wait(kWaitMs) && frames.wait(kWaitMs);
+    return DecodedFrameCount(item->decoder()).waitForMore(2, kWaitMs);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// The dial framework: geometry, the value-to-angle scale, the layers' limits and what
-// each layer draws.
+// The dial framework: geometry, the value-to-angle scale, the layers' limits, what each
+// layer draws, and the picture of the static layers matching the layers drawn afresh.
 #include "QcArcItem.h"
 #include "QcBackgroundItem.h"
+#include "QcColorBand.h"
 #include "QcDegreesItem.h"
 #include "QcGaugeWidget.h"
 #include "QcLabelItem.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -25,6 +27,62 @@ QImage render(QWidget& widget)
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
+
+// The widget's own paint, as a canvas frame gets it: a premultiplied picture.
+QImage painted(QWidget& widget, qreal scale = 1.0)
+{
+    QImage image((QSizeF(widget.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Every layer drawn afresh, bottom to top, at the widget's resolution: the paint without
+// the static layers' picture.
+QImage drawnLayerByLayer(QcGaugeWidget& gauge, qreal scale = 1.0)
+{
+    QImage image((QSizeF(gauge.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(qRound(gauge.logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(gauge.logicalDpiY() / 0.0254));
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (QcItem* item : gauge.items())
+        item->draw(&painter);
+    return image;
+}
+
+// Every kind of layer, the value text and the needle on top, as the gauge item stacks them.
+struct FullDial
+{
+    FullDial()
+    {
+        gauge.resize(300, 300);
+        disc = gauge.addBackground(99);
+        gauge.addBackground(19);
+        arc = gauge.addArc(96);
+        gauge.addColorBand(85);
+        ticks = gauge.addDegrees(65);
+        numbers = gauge.addValues(50);
+        unit = gauge.addLabel(70);
+        value = gauge.addLabel(40);
+        needle = gauge.addNeedle(70);
+        needle->setLabel(value);
+        needle->setColor(QColor(243, 83, 50));
+    }
+
+    QcGaugeWidget gauge;
+    QcBackgroundItem* disc = nullptr;
+    QcArcItem* arc = nullptr;
+    QcDegreesItem* ticks = nullptr;
+    QcValuesItem* numbers = nullptr;
+    QcLabelItem* unit = nullptr;
+    QcLabelItem* value = nullptr;
+    QcNeedleItem* needle = nullptr;
+};
 
 bool near(QRgb p, const QColor& c, int tolerance = 40)
 {
@@ -205,6 +263,59 @@ private slots:
         // Nothing below the centre, between the ends of the scale.
         const QPoint bottom = QcItem::getPoint(270, r).toPoint();
         QCOMPARE(qAlpha(image.pixel(bottom)), 0);
+    }
+
+    void staticLayersArePaintedOnceAndMatchEveryLayerDrawn()
+    {
+        FullDial dial;
+        QCOMPARE(painted(dial.gauge), drawnLayerByLayer(dial.gauge));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 1);
+        // Only the needle and its value text move: the picture stays.
+        for (const float value : {0.0f, 37.5f, 100.0f}) {
+            dial.needle->setCurrentValue(value);
+            QCOMPARE(painted(dial.gauge), drawnLayerByLayer(dial.gauge));
+        }
+        // A sensor repeating its unit changes nothing.
+        dial.unit->setText(dial.unit->text());
+        QCOMPARE(painted(dial.gauge), drawnLayerByLayer(dial.gauge));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 1);
+        // A scaled painter gets every layer drawn at its own scale, not a blurred picture.
+        QCOMPARE(painted(dial.gauge, 1.5), drawnLayerByLayer(dial.gauge, 1.5));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 1);
+    }
+
+    void aChangeOfAStaticLayerPaintsThePictureAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"arc colour", "tick range", "number range", "disc colours", "unit text",
+                                   "arc position", "size", "label leaves the needle"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void aChangeOfAStaticLayerPaintsThePictureAgain()
+    {
+        QFETCH(QString, change);
+        FullDial dial;
+        dial.needle->setCurrentValue(20);
+        const QImage before = painted(dial.gauge);
+        const QMap<QString, std::function<void()>> changes = {
+            {"arc colour", [&] { dial.arc->setColor(Qt::green); }},
+            {"tick range", [&] { dial.ticks->setValueRange(0, 35); }},
+            {"number range", [&] { dial.numbers->setValueRange(0, 35); }},
+            {"disc colours", [&] { dial.disc->clearColors(); dial.disc->addColor(1.0f, Qt::darkRed); }},
+            {"unit text", [&] { dial.unit->setText(QStringLiteral("rpm")); }},
+            {"arc position", [&] { dial.arc->setPosition(60); }},
+            {"size", [&] { dial.gauge.resize(260, 300); }},
+            // A label the needle no longer writes to is static again.
+            {"label leaves the needle", [&] {
+                 dial.needle->setLabel(nullptr);
+                 dial.value->setText(QStringLiteral("idle"));
+             }},
+        };
+        changes.value(change)();
+        const QImage after = painted(dial.gauge);
+        QVERIFY(after != before);
+        QCOMPARE(after, drawnLayerByLayer(dial.gauge));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 2);
     }
 };
 

@@ -101,9 +101,13 @@ void EncoderTest::h264StreamDecodesAtEveryPanelSize()
 void EncoderTest::h264RefusesWrongFramesAndSizes()
 {
     DebugLog::startCapture();
-    QVERIFY(!H264Encoder::create(QSize(481, 480)));
-    QVERIFY(!H264Encoder::create(QSize(0, 0)));
-    QVERIFY(DebugLog::capturedContains(QStringLiteral("failed to open codec")));
+    QString refusal;
+    QVERIFY(!H264Encoder::create(QSize(481, 480), &refusal));
+    QCOMPARE(refusal, QStringLiteral("H.264 takes even widths and heights only"));
+    refusal.clear();
+    QVERIFY(!H264Encoder::create(QSize(0, 0), &refusal));
+    QVERIFY(!refusal.isEmpty());
+    QVERIFY(!H264Encoder::create(QSize(1, 1)));
     QVERIFY(DebugLog::capturedContains(QStringLiteral("codec: ")));
     DebugLog::stopCapture();
 

@@ -16,7 +16,9 @@
 #include "SegParamInfo.h"
 #include "Transport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
@@ -73,6 +75,37 @@ int canvasCount(const DispHomePage* home)
     return home->findChildren<DispScene*>(QString(), Qt::FindDirectChildrenOnly).size();
 }
 
+// This process's descriptors open on the device node: the emulator's own slave side
+// counts too, so callers compare with the count before the program opened the port.
+int descriptorsOn(const QString& devicePath)
+{
+    const QString target = QFileInfo(devicePath).canonicalFilePath();
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(fds.filePath(fd)) == target)
+            ++count;
+    }
+    return count;
+}
+
+// The serial port's lock file, where one was made while the port was open: named after
+// the device path, with or without its "/dev/" and with its slashes made underscores.
+QString lockFileOf(const QString& devicePath)
+{
+    QString full = devicePath;
+    QString relative = devicePath.startsWith(QLatin1String("/dev/")) ? devicePath.mid(5) : devicePath;
+    for (const QString& name : {full.replace(QLatin1Char('/'), QLatin1Char('_')),
+                                relative.replace(QLatin1Char('/'), QLatin1Char('_'))}) {
+        for (const char* dir : {"/var/lock", "/run/lock", "/tmp", "/var/tmp"}) {
+            const QString path = QDir(QLatin1String(dir)).filePath(QStringLiteral("LCK..") + name);
+            if (QFile::exists(path))
+                return path;
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class DeviceRegistryTest : public QObject
@@ -91,8 +124,10 @@ private slots:
     void twoPanelsAtOnceAndReselection();
     void segmentLedDeviceIsFoundAndDriven();
     void releaseAllDevicesStopsEveryDisplay();
-    void portThatFailsToOpenLeavesNothingRunning();
+    void portThatFailsToOpenIsTriedAgain();
     void repeatedSizeReplyOnlyLogs();
+    void panelBackUnderTheSameNameStreamsAgain();
+    void sizeTheEncoderRefusesIsToldOnce();
 
 private:
     // Starts an emulated panel of one product on a registered port.
@@ -423,29 +458,58 @@ void DeviceRegistryTest::releaseAllDevicesStopsEveryDisplay()
     QVERIFY(QTest::qWaitFor([&] { return mSegLed->packetCount() >= 2; }, kWaitMs));
 }
 
-void DeviceRegistryTest::portThatFailsToOpenLeavesNothingRunning()
+void DeviceRegistryTest::portThatFailsToOpenIsTriedAgain()
 {
-    // A listed port whose device cannot be opened.
+    // A listed port whose device cannot be opened yet: its path names nothing.
+    QTemporaryDir unlisted;
+    PanelEmulator::Options options;
+    options.name = QStringLiteral("ttyLATE");
+    options.portsDir = unlisted.path();
+    options.vendorId = product(2).vendorId;
+    options.productId = product(2).productId;
+    PanelEmulator panel(options);
+    QVERIFY2(panel.start(), qPrintable(panel.error()));
+    const QString late = mPortsDir.filePath(QStringLiteral("late-device"));
     SerialPortEntry entry;
-    entry.name = QStringLiteral("ttyGONE");
-    entry.systemLocation = mPortsDir.filePath(QStringLiteral("no-such-device"));
-    entry.vendorId = product(1).vendorId;
-    entry.productId = product(1).productId;
+    entry.name = QStringLiteral("ttyLATE");
+    entry.systemLocation = late;
+    entry.vendorId = options.vendorId;
+    entry.productId = options.productId;
     {
-        QFile file(mPortsDir.filePath(QStringLiteral("ttyGONE.port")));
+        QFile file(mPortsDir.filePath(QStringLiteral("ttyLATE.port")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(EmulatedPorts::format(entry, ::getpid()));
     }
     mRig = std::make_unique<RegistryRig>();
     QVERIFY(QTest::qWaitFor(
-        [&] { return DebugLog::capturedContains(QStringLiteral("cannot open ttyGONE")); }, kWaitMs));
-    QVERIFY(!mRig->home->findDevice(QStringLiteral("ttyGONE")));
-    // The canvas made for it went with its transport thread.
-    QCOMPARE(canvasCount(mRig->home), 0);
-    QVERIFY(DebugLog::capturedContains(QStringLiteral("clearDeviceInfo: ttyGONE")));
+        [&] { return DebugLog::capturedContains(QStringLiteral("cannot open ttyLATE")); }, kWaitMs));
+    QVERIFY(!mRig->home->findDevice(QStringLiteral("ttyLATE")));
+    QVERIFY(DebugLog::capturedContains(QStringLiteral("clearDeviceInfo: ttyLATE")));
     QCOMPARE(mRig->window->deviceList()->count(), 0);
     QCOMPARE(mRig->home->currentScene(), mRig->home->defaultScene());
-    QFile::remove(mPortsDir.filePath(QStringLiteral("ttyGONE.port")));
+    // The canvas made for it waits for the next try with its transport thread stopped.
+    QCOMPARE(canvasCount(mRig->home), 1);
+    DispScene* canvas = mRig->home->findChildren<DispScene*>(QString(), Qt::FindDirectChildrenOnly).first();
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas->transport()->isRunning(), kWaitMs);
+
+    // Several polls go by while it still fails; then its device appears.
+    QTest::qWait(4 * DispHomePage::kPollIntervalMs);
+    QVERIFY(QFile::link(panel.devicePath(), late));
+    const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyLATE"));
+    QVERIFY(record);
+    QCOMPARE(record->scene, canvas);
+    QVERIFY(waitForDecodedFrames(&panel, 2));
+    QCOMPARE(mRig->window->deviceList()->count(), 1);
+
+    // One line for the one way it failed, not one for every try; the other panels were
+    // not reselected at every try either.
+    const QStringList lines = DebugLog::captured();
+    QCOMPARE(lines.filter(QStringLiteral("cannot open ttyLATE")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("open error")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("clearDeviceInfo: ttyLATE")).size(), 1);
+    mRig.reset();
+    QCOMPARE(panel.violations(), QStringList());
+    QFile::remove(mPortsDir.filePath(QStringLiteral("ttyLATE.port")));
 }
 
 void DeviceRegistryTest::repeatedSizeReplyOnlyLogs()
@@ -473,6 +537,81 @@ void DeviceRegistryTest::repeatedSizeReplyOnlyLogs()
     // Frames keep flowing at the one size (the emulator lists any other as a violation).
     const int decoded = panel->stats().decodedFrames;
     QVERIFY(waitForDecodedFrames(panel, decoded + kFlowingFrames));
+}
+
+void DeviceRegistryTest::panelBackUnderTheSameNameStreamsAgain()
+{
+    const QString name = QStringLiteral("ttyEMU3");
+    PanelEmulator* panel = plugPanel(name, 1, QSize(480, 480));
+    QVERIFY(panel);
+    const QString device = panel->devicePath();
+    const int emulatorOwn = descriptorsOn(device);
+    mRig = std::make_unique<RegistryRig>();
+    const DeviceRecord* record = waitForSetUp(name);
+    QVERIFY(record);
+    DispScene* canvas = record->scene;
+    Transport* transport = canvas->transport();
+    QVERIFY(waitForDecodedFrames(panel, 2));
+    QCOMPARE(descriptorsOn(device), emulatorOwn + 1);
+    const QString lock = lockFileOf(device);
+    if (QFileInfo(QStringLiteral("/var/lock")).isWritable())
+        QVERIFY(!lock.isEmpty()); // an open port holds its lock file there
+
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        // The port leaves the listing while its line stays up: no error ever shows on it.
+        panel->withdrawPort();
+        QVERIFY(QTest::qWaitFor([&] { return !mRig->home->findDevice(name); }, kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!transport->isRunning(), kWaitMs);
+        // Released whole: descriptor and lock gone, and what only a stream needs.
+        QCOMPARE(descriptorsOn(device), emulatorOwn);
+        QVERIFY(lock.isEmpty() || !QFile::exists(lock));
+        QVERIFY(!transport->isPortOpen());
+        QVERIFY(!transport->isConnected());
+        QVERIFY(!transport->isEncoderReady());
+        QVERIFY(!canvas->isFrameTickRunning());
+        QCOMPARE(mRig->window->deviceList()->count(), 0);
+
+        // Back under the same name: the kept canvas streams again.
+        const int decoded = panel->stats().decodedFrames;
+        QVERIFY(panel->restorePort());
+        record = waitForSetUp(name);
+        QVERIFY(record);
+        QCOMPARE(record->scene, canvas);
+        QVERIFY(waitForDecodedFrames(panel, decoded + kFlowingFrames));
+        QCOMPARE(descriptorsOn(device), emulatorOwn + 1);
+        QCOMPARE(canvasCount(mRig->home), 1);
+        QCOMPARE(mRig->window->deviceList()->count(), 1);
+    }
+    QVERIFY(!DebugLog::capturedContains(QStringLiteral("cannot open ") + name));
+}
+
+void DeviceRegistryTest::sizeTheEncoderRefusesIsToldOnce()
+{
+    PanelEmulator* good = plugPanel(QStringLiteral("ttyEMU5"), 1, QSize(480, 480));
+    PanelEmulator* odd = plugPanel(QStringLiteral("ttyEMU6"), 1, QSize(481, 481));
+    PanelEmulator* tiny = plugPanel(QStringLiteral("ttyEMU7"), 1, QSize(1, 1));
+    QVERIFY(good && odd && tiny);
+    mRig = std::make_unique<RegistryRig>();
+    for (const char* name : {"ttyEMU5", "ttyEMU6", "ttyEMU7"})
+        QVERIFY2(waitForSetUp(QLatin1String(name)), name);
+    QVERIFY(waitForDecodedFrames(good, 2));
+    // Many ticks of all three canvases go by while the good panel streams on.
+    QVERIFY(waitForDecodedFrames(good, good->stats().decodedFrames + 2 * kFlowingFrames));
+
+    const QStringList lines = DebugLog::captured();
+    QCOMPARE(lines.filter(QStringLiteral("size is wrong")).size(), 0);
+    QCOMPARE(lines.filter(QStringLiteral("failed to open codec: 481x481, H.264 takes even widths and "
+                                         "heights only; nothing is sent to this panel"))
+                 .size(),
+             1);
+    QCOMPARE(lines.filter(QStringLiteral("failed to open codec: 1x1, ")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("failed to open codec")).size(), 2);
+    for (const char* name : {"ttyEMU6", "ttyEMU7"})
+        QVERIFY(mRig->home->findDevice(QLatin1String(name))->scene->transport()->isEncoderRefused());
+    // Listed as connected, sent nothing.
+    QCOMPARE(mRig->window->deviceList()->count(), 3);
+    QCOMPARE(odd->stats().framePackets, 0);
+    QCOMPARE(tiny->stats().framePackets, 0);
 }
 
 QTEST_MAIN(DeviceRegistryTest)

@@ -109,6 +109,49 @@ private slots:
         QCOMPARE(names(changes.removed), (QStringList{"c", "a"}));
     }
 
+    // A port that failed to open stays known and is offered again after 1, 2, 4, 8 and
+    // then every 16 polls; only a new reason counts as news; it is forgotten once it
+    // opens or leaves the listing.
+    void portWatchRetriesFailedPortsWithBackOff()
+    {
+        const PanelProduct& p1 = product(1);
+        const QList<SerialPortEntry> listed = {port("a", p1.vendorId, p1.productId),
+                                               port("b", p1.vendorId, p1.productId)};
+        SerialPortWatch watch;
+        QCOMPARE(names(watch.poll(listed).inserted), (QStringList{"a", "b"}));
+        QVERIFY(watch.openFailed("a", "No such file or directory"));
+
+        // The polls at which "a" comes back, while it keeps failing the same way.
+        QList<int> retriedAt;
+        for (int poll = 1; poll <= 62; ++poll) {
+            const PortChanges changes = watch.poll(listed);
+            QVERIFY(changes.inserted.isEmpty() && changes.removed.isEmpty());
+            if (!changes.retried.isEmpty()) {
+                QCOMPARE(names(changes.retried), QStringList{"a"});
+                retriedAt << poll;
+                QVERIFY(!watch.openFailed("a", "No such file or directory"));
+            }
+        }
+        QCOMPARE(retriedAt, (QList<int>{1, 3, 7, 15, 31, 47}));
+        QCOMPARE(watch.pollsUntilRetry("a"), 1);
+        QCOMPARE(watch.pollsUntilRetry("b"), 0);
+
+        // Another reason is news; an open ends the retries.
+        QCOMPARE(names(watch.poll(listed).retried), QStringList{"a"});
+        QVERIFY(watch.openFailed("a", "Permission denied"));
+        watch.opened("a");
+        for (int poll = 0; poll < 20; ++poll)
+            QVERIFY(watch.poll(listed).retried.isEmpty());
+
+        // A port that goes while waiting is forgotten: back, it is inserted afresh and
+        // its first failure is news again.
+        QVERIFY(watch.openFailed("b", "Device busy"));
+        QCOMPARE(names(watch.poll({listed[0]}).removed), QStringList{"b"});
+        QCOMPARE(watch.pollsUntilRetry("b"), 0);
+        QCOMPARE(names(watch.poll(listed).inserted), QStringList{"b"});
+        QVERIFY(watch.openFailed("b", "Device busy"));
+    }
+
     void orientationChoice_data()
     {
         QTest::addColumn<bool>("landscapePanel");

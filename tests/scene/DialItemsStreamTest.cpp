@@ -76,13 +76,14 @@ private slots:
         // A second later the second hand stands elsewhere: the upper right of the dial,
         // clear of the gauge, the chart and the other hands.
         const QRect upperRight(270, 30, 190, 200);
+        // On a busy machine the port's buffers may hold frames drawn seconds ago, so no
+        // count of frames tells when a later one arrives: wait for the hand to show.
         const QImage before = rig.latest();
         const QTime then = ItemClock::now().time();
         QTRY_VERIFY_WITH_TIMEOUT(ItemClock::now().time() >= then.addMSecs(1200), kWaitMs);
-        const int countThen = rig.decoded();
-        QTRY_VERIFY_WITH_TIMEOUT(rig.decoded() >= countThen + 3, kWaitMs);
-        QVERIFY2(changedPixels(before, rig.latest(), upperRight) > 20,
-                 qPrintable(QString::number(changedPixels(before, rig.latest(), upperRight))));
+        QTRY_VERIFY2_WITH_TIMEOUT(changedPixels(before, rig.latest(), upperRight) > 20,
+                                  qPrintable(QString::number(changedPixels(before, rig.latest(), upperRight))),
+                                  kWaitMs);
         QVERIFY2(rig.emulator->violations().isEmpty(), qPrintable(rig.emulator->violations().join('\n')));
     }
 };

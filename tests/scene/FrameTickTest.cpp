@@ -256,13 +256,26 @@ private slots:
         QVERIFY(!canvas.isFrameTickRunning());
         QTRY_VERIFY_WITH_TIMEOUT(canvas.transport()->isFinished(), kWaitMs);
 
-        // A later resize restarts the timer, but the tick stays disconnected.
+        // The stopped canvas keeps no tick and no frame: a later resize starts nothing.
+        QVERIFY(tickTimers(canvas).isEmpty());
         const int sent = frames.count();
         canvas.resizeScene(60, 40);
-        QVERIFY(canvas.isFrameTickRunning());
-        QSignalSpy timeouts(tickTimers(canvas).first(), &QTimer::timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(timeouts.count() >= 3, kWaitMs);
+        QVERIFY(!canvas.isFrameTickRunning());
+        QVERIFY(tickTimers(canvas).isEmpty());
+        QCoreApplication::processEvents();
         QCOMPARE(frames.count(), sent);
+
+        // Its panel back: the transport runs again and the next sizing starts the tick
+        // and tells the transport the size, as the first one did.
+        canvas.restartTransport();
+        QTRY_VERIFY_WITH_TIMEOUT(canvas.transport()->isRunning(), kWaitMs);
+        canvas.initScene(120, 80);
+        QVERIFY(canvas.isFrameTickRunning());
+        QCOMPARE(tickTimers(canvas).size(), 1);
+        QCOMPARE(canvas.transport()->panelWidth(), 120);
+        QVERIFY(canvas.transport()->isEncoderReady());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= sent + 2, kWaitMs);
+        QCOMPARE(frames.last().at(0).value<QImage>().size(), QSize(120, 80));
     }
 
     void destroyingStopsTheTransportFirst()

@@ -18,6 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace {
 
 SensorReading reading(int type, int sensorKind, int readingKind, const QString& sensorName,
@@ -381,6 +386,44 @@ private slots:
         SystemVolume broken(std::make_unique<FakeMasterVolume>(true, std::numeric_limits<double>::quiet_NaN()));
         broken.initEndpoint();
         QCOMPARE(broken.volume(), 0);
+    }
+
+    void volumeWithoutItsSoundCardSaysNothingOnTheTerminal()
+    {
+        // A configuration whose default device names a card that is not there: ALSA's
+        // own error printing would put "Cannot get card index" lines on stderr.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString config = dir.filePath(QStringLiteral("asound.conf"));
+        writeFile(config, "</usr/share/alsa/alsa.conf>\n"
+                          "ctl.!default { type hw card trevkaNoSuchCard }\n"
+                          "pcm.!default { type hw card trevkaNoSuchCard }\n");
+        const QByteArray previous = qgetenv("ALSA_CONFIG_PATH");
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config));
+        const QString stderrFile = dir.filePath(QStringLiteral("stderr"));
+        int volumeRead = -1;
+        {
+            std::fflush(stderr);
+            const int savedStderr = ::dup(STDERR_FILENO);
+            const int captured = ::open(QFile::encodeName(stderrFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            QVERIFY(savedStderr >= 0 && captured >= 0);
+            ::dup2(captured, STDERR_FILENO);
+            ::close(captured);
+            SystemVolume alsa(std::make_unique<AlsaMasterVolume>());
+            alsa.initEndpoint();
+            volumeRead = alsa.volume();
+            std::fflush(stderr);
+            ::dup2(savedStderr, STDERR_FILENO);
+            ::close(savedStderr);
+        }
+        if (previous.isNull())
+            qunsetenv("ALSA_CONFIG_PATH");
+        else
+            qputenv("ALSA_CONFIG_PATH", previous);
+        QCOMPARE(volumeRead, 0);
+        QFile printed(stderrFile);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(printed.readAll()), QString());
     }
 };
 

@@ -1,10 +1,15 @@
 // The command-line panel: its port shows up in the program's port listing with the
-// product's ids, and goes away when the tool ends.
+// product's ids, goes away when the tool ends, and writes the frames it decodes as PNG.
 #include "SerialPortList.h"
+#include "TestPattern.h"
+#include "Transport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <optional>
@@ -87,6 +92,49 @@ private slots:
         for (const char* expected : {"--dir DIR", "(default: $TREVKA_EMULATED_PORTS)", "(default: 1)",
                                      "(default: 480x480)", "frame-NNNNNN.png", "(default: panel-emu)"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    }
+
+    // The README's steps: the panel on the folder the program watches, frames streamed to
+    // it, and every decoded frame in the --frames folder as frame-NNNNNN.png.
+    void framesLandAsPngFiles()
+    {
+        QTemporaryDir ports;
+        QTemporaryDir frames;
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("TREVKA_EMULATED_PORTS");
+        tool.setProcessEnvironment(environment);
+        tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tool.start(PANEL_EMU_PATH, {"--dir", ports.path(), "--frames", frames.path(), "--name", "png-panel"});
+        QVERIFY(tool.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ports.filePath("png-panel.port")), 10000);
+
+        qputenv("TREVKA_EMULATED_PORTS", ports.path().toUtf8());
+        Transport transport(nullptr, TransportKind::Serial);
+        QObject::connect(&transport, &Transport::searchDeviceFinish, &transport,
+                         [&] { transport.setPanelSize(transport.panelWidth(), transport.panelHeight()); });
+        transport.start();
+        QVERIFY(transport.openPort("png-panel", 0x7a11, 0x0001));
+        QTRY_VERIFY_WITH_TIMEOUT(transport.isEncoderReady(), 60000);
+        int sent = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &transport,
+                         [&] { transport.send(TestPattern::make(transport.transferSize(), sent++)); });
+        tick.start(33);
+        const QDir folder(frames.path());
+        QTRY_VERIFY_WITH_TIMEOUT(folder.entryList({"frame-*.png"}).size() >= 3, 60000);
+        tick.stop();
+        transport.stop();
+        transport.closePort();
+        qunsetenv("TREVKA_EMULATED_PORTS");
+
+        const QStringList written = folder.entryList({"frame-*.png"}, QDir::Files, QDir::Name);
+        QCOMPARE(written.first(), QStringLiteral("frame-000000.png"));
+        const QImage first(folder.filePath(written.first()), "PNG");
+        QCOMPARE(first.size(), QSize(480, 480)); // the default size
+        tool.terminate();
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0); // no protocol violation
     }
 
     void refusesBadArguments()

@@ -141,7 +141,7 @@ void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
     // eight places, each panel's page at its kind's tab; the background page's place is
     // shown. Every panel starts on the default canvas, and the theme library writes and
     // reads each one's section through it.
-    const QList<EditorPanelKind> built = {EditorPanelKind::CustomText, EditorPanelKind::SystemInfo,
+    const QList<EditorPanelKind> built = {EditorPanelKind::Background, EditorPanelKind::CustomText, EditorPanelKind::SystemInfo,
                                           EditorPanelKind::DateTime, EditorPanelKind::Icon, EditorPanelKind::Arc,
                                           EditorPanelKind::Bar};
     QCOMPARE(widgets.panelList->count(), built.size());

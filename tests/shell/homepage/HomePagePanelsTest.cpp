@@ -14,6 +14,7 @@
 #include "ExpansionScreenPanels.h"
 #include "ProductPanels.h"
 #include "PanelProducts.h"
+#include "ThreadCensus.h"
 #include "Transport.h"
 
 #include <QCheckBox>
@@ -40,7 +41,7 @@ const PanelProduct& product(int number)
 
 int threadCount()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    return ThreadCensus::threadNames().size();
 }
 
 } // namespace
@@ -254,9 +255,13 @@ void HomePagePanelsTest::destructionWithPanelsStreamingStopsEveryThread()
     DebugLog::stopCapture();
     QVERIFY(!firstTransport && !secondTransport && !defaultTransport && !sensors);
     // Only the emulators' own threads are left (Qt may have let an idle one of its own go).
-    const int threadsAfter = threadCount();
-    QVERIFY2(threadsAfter <= threadsBefore + emulatorThreads,
-             qPrintable(QStringLiteral("%1 threads, %2 expected").arg(threadsAfter).arg(threadsBefore + emulatorThreads)));
+    // A thread whose owner saw it finish still takes a moment to leave the kernel's list, a
+    // long one on a busy machine, and an idle pooled thread leaves within 30 s.
+    const int expected = threadsBefore + emulatorThreads;
+    QTRY_VERIFY2_WITH_TIMEOUT(threadCount() <= expected,
+                              qPrintable(QStringLiteral("%1 expected: %2").arg(expected).arg(
+                                  ThreadCensus::threadNames().join(QStringLiteral(", ")))),
+                              kWaitMs);
     // The panels saw their streams end cleanly.
     QCOMPARE(first->violations(), QStringList());
     QCOMPARE(second->violations(), QStringList());

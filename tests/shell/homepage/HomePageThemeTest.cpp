@@ -7,6 +7,10 @@
 #include "BackgroundSection.h"
 #include "BaseInfoConfig.h"
 #include "DispArcBox.h"
+#include "DispBackgroundBox.h"
+#include "DispColorSelectButton.h"
+#include "DispImageWidget.h"
+#include "ScreenshotWindowFactory.h"
 #include "DispItemPanel.h"
 #include "DispScene.h"
 #include "DispThemeList.h"
@@ -25,6 +29,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -64,6 +69,25 @@ QString writePictureTheme(const QString& listFolder, const QString& name, const 
     return res + QStringLiteral("/p.png");
 }
 
+// A selection window that hands back a blue area as soon as it is shown.
+class BlueScreenshots : public ScreenshotWindowFactory
+{
+public:
+    bool grabsWork() const override { return true; }
+    QWidget* makeWindow(const QSize& area, AreaSelected selected, Cancelled) override
+    {
+        window = new QWidget();
+        QPixmap picture(area);
+        picture.fill(Qt::blue);
+        QTimer::singleShot(0, window, [this, selected, picture] {
+            selected(picture);
+            window->close();
+        });
+        return window;
+    }
+    QPointer<QWidget> window;
+};
+
 QColor thumbnailColour(const DispThemeList* list, const QString& name)
 {
     const QListWidgetItem* row = listRow(list, name);
@@ -85,6 +109,8 @@ private slots:
 
     void themeSavedAndLoadedThroughTheControls();
     void orientationButtonsAndAngleList();
+    void backgroundPanelFollowsDevicesAndTurns();
+    void screenCaptureSavedIntoTheEditedTheme();
     void downloadsGoOnAfterTheFirstBatch();
     void downloadQueueServesOneSizeAtATime();
     void selectingPanelsDrawsNoThumbnailTwice();
@@ -235,6 +261,98 @@ void HomePageThemeTest::orientationButtonsAndAngleList()
     QCOMPARE(home->themeTabIndex(), 0);
     QCOMPARE(home->angleIndex(), 0);
     QCOMPARE(record->scene->sceneRect().size().toSize(), QSize(480, 320));
+}
+
+// The background panel is the first row, active at start; on a 480 x 320 panel turned a
+// quarter it lays the canvas on its side and asks the clipping dialog for 320 x 480 into
+// the folder "480320"; each display keeps its own background; its requests to hide the
+// main window reach the page.
+void HomePageThemeTest::backgroundPanelFollowsDevicesAndTurns()
+{
+    DispHomePage* home = mRig->home;
+    const HomePageWidgets& widgets = home->widgets();
+    DispBackgroundBox* background = home->backgroundBox();
+    QVERIFY(background);
+    QCOMPARE(widgets.panelList->itemWidget(widgets.panelList->item(0)), static_cast<QWidget*>(background));
+    QCOMPARE(widgets.panelList->item(0)->text(), QStringLiteral("backgroundDisplay"));
+    QVERIFY(background->isPressed());
+    QCOMPARE(home->propertyTabIndex(), 0);
+    QVERIFY(background->backgroundItem() && background->backgroundItem()->isVisible());
+    QCOMPARE(background->backgroundItem()->scene(), static_cast<QGraphicsScene*>(home->defaultScene()));
+
+    const DeviceRecord* a = mRig->attachDisplay(1, 480, 320);
+    const DeviceRecord* b = mRig->attachDisplay(2, 480, 480);
+    QVERIFY(a && b);
+    home->updateSelectDevice(a->name, true);
+    QCOMPARE(background->scene(), a->scene);
+    QCOMPARE(background->panelSize(), QSize(480, 320));
+    widgets.portraitButton->click();
+    QCOMPARE(a->scene->sceneRect().size().toSize(), QSize(320, 480));
+    QCOMPARE(background->backgroundItem()->labelSize(), QSize(320, 480));
+    emit background->colourButton()->colorChanged(QColor(0, 0, 255));
+    background->typeList()->setCurrentIndex(DispBackgroundBox::Video);
+    mRig->dialogs.openAnswer = QStringLiteral("/films/sea.mp4");
+    background->selectFile();
+    QCOMPARE(background->pendingClip().size, QSize(320, 480));
+    QVERIFY(background->pendingClip().output.endsWith(QStringLiteral("/480320/bg_sea.mp4")));
+    background->onBackgroundPathUpdated(0, QStringLiteral("/films/sea.mp4"));
+
+    home->updateSelectDevice(b->name, true);
+    QCOMPARE(background->scene(), b->scene);
+    QCOMPARE(background->backgroundItem()->scene(), static_cast<QGraphicsScene*>(b->scene));
+    QCOMPARE(background->listType(), int(DispBackgroundBox::Colour));
+    QVERIFY(background->videoPath().isEmpty());
+    emit background->colourButton()->colorChanged(QColor(0, 255, 0));
+
+    home->updateSelectDevice(a->name, true);
+    QCOMPARE(background->listType(), int(DispBackgroundBox::Video));
+    QCOMPARE(background->videoPath(), QStringLiteral("/films/sea.mp4"));
+    QCOMPARE(background->colour(), QColor(0, 0, 255));
+    QCOMPARE(a->scene->sceneRect().size().toSize(), QSize(320, 480));
+    home->updateSelectDevice(b->name, true);
+    QCOMPARE(background->listType(), int(DispBackgroundBox::Colour));
+    QCOMPARE(background->colour(), QColor(0, 255, 0));
+
+    QSignalSpy hides(home, &DispHomePage::hideMainWindow);
+    emit background->hideMainWindow(false);
+    QCOMPARE(hides.count(), 1);
+    QCOMPARE(hides.at(0).at(0).toBool(), false);
+}
+
+// A screen capture confirmed with "Yes" becomes the picture background and the theme
+// being edited is saved with it: the main window hides while the selection is open.
+void HomePageThemeTest::screenCaptureSavedIntoTheEditedTheme()
+{
+    const DeviceRecord* record = mRig->attachDisplay(1, 480, 320);
+    QVERIFY(record);
+    DispHomePage* home = mRig->home;
+    home->widgets().editButton->click();
+    saveAs(QStringLiteral("cap"));
+    const QString file = themeFile(ThemeFolders::officialFolder(480, 320), QStringLiteral("cap"));
+    QVERIFY(QFileInfo(file).isFile());
+
+    DispBackgroundBox* background = home->backgroundBox();
+    auto screenshots = std::make_unique<BlueScreenshots>();
+    BlueScreenshots* window = screenshots.get();
+    background->setScreenshotWindowFactory(std::move(screenshots));
+    QSignalSpy hides(home, &DispHomePage::hideMainWindow);
+    background->typeList()->setCurrentIndex(DispBackgroundBox::ScreenCapture);
+    QTRY_VERIFY(background->confirmWindow()->isVisible());
+    QTRY_VERIFY(!window->window);
+    QCOMPARE(hides.count(), 2);
+    background->confirmYesButton()->click();
+
+    QCOMPARE(background->listType(), int(DispBackgroundBox::Picture));
+    const QString res = QFileInfo(file).absolutePath() + QStringLiteral("/res/bg_screenshot.png");
+    QVERIFY(QFileInfo(res).isFile());
+    QCOMPARE(QImage(res).size(), QSize(480, 320));
+    QFile theme(file);
+    QVERIFY(theme.open(QIODevice::ReadOnly));
+    // The section names the file, as big-endian UTF-16.
+    QByteArray name;
+    for (QChar c : QStringLiteral("bg_screenshot.png"))
+        name.append(char(c.unicode() >> 8)).append(char(c.unicode()));
+    QVERIFY(theme.readAll().contains(name));
 }
 
 void HomePageThemeTest::downloadsGoOnAfterTheFirstBatch()

@@ -24,10 +24,6 @@ namespace {
 // Pictures compiled in for panels and windows the program does not build yet. Whoever
 // builds one removes its lines here: the test fails while a picture on this list is used.
 const QStringList kPicturesAwaitingTheirPanel = {
-    // background panel
-    QStringLiteral(":/images/home/vedio_bg.png"),
-    QStringLiteral(":/images/home/vedio_bg_pressed.png"),
-
     // capture-area panel
     QStringLiteral(":/images/home/capture_bg.png"),
     QStringLiteral(":/images/home/capture_bg_pressed.png"),
