@@ -82,6 +82,11 @@ std::unique_ptr<H264Encoder> H264Encoder::create(QSize size, QString* refusal)
     // 4:2:0 pictures have half-size chroma planes: odd sides have no exact half.
     if (size.width() <= 0 || size.height() <= 0 || size.width() % 2 || size.height() % 2)
         return refuse("H.264 takes even widths and heights only");
+    if (qint64(size.width()) * size.height() > kMaxPixels)
+        return refuse("H.264 takes at most 9437184 pixels a picture");
+    // The library prints its own errors on stderr; refusals are told by the caller.
+    int traceLevel = WELS_LOG_QUIET;
+    encoder->SetOption(ENCODER_OPTION_TRACE_LEVEL, &traceLevel);
     const SEncParamExt params = encoderParams(encoder.get(), size);
     if (encoder->InitializeExt(&params) != cmResultSuccess)
         return refuse("the H.264 encoder refuses this picture size");

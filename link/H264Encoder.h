@@ -19,6 +19,8 @@ public:
     static constexpr int kBitRate = 4000000;
     static constexpr int kFramesPerSecond = 25;
     static constexpr int kIntraPeriodFrames = 10;
+    // The library's bound on a picture: 36864 macroblocks of 16 x 16.
+    static constexpr qint64 kMaxPixels = 9437184;
 
     // Nothing when the encoder cannot be made for this size; then refusal (when given)
     // says why, and the caller decides how to tell it.

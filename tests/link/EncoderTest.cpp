@@ -108,6 +108,9 @@ void EncoderTest::h264RefusesWrongFramesAndSizes()
     QVERIFY(!H264Encoder::create(QSize(0, 0), &refusal));
     QVERIFY(!refusal.isEmpty());
     QVERIFY(!H264Encoder::create(QSize(1, 1)));
+    refusal.clear();
+    QVERIFY(!H264Encoder::create(QSize(4096, 4096), &refusal));
+    QCOMPARE(refusal, QStringLiteral("H.264 takes at most 9437184 pixels a picture"));
     QVERIFY(DebugLog::capturedContains(QStringLiteral("codec: ")));
     DebugLog::stopCapture();
 
