@@ -31,15 +31,6 @@ const QStringList kPicturesAwaitingTheirPanel = {
     QStringLiteral(":/images/unchecked.png"),
     QStringLiteral(":/images/others/up_arrow.png"),
 
-    // media clipping dialog
-    QStringLiteral(":/images/home/clipping_bg.png"),
-    QStringLiteral(":/images/play.png"),
-    QStringLiteral(":/images/play_pressed.png"),
-    QStringLiteral(":/images/zoom_in.png"),
-    QStringLiteral(":/images/zoom_out.png"),
-    QStringLiteral(":/images/rotate.png"),
-    QStringLiteral(":/images/save_release.png"),
-
     // screenshot area
     QStringLiteral(":/images/screenshot_ok.png"),
     QStringLiteral(":/images/screenshot_cancel.png"),
