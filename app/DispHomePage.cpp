@@ -8,6 +8,7 @@
 #include "DispArcBox.h"
 #include "DispBackgroundBox.h"
 #include "DispBarBox.h"
+#include "DispCaptureBox.h"
 #include "DispCustomTextBox.h"
 #include "DispIconBox.h"
 #include "DispScene.h"
@@ -61,6 +62,20 @@ QString themeNameOf(const QString& themeFile)
 bool lastThemeInOfficialFolder(const DeviceRecord& record)
 {
     return !record.officialDir.isEmpty() && record.lastTheme.contains(record.officialDir);
+}
+
+DispCaptureBox* captureBoxOf(const DispHomePage& page)
+{
+    return qobject_cast<DispCaptureBox*>(page.editorPanel(EditorPanelKind::Capture));
+}
+
+// The capture panel edits the canvas shown, and its item covers that canvas.
+void followWithCapture(const DispHomePage& page, DispScene* scene)
+{
+    if (DispCaptureBox* capture = captureBoxOf(page)) {
+        capture->setScene(scene);
+        capture->updateCaptureGeometry();
+    }
 }
 
 OrientationChoice::Panel panelOf(const DeviceRecord& record)
@@ -194,6 +209,7 @@ void DispHomePage::buildEditorPanels(ThemeDialogs* dialogs)
         new DispSystemInfoBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::DateTime))] = new DispTimeBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Bar))] = new DispBarBox(m_defaultScene, this);
+    m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Capture))] = new DispCaptureBox(m_defaultScene, this);
     // The clipping dialog is handed over once the program has one.
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Icon))] =
         new DispIconBox(m_defaultScene, nullptr, this);
@@ -341,6 +357,8 @@ void DispHomePage::activatePanel(EditorPanelKind kind)
         panel->setPressed(ActivePanelRule::pressedAfter(kind, each, panel->isPressed()));
     }
     m_widgets.propertyTabs->setCurrentIndex(ActivePanelRule::propertyTab(kind));
+    if (kind == EditorPanelKind::Capture)
+        followWithCapture(*this, m_currentScene);
 }
 
 void DispHomePage::onAngleChosen(int index)
@@ -690,6 +708,7 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
     // Both lists, the theme loaded (or the editor reset), loose working files dropped and
     // a theme download queued for the panel's size.
     m_library->setUpDevice(themeDevice(record), record->scene);
+    followWithCapture(*this, record->scene);
 
     showDisplayEditor();
     emit updateDeviceList(true, record->name, width, height);
@@ -992,6 +1011,7 @@ void DispHomePage::attachEditorPanels(DispScene* scene, int width, int height)
     if (DispIconBox* icons = iconBox())
         icons->setPanelSize(width, height);
     m_settingWidget->setScene(scene);
+    followWithCapture(*this, scene);
 }
 
 void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
@@ -1005,6 +1025,7 @@ void DispHomePage::switchEditorPanels(DispScene* scene, int width, int height)
     }
     if (DispIconBox* icons = iconBox())
         icons->setPanelSize(width, height);
+    followWithCapture(*this, scene);
 }
 
 void DispHomePage::parkEditorPanels(DispScene* scene)
@@ -1013,6 +1034,8 @@ void DispHomePage::parkEditorPanels(DispScene* scene)
         panel->setScene(scene);
     if (DispBackgroundBox* background = backgroundBox())
         background->switchScene(scene);
+    if (DispCaptureBox* capture = captureBoxOf(*this))
+        capture->setScene(scene);
 }
 
 void DispHomePage::releaseEditorPanelsBeforeStop()
@@ -1023,6 +1046,9 @@ void DispHomePage::releaseEditorPanelsBeforeStop()
         if (auto* provider = dynamic_cast<ThemeSectionProvider*>(panel))
             provider->stopMedia();
     }
+    // The going canvas's capture item stops grabbing the screen.
+    if (DispCaptureBox* capture = captureBoxOf(*this))
+        capture->stopCapture();
 }
 
 void DispHomePage::releaseEditorPanelsAfterStop()

@@ -279,6 +279,30 @@ const EditorPanelTraits kPanelTraits[] = {
             kAllRows,                           // SectionLoad
         },
     },
+    {
+        // The capture-area panel keeps one item of its own and no entries.
+        EditorPanelKind::Capture,
+        ThemeSectionTag::kCapture,
+        1,
+        "captureDisplay",
+        7,
+        "DispCaptureBox",
+        "dispcapturebox",
+        "Capture Display",
+        ":/images/home/capture_bg.png",
+        ":/images/home/capture_bg_pressed.png",
+        "",
+        "",
+        "",
+        "screen_capture",
+        StripKind::Box,
+        SelectionMatch::ItemItself,
+        NewItemVisibility::Visible,
+        RebuiltCheck::StaysChecked,
+        nullptr,
+        nullptr,
+        {kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows},
+    },
 };
 
 } // namespace

@@ -1,18 +1,31 @@
 #include "ScreenshotWindowFactory.h"
 
+#include "ScreenGrabber.h"
+#include "ScreenshotArea.h"
+
 namespace {
 
-// No selection window: every capture is "not available".
-class NoScreenshotWindow : public ScreenshotWindowFactory
+// The screenshot window over the primary screen, where this desktop lets the program
+// read it.
+class ScreenshotAreaFactory : public ScreenshotWindowFactory
 {
 public:
-    bool grabsWork() const override { return false; }
-    QWidget* makeWindow(const QSize&, AreaSelected, Cancelled) override { return nullptr; }
+    bool grabsWork() const override { return ScreenGrabber::current().available(); }
+
+    QWidget* makeWindow(const QSize& area, AreaSelected areaSelected, Cancelled cancelled) override
+    {
+        if (!grabsWork())
+            return nullptr;
+        auto* window = new ScreenshotArea(area.width(), area.height(), nullptr);
+        QObject::connect(window, &ScreenshotArea::areaSelected, window, std::move(areaSelected));
+        QObject::connect(window, &ScreenshotArea::cancelled, window, std::move(cancelled));
+        return window;
+    }
 };
 
 } // namespace
 
 std::unique_ptr<ScreenshotWindowFactory> ScreenshotWindowFactory::makeDefault()
 {
-    return std::make_unique<NoScreenshotWindow>();
+    return std::make_unique<ScreenshotAreaFactory>();
 }

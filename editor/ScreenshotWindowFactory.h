@@ -31,7 +31,7 @@ public:
     // grabs do not work. The caller sets Qt::WA_DeleteOnClose and shows it full screen.
     virtual QWidget* makeWindow(const QSize& area, AreaSelected areaSelected, Cancelled cancelled) = 0;
 
-    // The program's factory: one that grabs nothing ("not available") until the screen
-    // capture window is part of the program.
+    // The program's factory: the screenshot window (ScreenshotArea), or none where this
+    // desktop gives no pictures of itself.
     static std::unique_ptr<ScreenshotWindowFactory> makeDefault();
 };

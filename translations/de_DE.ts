@@ -1027,4 +1027,41 @@
             <translation>Speichern</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Bildschirmaufnahme</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>Rahmen zeigen</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>Die Bildschirmaufnahme ist auf diesem Desktop nicht verfügbar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Bildschirmaufnahme</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>Rahmen zeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
 </TS>

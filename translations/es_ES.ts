@@ -1027,4 +1027,41 @@
             <translation>Guardar</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Captura de pantalla</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>mostrar marco</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>La captura de pantalla no está disponible en este escritorio.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Captura de pantalla</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>mostrar marco</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
 </TS>

@@ -1027,4 +1027,41 @@
             <translation>Enregistrer</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Capture d'écran</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>afficher le cadre</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>La capture d'écran n'est pas disponible sur ce bureau.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Capture d'écran</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>afficher le cadre</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
 </TS>

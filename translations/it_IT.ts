@@ -1027,4 +1027,41 @@
             <translation>Salva</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Cattura schermo</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>mostra cornice</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>La cattura dello schermo non è disponibile su questo desktop.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Cattura schermo</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>mostra cornice</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
 </TS>

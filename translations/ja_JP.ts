@@ -1027,4 +1027,41 @@
             <translation>保存</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>画面キャプチャ</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>枠を表示</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>このデスクトップでは画面キャプチャを使用できません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>画面キャプチャ</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>枠を表示</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+    </context>
 </TS>

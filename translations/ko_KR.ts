@@ -1027,4 +1027,41 @@
             <translation>저장</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>화면 캡처</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>프레임 표시</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>이 데스크톱에서는 화면 캡처를 사용할 수 없습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>화면 캡처</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>프레임 표시</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+    </context>
 </TS>

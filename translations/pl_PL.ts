@@ -1027,4 +1027,41 @@
             <translation>Zapisz</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Przechwytywanie ekranu</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>pokaż ramkę</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>Przechwytywanie ekranu nie jest dostępne na tym pulpicie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Przechwytywanie ekranu</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>pokaż ramkę</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+    </context>
 </TS>

@@ -1027,4 +1027,41 @@
             <translation>Guardar</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Captura de ecrã</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>mostrar moldura</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>A captura de ecrã não está disponível neste ambiente de trabalho.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Captura de ecrã</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>mostrar moldura</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
 </TS>

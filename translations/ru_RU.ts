@@ -1027,4 +1027,41 @@
             <translation>Сохранить</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Захват экрана</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>показать рамку</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>Захват экрана недоступен на этом рабочем столе.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Захват экрана</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>показать рамку</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
 </TS>

@@ -1027,4 +1027,41 @@
             <translation>Kaydet</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Ekran yakalama</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>çerçeveyi göster</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>Bu masaüstünde ekran yakalama kullanılamıyor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>Ekran yakalama</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>çerçeveyi göster</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+    </context>
 </TS>

@@ -1027,4 +1027,41 @@
             <translation>حفظ</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>التقاط الشاشة</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>إظهار الإطار</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>التقاط الشاشة غير متاح على سطح المكتب هذا.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>التقاط الشاشة</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>إظهار الإطار</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>موافق</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+    </context>
 </TS>

@@ -1027,4 +1027,41 @@
             <translation>保存</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>屏幕捕获</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>显示边框</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>此桌面不支持屏幕捕获。</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>屏幕捕获</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>显示边框</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
 </TS>

@@ -1027,4 +1027,41 @@
             <translation>儲存</translation>
         </message>
     </context>
+    <context>
+        <name>DispCaptureBox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>螢幕擷取</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>顯示邊框</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>此桌面不支援螢幕擷取。</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcapturebox</name>
+        <message>
+            <source>Capture Display</source>
+            <translation>螢幕擷取</translation>
+        </message>
+        <message>
+            <source>show frame</source>
+            <translation>顯示邊框</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenshotArea</name>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
 </TS>

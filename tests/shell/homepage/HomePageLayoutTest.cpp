@@ -143,7 +143,7 @@ void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
     // reads each one's section through it.
     const QList<EditorPanelKind> built = {EditorPanelKind::Background, EditorPanelKind::CustomText, EditorPanelKind::SystemInfo,
                                           EditorPanelKind::DateTime, EditorPanelKind::Icon, EditorPanelKind::Arc,
-                                          EditorPanelKind::Bar};
+                                          EditorPanelKind::Bar, EditorPanelKind::Capture};
     QCOMPARE(widgets.panelList->count(), built.size());
     QCOMPARE(widgets.propertyTabs->count(), ActivePanelRule::kPanelCount);
     QCOMPARE(home->propertyTabIndex(), 0);
@@ -156,7 +156,8 @@ void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
         QListWidgetItem* row = panelRow(home, QString::fromLatin1(EditorPanelTraits::find(kind)->itemTypeName));
         QVERIFY(row);
         QCOMPARE(widgets.panelList->itemWidget(row), static_cast<QWidget*>(panel));
-        QCOMPARE(row->sizeHint().height(), HomePageLayout::kPanelRowHeight);
+        QCOMPARE(row->sizeHint().height(), kind == EditorPanelKind::Capture ? HomePageLayout::kCaptureRowHeight
+                                                                            : HomePageLayout::kPanelRowHeight);
         QCOMPARE(widgets.propertyTabs->widget(ActivePanelRule::propertyTab(kind)), panel->createEditWidget());
         QCOMPARE(panel->scene(), home->defaultScene());
     }

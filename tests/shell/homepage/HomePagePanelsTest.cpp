@@ -7,11 +7,14 @@
 #include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "DispArcBox.h"
+#include "DispCaptureBox.h"
 #include "DispItemPanel.h"
 #include "DispScene.h"
+#include "DispScreenCaptureWidget.h"
 #include "DispSensorManager.h"
 #include "DispSettingWidget.h"
 #include "ExpansionScreenPanels.h"
+#include "FakeScreenGrabber.h"
 #include "ProductPanels.h"
 #include "PanelProducts.h"
 #include "ThreadCensus.h"
@@ -21,7 +24,9 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -57,6 +62,7 @@ private slots:
     void arcPanelFollowsDeviceSwitches();
     void settingsWindowDoesNotResendTheExpansionMode();
     void destructionWithPanelsStreamingStopsEveryThread();
+    void capturePanelStreamsTheScreenUntilTheDeviceGoes();
 
 private:
     PanelEmulator* plugPanel(const QString& name, int productNumber, QSize size,
@@ -222,6 +228,59 @@ void HomePagePanelsTest::settingsWindowDoesNotResendTheExpansionMode()
     for (const HostPacket& packet : x->packets())
         modePackets += packet.command == 0x91 ? 1 : 0;
     QCOMPARE(modePackets, 1);
+}
+
+void HomePagePanelsTest::capturePanelStreamsTheScreenUntilTheDeviceGoes()
+{
+    FakeScreenGrabber desktop;
+    {
+        QPainter painter(&desktop.screen());
+        painter.fillRect(QRect(100, 100, 400, 300), Qt::red);
+    }
+    PanelEmulator* panel = plugPanel(QStringLiteral("ttyEMUE"), 1, QSize(480, 320));
+    QVERIFY(panel);
+    mRig = std::make_unique<HomePageRig>();
+    const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyEMUE"));
+    QVERIFY(record);
+    auto* capture = qobject_cast<DispCaptureBox*>(mRig->home->editorPanel(EditorPanelKind::Capture));
+    QVERIFY(capture);
+    QCOMPARE(capture->scene(), record->scene);
+    DispScreenCaptureWidget* item = capture->captureItem();
+    QVERIFY(item);
+    QCOMPARE(item->labelSize(), record->scene->sceneRect().size().toSize());
+    // Neither the default canvas's item nor the device's grabs before the panel is chosen.
+    QVERIFY(!item->isCapturing());
+    QCOMPARE(desktop.grabCount(), 0);
+
+    const QList<QListWidgetItem*> rows =
+        mRig->home->widgets().panelList->findItems(QStringLiteral("captureDisplay"), Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    mRig->home->selectEditorBox(rows.first());
+    QVERIFY(capture->isPressed());
+    QCOMPARE(mRig->home->propertyTabIndex(), 7);
+    capture->xBox()->setValue(150);
+    capture->yBox()->setValue(150);
+    capture->widthBox()->setValue(64);
+    capture->heightBox()->setValue(64);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const std::deque<DecodedFrame> frames = panel->recentFrames();
+            if (frames.empty() || frames.back().image.size() != QSize(480, 320))
+                return false;
+            const QRgb centre = frames.back().image.pixel(240, 160);
+            return qRed(centre) > 170 && qGreen(centre) < 100 && qBlue(centre) < 100;
+        },
+        kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(desktop.grabCount() >= 10, kWaitMs);
+    QCOMPARE(desktop.regions.last(), QRect(150, 150, 64, 64));
+
+    // The device goes: no canvas grabs any more.
+    panel->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!mRig->home->findDevice(QStringLiteral("ttyEMUE")), kWaitMs);
+    QCOMPARE(capture->scene(), mRig->home->defaultScene());
+    const int grabs = desktop.grabCount();
+    QTest::qWait(1000);
+    QCOMPARE(desktop.grabCount(), grabs);
 }
 
 void HomePagePanelsTest::destructionWithPanelsStreamingStopsEveryThread()

@@ -24,16 +24,6 @@ namespace {
 // Pictures compiled in for panels and windows the program does not build yet. Whoever
 // builds one removes its lines here: the test fails while a picture on this list is used.
 const QStringList kPicturesAwaitingTheirPanel = {
-    // capture-area panel
-    QStringLiteral(":/images/home/capture_bg.png"),
-    QStringLiteral(":/images/home/capture_bg_pressed.png"),
-    QStringLiteral(":/images/checked.png"),
-    QStringLiteral(":/images/unchecked.png"),
-    QStringLiteral(":/images/others/up_arrow.png"),
-
-    // screenshot area
-    QStringLiteral(":/images/screenshot_ok.png"),
-    QStringLiteral(":/images/screenshot_cancel.png"),
 };
 
 const QStringList kSourceAreas = {QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("items"),
