@@ -26,14 +26,6 @@ namespace {
 // Pictures compiled in for panels and windows the program does not build yet. Whoever
 // builds one removes its lines here: the test fails while a picture on this list is used.
 const QStringList kPicturesAwaitingTheirPanel = {
-    // media clipping dialog
-    QStringLiteral(":/images/home/clipping_bg.png"),
-    QStringLiteral(":/images/play.png"),
-    QStringLiteral(":/images/play_pressed.png"),
-    QStringLiteral(":/images/zoom_in.png"),
-    QStringLiteral(":/images/zoom_out.png"),
-    QStringLiteral(":/images/rotate.png"),
-    QStringLiteral(":/images/save_release.png"),
 };
 
 const QStringList kSourceAreas = {QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("items"),
