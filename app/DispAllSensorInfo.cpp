@@ -73,9 +73,9 @@ DispAllSensorInfo::DispAllSensorInfo(DispSensorManager* sensors, QWidget* parent
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
 
     auto* background = new QLabel(this);
-    const QPixmap picture = PictureCache::pixmap(QString::fromLatin1(kBackground));
-    background->setPixmap(picture);
-    const QSize size = picture.isNull() ? QSize(kWidth, kHeight) : picture.size();
+    PictureCache::showOn(background, QString::fromLatin1(kBackground));
+    const QSize picture = PictureCache::size(QString::fromLatin1(kBackground));
+    const QSize size = picture.isEmpty() ? QSize(kWidth, kHeight) : picture;
     background->setGeometry(QRect(QPoint(0, 0), size));
     background->lower();
     setStyleSheet(QStringLiteral("QLabel{color: white; border: none; font-family: 'Arial'; font-size: 14px;}"));

@@ -630,8 +630,10 @@ void DispHomePage::connectTransport(DeviceRecord* record)
     if (transport->kind() != TransportKind::Serial)
         return;
     connect(transport, &Transport::updateFirmwareState, this, &DispHomePage::upgradeFinished);
-    connect(transport, &Transport::cdcErrorSignal, this,
-            [this](QString com, int vid, int pid) { clearDeviceInfo(com, vid, pid); });
+    connect(transport, &Transport::cdcErrorSignal, this, [this](QString com, int vid, int pid) {
+        clearDeviceInfo(com, vid, pid);
+        m_portWatch.lost(com);
+    });
 }
 
 // ---------------------------------------------------------------- set-up
@@ -811,8 +813,7 @@ void DispHomePage::clearDeviceInfo(QString com, int vid, int pid)
         // Gone from the listing without an error on its port, the device node may still be
         // there: its descriptor and lock would keep the panel from opening when it returns.
         record->scene->transport()->closePort();
-        if (record->scene->transport()->kind() == TransportKind::Serial)
-            m_keptCanvases.insert(com, record->scene);
+        m_keptCanvases.insert(com, record->scene);
         m_library->deviceGone(com);
         const int width = record->width;
         const int height = record->height;
@@ -938,7 +939,12 @@ void DispHomePage::DisplayAttachedSlot(uint handle, int w, int h)
     auto record = std::make_unique<DeviceRecord>();
     record->name = QStringLiteral("VXD_%1").arg(handle);
     record->handle = handle;
-    auto* scene = new DispScene(m_sensorManager.get(), true, this);
+    // A display that comes back gets the canvas it had, as a serial panel does.
+    DispScene* scene = m_keptCanvases.take(record->name);
+    if (scene)
+        scene->restartTransport();
+    else
+        scene = new DispScene(m_sensorManager.get(), true, this);
     Transport* transport = scene->transport();
     if (!transport) {
         qCritical("onVexaDisplayAttached: failed to create scene/transport for handle %u", handle);

@@ -228,8 +228,8 @@ private:
     QTimer* m_pollTimer = nullptr;
     SerialPortWatch m_portWatch;
     std::vector<std::unique_ptr<DeviceRecord>> m_devices;
-    // Canvases of serial panels that went (or failed to open), by port name, stopped and
-    // with their ports closed, for the panel's return. Children of the page.
+    // Canvases of displays that went (or serial panels that failed to open), by name,
+    // stopped and with their ports closed, for the display's return. Children of the page.
     QHash<QString, DispScene*> m_keptCanvases;
     DeviceRecord* m_currentDevice = nullptr;
     QList<SegParamInfo*> m_segmentDevices;

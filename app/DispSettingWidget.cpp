@@ -148,8 +148,7 @@ DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, SettingWi
     m_autoStart->removeLegacyEntry();
 
     auto* background = new QLabel(this);
-    const QPixmap picture = PictureCache::pixmap(QStringLiteral(":/images/home/setting_bg.png"));
-    background->setPixmap(picture);
+    PictureCache::showOn(background, QStringLiteral(":/images/home/setting_bg.png"));
     background->setGeometry(0, 0, kWidth, kHeight);
     background->lower();
 

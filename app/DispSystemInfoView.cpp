@@ -98,10 +98,10 @@ QWidget* DispSystemInfoView::buildTile(int tile, QWidget* parent)
 {
     Tile& t = m_tiles[size_t(tile - 1)];
     t.widget = new QWidget(parent);
-    const QPixmap picture = PictureCache::pixmap(QString::fromLatin1(kTileBackground));
-    t.widget->setFixedSize(picture.isNull() ? QSize(148, 45) : picture.size());
+    const QSize picture = PictureCache::size(QString::fromLatin1(kTileBackground));
+    t.widget->setFixedSize(picture.isEmpty() ? QSize(148, 45) : picture);
     auto* background = new QLabel(t.widget);
-    background->setPixmap(picture);
+    PictureCache::showOn(background, QString::fromLatin1(kTileBackground));
     background->setGeometry(t.widget->rect());
 
     // 95 + 50 px of texts in a 148 px tile leave little room around them.

@@ -76,6 +76,14 @@ void SerialPortWatch::opened(const QString& name)
     }
 }
 
+void SerialPortWatch::lost(const QString& name)
+{
+    if (Retry* retry = retryOf(name))
+        retry->pollsLeft = 1;
+    else
+        mRetries.append(Retry{name, QString(), 0, 1});
+}
+
 int SerialPortWatch::pollsUntilRetry(const QString& name) const
 {
     for (const Retry& retry : mRetries) {

@@ -27,6 +27,10 @@ public:
     bool openFailed(const QString& name, const QString& reason);
     // The port's device is open: its failures are forgotten.
     void opened(const QString& name);
+    // The port's device failed while it is known: a device back under the same name
+    // before a poll saw it go would otherwise never be opened. The next poll that still
+    // lists the port offers it as retried.
+    void lost(const QString& name);
     // Polls until the port's next try; 0 when it is not waiting for one.
     int pollsUntilRetry(const QString& name) const;
 

@@ -80,6 +80,6 @@ QLabel* DispEditorPanel::headerBackground() const
 void DispEditorPanel::showHeaderPicture()
 {
     const char* image = m_pressed ? m_traits.headerPressedImage : m_traits.headerImage;
-    m_headerBackground->setPixmap(PictureCache::pixmap(QString::fromLatin1(image)));
+    PictureCache::showOn(m_headerBackground, QString::fromLatin1(image));
     m_headerBackground->setProperty("picture", QString::fromLatin1(image));
 }

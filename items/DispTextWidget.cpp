@@ -3,6 +3,7 @@
 #include "DebugLog.h"
 #include "ItemNaming.h"
 #include "ItemPlacement.h"
+#include "PixelSize.h"
 #include "SelectionOutline.h"
 
 #include <QFontMetrics>
@@ -55,8 +56,8 @@ DispTextWidget::DispTextWidget(QGraphicsItem* parent, const QString& name)
     setTextInteractionFlags(Qt::NoTextInteraction);
     setPlainText(QStringLiteral("text"));
 
-    connect(this, &QGraphicsObject::xChanged, this, [this] { emit xChanged2(int(x())); });
-    connect(this, &QGraphicsObject::yChanged, this, [this] { emit yChanged2(int(y())); });
+    connect(this, &QGraphicsObject::xChanged, this, [this] { emit xChanged2(PixelSize::position(x())); });
+    connect(this, &QGraphicsObject::yChanged, this, [this] { emit yChanged2(PixelSize::position(y())); });
     connect(this, &QGraphicsObject::widthChanged, this, [this] {
         DebugLog::write(QStringLiteral("test point 1"));
         emit wChanged2(int(boundingRect().width()));

@@ -109,7 +109,9 @@ void DispVideoDecoder::frameInfo(int* width, int* height, qint64* durationSec, q
         return;
     const QSize size = m_stream.codedSize();
     const qint64 count = m_stream.streamFrames();
-    const qint64 duration = qint64(double(count) * m_intervalMs / 1000.0);
+    // The declared count times the paced interval is no length: a raw stream declares no
+    // count, a short clip truncates to 0 and a 60 fps file plays at 40 fps.
+    const qint64 duration = m_stream.lengthSec();
     DebugLog::write(QStringLiteral("w=%1,h=%2,duration=%3,nr=%4").arg(size.width()).arg(size.height()).arg(duration).arg(count));
     if (width)
         *width = size.width();

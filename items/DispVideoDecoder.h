@@ -70,8 +70,9 @@ public:
     // Sets the frame limit to truncate(base rate x (endSec - startSec)), at least 1, and
     // returns it; after that many frames plus one the decoder goes back to startSec.
     int getFrameCount(qint64 startSec, qint64 endSec);
-    // While open: the stream's size, its declared frame count and that count times the
-    // interval in whole seconds. While closed nothing is written.
+    // While open: the stream's size, the container's duration in whole seconds rounded up
+    // (0 when unknown, as for a raw stream) and the declared frame count. While closed
+    // nothing is written.
     void frameInfo(int* width, int* height, qint64* durationSec, qint64* frames);
     // Interval := 1000 / min(fps, 60) ms; a value that is not a positive number is ignored.
     // The next open takes the file's interval again.

@@ -4,6 +4,7 @@
 
 #include "DebugLog.h"
 #include "ItemPlacement.h"
+#include "PixelSize.h"
 #include "SelectionOutline.h"
 
 #include <QGraphicsProxyWidget>
@@ -20,8 +21,8 @@ DispWidget::DispWidget(QGraphicsItem* parent)
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     m_proxy = new QGraphicsProxyWidget(this);
     m_proxy->setWidget(new QWidget());
-    connect(this, &QGraphicsObject::xChanged, this, [this] { emit xChanged2(int(x())); });
-    connect(this, &QGraphicsObject::yChanged, this, [this] { emit yChanged2(int(y())); });
+    connect(this, &QGraphicsObject::xChanged, this, [this] { emit xChanged2(PixelSize::position(x())); });
+    connect(this, &QGraphicsObject::yChanged, this, [this] { emit yChanged2(PixelSize::position(y())); });
 }
 
 DispWidget::~DispWidget()
@@ -78,8 +79,8 @@ QGridLayout* DispWidget::createAttributeLayout()
         grid->addWidget(box, row, column + 1);
     };
 
-    QSpinBox* xBox = makeBox(-100, int(x()));
-    QSpinBox* yBox = makeBox(-100, int(y()));
+    QSpinBox* xBox = makeBox(-100, PixelSize::position(x()));
+    QSpinBox* yBox = makeBox(-100, PixelSize::position(y()));
     QSpinBox* wBox = makeBox(1, int(size().width()));
     QSpinBox* hBox = makeBox(1, int(size().height()));
     addField(tr("x:"), xBox, 1, 0);

@@ -329,6 +329,14 @@ int MediaStream::streamFrames() const
     return m_streamFrames;
 }
 
+qint64 MediaStream::lengthSec() const
+{
+    if (!isOpen() || m_format->duration == AV_NOPTS_VALUE || m_format->duration <= 0
+        || m_format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+        return 0;
+    return (m_format->duration + AV_TIME_BASE - 1) / AV_TIME_BASE;
+}
+
 QSize MediaStream::codedSize() const
 {
     if (!isOpen())

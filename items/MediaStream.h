@@ -54,6 +54,9 @@ public:
     // Values of the open file (0 / empty while closed).
     double fileIntervalMs() const;
     int streamFrames() const;
+    // The container's duration in whole seconds, rounded up; 0 when the file names none
+    // (a raw stream) or only guesses it from its bit rate.
+    qint64 lengthSec() const;
     QSize codedSize() const;
     // Presentation time of the last converted frame, in seconds.
     double lastFrameTime() const;

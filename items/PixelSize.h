@@ -11,4 +11,6 @@ public:
 
     // v truncated toward zero into 0..kMaxSide; NaN gives 0.
     static int fromDouble(double v);
+    // A position: v truncated toward zero into int's range; NaN gives 0.
+    static int position(double v);
 };

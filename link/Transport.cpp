@@ -172,9 +172,9 @@ QString Transport::openError() const
 
 void Transport::closePort()
 {
+    mConnected.store(false);
     if (mKind != TransportKind::Serial)
         return;
-    mConnected.store(false);
     mCdc.close();
     mReplyParser.reset();
 }

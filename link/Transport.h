@@ -78,9 +78,10 @@ public:
     bool isPortOpen() const;
     // Why the last openPort failed; empty after a successful one.
     QString openError() const;
-    // Serial kind: the device went. Closes the port (its descriptor and lock file go) and
-    // forgets the half-read replies; not connected from now on. The thread is stopped
-    // first by the owner; openPort() and start() bring the transport back.
+    // The device went: not connected from now on. Serial kind: closes the port (its
+    // descriptor and lock file go) and forgets the half-read replies. The thread is
+    // stopped first by the owner; openPort() or attachSdkDisplay(), and start(), bring
+    // the transport back.
     void closePort();
 
     // SDK kind: the display's id and the size the library reported; connected from now on.

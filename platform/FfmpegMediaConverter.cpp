@@ -41,9 +41,16 @@ bool nonEmptyFile(const QString& path)
     return info.isFile() && info.size() > 0;
 }
 
+} // namespace
+
+FfmpegMediaConverter::FfmpegMediaConverter(int timeoutMs)
+    : m_timeoutMs(timeoutMs)
+{
+}
+
 // A fresh name beside the output with the output's suffix, which tells the converter the
 // format to write. The file is made empty, so a non-empty one afterwards is this run's.
-QString reserveFreshName(const QString& outputPath, QTemporaryFile& reserved)
+QString FfmpegMediaConverter::reserveFreshName(const QString& outputPath, QTemporaryFile& reserved)
 {
     const QFileInfo output(outputPath);
     const QString suffix = output.suffix().isEmpty() ? QString() : QLatin1Char('.') + output.suffix();
@@ -53,13 +60,6 @@ QString reserveFreshName(const QString& outputPath, QTemporaryFile& reserved)
         return QString();
     reserved.close();
     return reserved.fileName();
-}
-
-} // namespace
-
-FfmpegMediaConverter::FfmpegMediaConverter(int timeoutMs)
-    : m_timeoutMs(timeoutMs)
-{
 }
 
 QStringList FfmpegMediaConverter::commandArguments(const QStringList& jobArguments, const QString& outputPath)

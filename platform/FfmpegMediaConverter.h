@@ -2,6 +2,8 @@
 
 #include "MediaConverter.h"
 
+class QTemporaryFile;
+
 // The media converter "ffmpeg", found on PATH when a job starts. It runs with "-nostdin"
 // and "-y" before the job's arguments and the output file, its standard input on the null
 // device (so it never waits for an answer on the GUI thread's behalf), its output read as
@@ -21,6 +23,9 @@ public:
 
     // The arguments given to the converter for a job writing to outputPath.
     static QStringList commandArguments(const QStringList& jobArguments, const QString& outputPath);
+    // A fresh empty file beside outputPath with its suffix (which tells the converter the
+    // format), held by reserved; empty when none can be made.
+    static QString reserveFreshName(const QString& outputPath, QTemporaryFile& reserved);
 
 private:
     Outcome run(const QStringList& jobArguments, const QString& writtenPath) const;

@@ -70,9 +70,8 @@ QLabel* picture(QWidget* parent, QPoint at, const char* path)
 {
     auto* label = new QLabel(parent);
     label->setStyleSheet(QStringLiteral("background: transparent;"));
-    const QPixmap pixmap = PictureCache::pixmap(QString::fromLatin1(path));
-    label->setPixmap(pixmap);
-    label->setGeometry(QRect(at, pixmap.size()));
+    PictureCache::showOn(label, QString::fromLatin1(path));
+    label->setGeometry(QRect(at, PictureCache::size(QString::fromLatin1(path))));
     return label;
 }
 

@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Edición de vídeo</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>Renderizando...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Error al renderizar</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Edición de vídeo</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>Renderizando...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Error al renderizar</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Montage vidéo</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>Rendu en cours...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Échec du rendu</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Montage vidéo</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>Rendu en cours...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Échec du rendu</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

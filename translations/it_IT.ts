@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Modifica video</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>Rendering in corso...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Rendering non riuscito</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Modifica video</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>Rendering in corso...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Rendering non riuscito</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>ビデオ編集</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>レンダリング中...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>レンダリング失敗</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>ビデオ編集</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>レンダリング中...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>レンダリング失敗</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

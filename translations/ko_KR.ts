@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>비디오 편집</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>렌더링 중...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>렌더링 실패</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>비디오 편집</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>렌더링 중...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>렌더링 실패</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

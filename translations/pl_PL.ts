@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Edycja wideo</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>Renderowanie...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Błąd renderowania</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Edycja wideo</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>Renderowanie...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Błąd renderowania</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Edição de vídeo</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>A renderizar...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Falha na renderização</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Edição de vídeo</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>A renderizar...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>Falha na renderização</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

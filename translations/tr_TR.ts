@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Video Düzenleme</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>İşleniyor...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>İşleme başarısız</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>Video Düzenleme</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>İşleniyor...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>İşleme başarısız</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

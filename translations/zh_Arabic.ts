@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>تحرير الفيديو</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>جارٍ العرض...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>فشل العرض</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>تحرير الفيديو</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>جارٍ العرض...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>فشل العرض</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>视频编辑</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>渲染中...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>渲染失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>视频编辑</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>渲染中...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>渲染失败</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

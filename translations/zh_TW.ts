@@ -470,6 +470,36 @@
         </message>
     </context>
     <context>
+        <name>DispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>影片編輯</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>算繪中...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>算繪失敗</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispClippingWidget</name>
+        <message>
+            <source>Video Editing</source>
+            <translation>影片編輯</translation>
+        </message>
+        <message>
+            <source>Rendering...</source>
+            <translation>算繪中...</translation>
+        </message>
+        <message>
+            <source>Rendering failed</source>
+            <translation>算繪失敗</translation>
+        </message>
+    </context>
+    <context>
         <name>DispSensorManager</name>
         <message>
             <source>CPU Freq</source>

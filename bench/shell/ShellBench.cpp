@@ -531,8 +531,12 @@ PlugCycleResult measurePlugCycles(int cycles)
                 return fail(QStringLiteral("the emulator did not start in cycle %1").arg(cycle));
             QElapsedTimer clock;
             clock.start();
-            if (!waitFor([&] { return emulator.decodedFrames() >= 1; }, kWaitMs))
+            if (!waitFor([&] { return emulator.decodedFrames() >= 1; }, kWaitMs)) {
+                const QList<QByteArray> lines = program.output().split('\n');
+                for (int i = std::max(0, int(lines.size()) - 40); i < lines.size(); ++i)
+                    std::fprintf(stderr, "program: %s\n", lines[i].constData());
                 return fail(QStringLiteral("the panel got no frame in cycle %1").arg(cycle));
+            }
             reattach.push_back(double(clock.nsecsElapsed()) / 1e9);
         } // the emulator unplugs and ends
         if (!waitFor([&] { return program.output().count(removed) >= cycle || !program.running(); }, kWaitMs)

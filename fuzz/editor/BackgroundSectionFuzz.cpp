@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -102,6 +103,17 @@ int backgroundItemCount(const DispScene& canvas)
     return count;
 }
 
+// A colour as the section stores it: colours read from outside may hold values (a NaN of
+// the extended kind) that never compare equal, yet must come back bit for bit.
+QByteArray storedBytes(const QColor& colour)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_12);
+    out << colour;
+    return bytes;
+}
+
 bool anyWindowShown()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -147,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     const BackgroundSection back = BackgroundSection::fromPayload(saved.mid(4));
     if (back.type != type || back.rotation != rotation || back.visible != item->isVisible()
-        || back.colour != r.panel->colour())
+        || storedBytes(back.colour) != storedBytes(r.panel->colour()))
         __builtin_trap();
     return 0;
 }

@@ -111,8 +111,11 @@ void DispCaptureBoxTest::madeIdleAndHidden()
     QCOMPARE(item->labelSize(), QSize(320, 240));
     QCOMPARE(item->captureRect(), QRectF(0, 0, 480, 480));
 
-    // One item per canvas, made again only when it is gone.
+    // One item per canvas, made again only when it is gone; a theme's items go without it.
     panel.ensureCaptureItem();
+    QCOMPARE(panel.captureItem(), item);
+    canvas.removeAllItems();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(panel.captureItem(), item);
     canvas.removeItem(item);
     delete item;

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
@@ -128,6 +129,7 @@ private slots:
     void repeatedSizeReplyOnlyLogs();
     void panelBackUnderTheSameNameStreamsAgain();
     void sizeTheEncoderRefusesIsToldOnce();
+    void panelBackBeforeAPollSawItGoStreamsAgain();
 
 private:
     // Starts an emulated panel of one product on a registered port.
@@ -612,6 +614,36 @@ void DeviceRegistryTest::sizeTheEncoderRefusesIsToldOnce()
     QCOMPARE(mRig->window->deviceList()->count(), 3);
     QCOMPARE(odd->stats().framePackets, 0);
     QCOMPARE(tiny->stats().framePackets, 0);
+}
+
+void DeviceRegistryTest::panelBackBeforeAPollSawItGoStreamsAgain()
+{
+    const QString name = QStringLiteral("ttyEMU8");
+    PanelEmulator* first = plugPanel(name, 2, QSize(480, 480));
+    QVERIFY(first);
+    mRig = std::make_unique<RegistryRig>();
+    // The test polls itself, so that no poll falls between the unplug and the return.
+    for (QTimer* timer : mRig->home->findChildren<QTimer*>()) {
+        if (timer->interval() == DispHomePage::kPollIntervalMs)
+            timer->stop();
+    }
+    mRig->home->pollSerialPorts();
+    const DeviceRecord* record = waitForSetUp(name);
+    QVERIFY(record);
+    DispScene* canvas = record->scene;
+    QVERIFY(waitForDecodedFrames(first, 2));
+
+    // Unplugged (the port fails), and another panel is there under the same name before
+    // the next poll: the listing never showed the name missing.
+    first->unplug();
+    QVERIFY(QTest::qWaitFor([&] { return !mRig->home->findDevice(name); }, kWaitMs));
+    PanelEmulator* second = plugPanel(name, 2, QSize(480, 480));
+    QVERIFY(second);
+    mRig->home->pollSerialPorts();
+    record = waitForSetUp(name);
+    QVERIFY(record);
+    QCOMPARE(record->scene, canvas);
+    QVERIFY(waitForDecodedFrames(second, 2));
 }
 
 QTEST_MAIN(DeviceRegistryTest)

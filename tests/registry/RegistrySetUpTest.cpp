@@ -122,14 +122,25 @@ void RegistrySetUpTest::sdkDisplayStreamsAndGoesOnRemoval()
     QCOMPARE(mPictures->lastWidth.load(), 480);
     QCOMPARE(mPictures->lastBytes.load(), 480 * 480 * 4);
 
-    Transport* transport = record->scene->transport();
+    DispScene* canvas = record->scene;
+    Transport* transport = canvas->transport();
     mRig->home->onVexaDisplayDetached(0x76785500u);
     QVERIFY(!mRig->home->findDevice(QStringLiteral("VXD_1987597568")));
     QVERIFY(!transport->isRunning());
+    QVERIFY(!transport->isConnected());
     QCOMPARE(mRig->window->deviceList()->count(), 0);
     // A removal for a display that has no record changes nothing.
     mRig->home->onVexaDisplayDetached(42);
     QVERIFY(mRig->home->devices().empty());
+
+    // The same display back: its kept canvas streams again, at its size.
+    const int framesBefore = mPictures->frames;
+    record = attach(0x76785500u, 480, 480);
+    QVERIFY(record && record->setUp);
+    QCOMPARE(record->scene, canvas);
+    QVERIFY(QTest::qWaitFor([&] { return mPictures->frames >= framesBefore + 5; }, kWaitMs));
+    QCOMPARE(mPictures->lastBytes.load(), 480 * 480 * 4);
+    QCOMPARE(mRig->window->deviceList()->count(), 1);
 }
 
 void RegistrySetUpTest::displayAnnouncedTwiceMakesOneRecord()

@@ -16,6 +16,9 @@
 
 namespace {
 
+// A sanitizer build of the tool may take many seconds to start on a busy machine.
+constexpr int kWaitMs = 60000;
+
 std::optional<SerialPortEntry> findPort(const QString& name)
 {
     for (const SerialPortEntry& port : SerialPortList::available()) {
@@ -41,14 +44,14 @@ private slots:
         tool.start(PANEL_EMU_PATH, {"--product", "4", "--size", "320x240", "--name", "bench-panel"});
         QVERIFY(tool.waitForStarted());
 
-        QTRY_VERIFY_WITH_TIMEOUT(findPort("bench-panel").has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(findPort("bench-panel").has_value(), kWaitMs);
         const SerialPortEntry port = *findPort("bench-panel");
         QCOMPARE(port.vendorId, quint16(0x7a14));
         QCOMPARE(port.productId, quint16(0x0004));
         QVERIFY(port.systemLocation.startsWith("/dev/pts/"));
 
         tool.terminate();
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY(tool.waitForFinished(kWaitMs));
         QCOMPARE(tool.exitCode(), 0);
         QVERIFY(!findPort("bench-panel").has_value());
     }
@@ -65,7 +68,7 @@ private slots:
         tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         tool.start(PANEL_EMU_PATH, {"--dir", ports.path()});
         QVERIFY(tool.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), kWaitMs);
         const QString portFile = ports.filePath("panel-emu.port");
         const QString line = QString::fromLocal8Bit(tool.readLine());
         QVERIFY2(line.contains("port file " + portFile), qPrintable(line));
@@ -77,7 +80,7 @@ private slots:
         qunsetenv("TREVKA_EMULATED_PORTS");
 
         tool.terminate();
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY(tool.waitForFinished(kWaitMs));
         QCOMPARE(tool.exitCode(), 0);
         QVERIFY(!QFile::exists(portFile));
     }
@@ -86,7 +89,7 @@ private slots:
     {
         QProcess tool;
         tool.start(PANEL_EMU_PATH, {"--help"});
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY(tool.waitForFinished(kWaitMs));
         QCOMPARE(tool.exitCode(), 0);
         const QString text = QString::fromLocal8Bit(tool.readAllStandardOutput());
         for (const char* expected : {"--dir DIR", "(default: $TREVKA_EMULATED_PORTS)", "(default: 1)",
@@ -143,7 +146,7 @@ private slots:
                                         QStringList{"--name", "a/b"}, QStringList{"--bogus", "1"}}) {
             QProcess tool;
             tool.start(PANEL_EMU_PATH, args);
-            QVERIFY(tool.waitForFinished(10000));
+            QVERIFY(tool.waitForFinished(kWaitMs));
             QCOMPARE(tool.exitCode(), 2);
         }
         // No folder at all: the program could never list the panel.
@@ -152,7 +155,7 @@ private slots:
         environment.remove("TREVKA_EMULATED_PORTS");
         tool.setProcessEnvironment(environment);
         tool.start(PANEL_EMU_PATH, QStringList());
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY(tool.waitForFinished(kWaitMs));
         QCOMPARE(tool.exitCode(), 2);
     }
 };

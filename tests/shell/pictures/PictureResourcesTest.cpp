@@ -2,7 +2,8 @@
 // literals and style sheets alike) loads, every picture a qrc holds is either used by
 // the code or waits on the list below for the panel that will use it, the pictures have
 // the sizes the layouts take from them, a panel's minimum size is its header picture's,
-// and the cache decodes a picture once and reports a missing one once.
+// the cache decodes a picture once and reports a missing one once, and it decodes a
+// picture only when it is shown or drawn.
 #include "DebugLog.h"
 #include "DispArcBox.h"
 #include "DispScene.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -24,14 +26,6 @@ namespace {
 // Pictures compiled in for panels and windows the program does not build yet. Whoever
 // builds one removes its lines here: the test fails while a picture on this list is used.
 const QStringList kPicturesAwaitingTheirPanel = {
-    // media clipping dialog
-    QStringLiteral(":/images/home/clipping_bg.png"),
-    QStringLiteral(":/images/play.png"),
-    QStringLiteral(":/images/play_pressed.png"),
-    QStringLiteral(":/images/zoom_in.png"),
-    QStringLiteral(":/images/zoom_out.png"),
-    QStringLiteral(":/images/rotate.png"),
-    QStringLiteral(":/images/save_release.png"),
 };
 
 const QStringList kSourceAreas = {QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("items"),
@@ -236,6 +230,46 @@ private slots:
         const QStringList lines = DebugLog::captured().filter(missing);
         DebugLog::stopCapture();
         QCOMPARE(lines.size(), 1);
+    }
+
+    void aPictureIsDecodedOnlyWhenShownOrDrawn()
+    {
+        const QString background = QStringLiteral(":/images/home/setting_bg.png");
+        const QString tile = QStringLiteral(":/images/home/param_bg.png");
+        const QString normal = QStringLiteral(":/images/zoom_in.png");
+        const QString checked = QStringLiteral(":/images/zoom_out.png");
+        const int before = PictureCache::decodeCount();
+        QCOMPARE(PictureCache::size(QStringLiteral(":/images/home/clipping_bg.png")), QSize(759, 730));
+
+        QWidget window;
+        auto* label = new QLabel(&window);
+        // The later picture given before the label shows is the one it shows.
+        PictureCache::showOn(label, QStringLiteral(":/images/play.png"));
+        PictureCache::showOn(label, background);
+        const QIcon icon = PictureCache::checkedIcon(normal, checked);
+        QVERIFY(!icon.isNull());
+        const QSize normalSize = PictureCache::size(normal);
+        QVERIFY(!normalSize.isEmpty());
+        QCOMPARE(icon.actualSize(QSize(1000, 1000)), normalSize);
+        QCOMPARE(icon.actualSize(normalSize / 2), normalSize / 2);
+        QVERIFY(!label->pixmap() || label->pixmap()->isNull());
+        QCOMPARE(PictureCache::decodeCount(), before);
+
+        window.show();
+        QVERIFY(label->pixmap());
+        QCOMPARE(label->pixmap()->cacheKey(), PictureCache::pixmap(background).cacheKey());
+        QCOMPARE(label->pixmap()->size(), QSize(602, 617));
+        QCOMPARE(PictureCache::decodeCount(), before + 1);
+        // A label on show takes its picture at once.
+        PictureCache::showOn(label, tile);
+        QCOMPARE(label->pixmap()->size(), QSize(148, 45));
+
+        // Drawn, the icon shows each state's own picture.
+        QCOMPARE(icon.pixmap(QSize(1000, 1000), QIcon::Normal, QIcon::On).toImage(),
+                 PictureCache::pixmap(checked).toImage());
+        QCOMPARE(icon.pixmap(QSize(1000, 1000), QIcon::Normal, QIcon::Off).toImage(),
+                 PictureCache::pixmap(normal).toImage());
+        QCOMPARE(PictureCache::decodeCount(), before + 4);
     }
 };
 

@@ -1,0 +1,409 @@
+// The clipping dialog without the converter: its layout, how a source is prepared and
+// previewed, dragging, turning and zooming, trimming while the preview decoder works,
+// and closing.
+#include "DispClippingWidget.h"
+
+#include "ClipGeometry.h"
+#include "DispVideoDecoder.h"
+#include "MediaFixtures.h"
+#include "RangeSlider.h"
+#include "ScaleLabel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+QString pictureFile(const QTemporaryDir& folder, const QString& name, const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = folder.filePath(name);
+    return picture.save(path) ? path : QString();
+}
+
+std::unique_ptr<DispClippingWidget> dialogFor(const QString& source, const QSize& panel, bool shown = true)
+{
+    auto dialog = std::make_unique<DispClippingWidget>(nullptr, QString(), 480, 480);
+    dialog->setSource(0, nullptr, source, source + QStringLiteral(".out"), panel.width(), panel.height());
+    if (shown)
+        dialog->show();
+    return dialog;
+}
+
+bool hasPicture(const DispClippingWidget& dialog)
+{
+    return !dialog.pictureLabel()->pixmap(Qt::ReturnByValue).isNull();
+}
+
+void dragLabel(ScaleLabel& label, const QPoint& to)
+{
+    const QPoint pressAt(5, 5);
+    const QPoint globalPress = label.pos() + QPoint(1000, 1000);
+    QMouseEvent press(QEvent::MouseButtonPress, pressAt, globalPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &press);
+    const QPoint globalTo = globalPress + (to - label.pos());
+    QMouseEvent move(QEvent::MouseMove, pressAt, globalTo, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, pressAt, globalTo, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &release);
+}
+
+// Frames the preview decoder delivered, counted on the GUI thread.
+struct FrameCount
+{
+    explicit FrameCount(DispVideoDecoder* decoder)
+    {
+        QObject::connect(decoder, &DispVideoDecoder::frameUpdated, &receiver, [this] { ++frames; },
+                         Qt::QueuedConnection);
+    }
+    QObject receiver;
+    int frames = 0;
+};
+
+QString filterOf(const QStringList& arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("-vf"));
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+} // namespace
+
+class DispClippingWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layoutKeepsItsPlaces()
+    {
+        DispClippingWidget dialog(nullptr, QString(), 480, 480);
+        QCOMPARE(dialog.size(), QSize(759, 730));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(dialog.titleLabel()->text(), QStringLiteral("Video Editing"));
+        QCOMPARE(dialog.statusLabel()->geometry(), QRect(30, 20, 130, 30));
+        QCOMPARE(dialog.playButton()->geometry(), QRect(360, 15, 30, 30));
+        QVERIFY(dialog.playButton()->isCheckable());
+        QCOMPARE(dialog.rangeSlider()->geometry(), QRect(17, 65, 720, 15));
+        QCOMPARE(dialog.saveButton()->geometry(), QRect(635, 110, 99, 40));
+        QCOMPARE(dialog.rotateButton()->geometry(), QRect(440, 120, 22, 22));
+        QCOMPARE(dialog.previewContainer()->size(), QSize(640, 480));
+        QCOMPARE(dialog.pictureLabel()->size(), QSize(480, 480));
+        QCOMPARE(dialog.startLabel()->text(), QStringLiteral("00:00"));
+    }
+
+    // The preview stands for the panel at one scale, and the picture label is exactly
+    // the preview picture: what is dragged is what is rendered.
+    void previewScaleFollowsThePanel_data()
+    {
+        QTest::addColumn<QSize>("panel");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QSize>("container");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QSize>("preview");
+        QTest::newRow("480 x 480: unscaled") << QSize(480, 480) << QSize(1920, 1080) << QSize(480, 480) << 1.0
+                                             << QSize(1920, 1080);
+        QTest::newRow("800 x 480: scaled") << QSize(800, 480) << QSize(1920, 1080) << QSize(640, 384) << 0.8
+                                           << QSize(1536, 864);
+        QTest::newRow("480 x 1920: tall") << QSize(480, 1920) << QSize(200, 100) << QSize(120, 480) << 0.25
+                                          << QSize(50, 25);
+    }
+    void previewScaleFollowsThePanel()
+    {
+        QFETCH(QSize, panel);
+        QFETCH(QSize, frame);
+        QFETCH(QSize, container);
+        QFETCH(double, factor);
+        QFETCH(QSize, preview);
+        QTemporaryDir folder;
+        const QString source = pictureFile(folder, QStringLiteral("frame.png"), frame);
+        auto dialog = dialogFor(source, panel);
+        QCOMPARE(dialog->frameSize(), frame);
+        QCOMPARE(dialog->previewContainer()->size(), container);
+        QCOMPARE(dialog->scaleFactor(), factor);
+        QCOMPARE(dialog->previewSize(), preview);
+        QCOMPARE(dialog->pictureLabel()->size(), preview);
+        QCOMPARE(dialog->pictureLabel()->pos(), QPoint(0, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(*dialog), kWaitMs);
+        QCOMPARE(dialog->pictureLabel()->pixmap(Qt::ReturnByValue).size(), preview);
+    }
+
+    // The still-picture test of a new source looks at the suffix as written.
+    void stillPicturesHideTheTimeControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("timeControls");
+        QTest::newRow("png") << "a.png" << false;
+        QTest::newRow("jpg") << "a.jpg" << false;
+        QTest::newRow("bmp") << "a.bmp" << false;
+        QTest::newRow("webp") << "a.webp" << false;
+        QTest::newRow("upper-case PNG counts as a video") << "a.PNG" << true;
+        QTest::newRow("mp4") << "a.mp4" << true;
+        QTest::newRow("gif") << "a.gif" << true;
+        QTest::newRow("no source") << "" << false;
+    }
+    void stillPicturesHideTheTimeControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, timeControls);
+        QTemporaryDir folder;
+        const QString source = name.isEmpty() ? QString() : folder.filePath(name);
+        auto dialog = dialogFor(source, QSize(480, 480));
+        for (QWidget* control : std::initializer_list<QWidget*>{dialog->playButton(), dialog->rangeSlider(),
+                                                                 dialog->startLabel(), dialog->endLabel(),
+                                                                 dialog->totalLabel()})
+            QCOMPARE(control->isVisible(), timeControls);
+    }
+
+    void filterStringsOfTheDialog()
+    {
+        QTemporaryDir folder;
+        // Untouched on a scaled panel: the whole frame at the panel's scale.
+        const QString wide = pictureFile(folder, QStringLiteral("wide.png"), QSize(1920, 1080));
+        auto dialog = dialogFor(wide, QSize(800, 480));
+        QCOMPARE(dialog->converterArguments(),
+                 (QStringList{QStringLiteral("-i"), wide, QStringLiteral("-vf"),
+                              QStringLiteral("scale=1920:1080,crop=800:480:0:0,pad=800:480:0:0:black")}));
+
+        // Moved left and down on an unscaled panel.
+        const QString small = pictureFile(folder, QStringLiteral("small.jpg"), QSize(640, 360));
+        dialog->setSource(0, nullptr, small, small + QStringLiteral(".out"), 480, 480);
+        dragLabel(*dialog->pictureLabel(), QPoint(-80, 60));
+        QCOMPARE(dialog->pictureLabel()->pos(), QPoint(-80, 60));
+        QCOMPARE(filterOf(dialog->converterArguments()),
+                 QStringLiteral("scale=640:360,crop=480:360:80:0,pad=480:480:0:60:black"));
+
+        // Quarter turns: the prefix, and the picture's size turned with it.
+        const QStringList prefixes{QString(), QStringLiteral("transpose=1,"), QStringLiteral("hflip,vflip,"),
+                                   QStringLiteral("transpose=2,"), QString()};
+        for (int presses = 1; presses <= 4; ++presses) {
+            QTest::mouseClick(dialog->rotateButton(), Qt::LeftButton);
+            QCOMPARE(dialog->rotation(), presses % 4);
+            QVERIFY2(filterOf(dialog->converterArguments()).startsWith(prefixes.at(presses) + QStringLiteral("scale=")),
+                     qPrintable(filterOf(dialog->converterArguments())));
+            const QSize turned = presses % 2 ? QSize(360, 640) : QSize(640, 360);
+            QCOMPARE(dialog->previewSize(), turned);
+            QCOMPARE(dialog->pictureLabel()->size(), turned);
+            QCOMPARE(dialog->pictureLabel()->pictureSize(), turned);
+            QCOMPARE(dialog->pictureLabel()->pos(), QPoint(0, 0));
+        }
+    }
+
+    // A picture of 640 x 360 in a 480 x 480 area moves anywhere from (-615, -335) to
+    // (454, 454); one pixel further it stays where it was.
+    void dragStaysInItsBound_data()
+    {
+        QTest::addColumn<QPoint>("target");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("far top-left") << QPoint(-615, -335) << true;
+        QTest::newRow("far bottom-right") << QPoint(454, 454) << true;
+        QTest::newRow("one past the right") << QPoint(455, 0) << false;
+        QTest::newRow("one past the left") << QPoint(-616, 0) << false;
+        QTest::newRow("one past the top") << QPoint(0, -336) << false;
+    }
+    void dragStaysInItsBound()
+    {
+        QFETCH(QPoint, target);
+        QFETCH(bool, moves);
+        QWidget area;
+        area.resize(480, 480);
+        ScaleLabel label(&area);
+        label.setFixedSize(640, 360);
+        label.setOffset(640, 360);
+        label.setBoundSize(480, 480);
+        label.move(10, 10);
+        dragLabel(label, target);
+        QCOMPARE(label.pos(), moves ? target : QPoint(10, 10));
+    }
+
+    // Twenty-five steps in either direction stay between the floor and the cap, and the
+    // label, its drag bound and the filter follow every step.
+    void zoomIsBoundedAndFollowed()
+    {
+        QTemporaryDir folder;
+        const QString source = pictureFile(folder, QStringLiteral("wide.png"), QSize(1920, 1080));
+        auto dialog = dialogFor(source, QSize(800, 480));
+        const QSize container = dialog->previewContainer()->size();
+        for (int step = 0; step < 25; ++step)
+            QTest::mouseClick(dialog->zoomInButton(), Qt::LeftButton);
+        const int cap = ClipGeometry::kMaxPanelMultiple * std::max(container.width(), container.height());
+        QVERIFY2(std::max(dialog->previewSize().width(), dialog->previewSize().height()) <= cap + 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog->previewSize().width()).arg(dialog->previewSize().height())));
+        QCOMPARE(dialog->pictureLabel()->size(), dialog->previewSize());
+        QCOMPARE(dialog->pictureLabel()->pictureSize(), dialog->previewSize());
+
+        dragLabel(*dialog->pictureLabel(), QPoint(-1000, -500));
+        for (int step = 0; step < 60; ++step) {
+            QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(dialog.get(), &wheel);
+            // The label never lies where the picture would leave the panel.
+            QVERIFY(dialog->pictureLabel()->allowedTopLefts().contains(dialog->pictureLabel()->pos()));
+        }
+        QVERIFY(std::min(dialog->previewSize().width(), dialog->previewSize().height()) >= ClipGeometry::kMinSide - 1);
+        QCOMPARE(dialog->pictureLabel()->size(), dialog->previewSize());
+        const ClipGeometry::Filter filter = ClipGeometry::filter(dialog->previewSize(), dialog->pictureLabel()->pos(),
+                                                                 QSize(800, 480), 0);
+        QCOMPARE(filterOf(dialog->converterArguments()), filter.text);
+        QVERIFY(filter.crop.width() >= 1 && filter.crop.height() >= 1);
+
+        QWheelEvent up(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        const QSize before = dialog->previewSize();
+        QApplication::sendEvent(dialog.get(), &up);
+        QVERIFY(dialog->previewSize().width() > before.width());
+    }
+
+    void timeLabels_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "00:00";
+        QTest::newRow("65 s") << qint64(65) << "01:05";
+        QTest::newRow("3725 s") << qint64(3725) << "01:02:05";
+        QTest::newRow("59:59") << qint64(3599) << "59:59";
+    }
+    void timeLabels()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QString written;
+        DispClippingWidget::formatTime(seconds, written);
+        QCOMPARE(written, text);
+    }
+
+    // The length is the container's, rounded up: a half-second clip is one second long,
+    // and a raw stream, whose length nobody knows, is rendered whole.
+    void lengthComesFromTheContainer_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<QStringList>("trim");
+        QTest::newRow("0.5 s at 10 fps") << "rate-10fps.mp4" << qint64(1)
+                                         << QStringList{QStringLiteral("-ss"), QStringLiteral("0"), QStringLiteral("-t"), QStringLiteral("1")};
+        QTest::newRow("0.5 s at 60 fps") << "rate-60fps.mp4" << qint64(1)
+                                         << QStringList{QStringLiteral("-ss"), QStringLiteral("0"), QStringLiteral("-t"), QStringLiteral("1")};
+        QTest::newRow("4 s at 25 fps") << "indexed-25fps.mp4" << qint64(4)
+                                       << QStringList{QStringLiteral("-ss"), QStringLiteral("0"), QStringLiteral("-t"), QStringLiteral("4")};
+        QTest::newRow("raw h264") << "indexed-25fps.h264" << qint64(0) << QStringList{};
+    }
+    void lengthComesFromTheContainer()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(qint64, length);
+        QFETCH(QStringList, trim);
+        const QString source = mediaFixture(fixture);
+        auto dialog = dialogFor(source, QSize(480, 480));
+        QCOMPARE(dialog->totalSeconds(), length);
+        QCOMPARE(dialog->endSecond(), length);
+        QCOMPARE(dialog->rangeSlider()->maximum(), int(length));
+        const QStringList arguments = dialog->converterArguments();
+        QCOMPARE(arguments.mid(2, arguments.size() - 4), trim);
+
+        // Whatever its length, it plays.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewDecoder()->isFramePending(), kWaitMs);
+        FrameCount count(dialog->previewDecoder());
+        QTest::mouseClick(dialog->playButton(), Qt::LeftButton);
+        QVERIFY(dialog->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(count.frames >= 3, kWaitMs);
+    }
+
+    void unopenableSourceDoesNotPlay()
+    {
+        QTemporaryDir folder;
+        auto dialog = dialogFor(folder.filePath(QStringLiteral("missing.mp4")), QSize(480, 480));
+        QCOMPARE(dialog->frameSize(), QSize(0, 0));
+        QCOMPARE(dialog->totalSeconds(), qint64(0));
+        QTest::mouseClick(dialog->playButton(), Qt::LeftButton);
+        QVERIFY(!dialog->isPlaying());
+        QVERIFY(!dialog->playButton()->isChecked());
+    }
+
+    // A slider value is taken even while a frame is on its way; only the seek waits.
+    void sliderValueTakenWhileAFrameIsPending()
+    {
+        auto dialog = dialogFor(mediaFixture(QStringLiteral("indexed-25fps.mp4")), QSize(480, 480));
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(*dialog), kWaitMs);
+        DispVideoDecoder* decoder = dialog->previewDecoder();
+        decoder->requestFrame();
+        dialog->rangeSlider()->setLowerValue(2);
+        QCOMPARE(dialog->startSecond(), qint64(2));
+        QCOMPARE(dialog->startLabel()->text(), QStringLiteral("00:02"));
+        QCOMPARE(decoder->loopStartSec(), qint64(2));
+        decoder->requestFrame();
+        dialog->rangeSlider()->setUpperValue(3);
+        QCOMPARE(dialog->endSecond(), qint64(3));
+        QStringList arguments = dialog->converterArguments();
+        QCOMPARE(arguments.mid(2, 4), (QStringList{QStringLiteral("-ss"), QStringLiteral("2"), QStringLiteral("-t"), QStringLiteral("1")}));
+        // The seek to the last value reaches the decoder once it is idle.
+        QTRY_VERIFY_WITH_TIMEOUT(decoder->currentTime() >= 2.0 && !decoder->isFramePending(), kWaitMs);
+    }
+
+    // Playback moves the start with it but leaves the clip at least a second.
+    void playbackKeepsTheStartBeforeTheEnd()
+    {
+        auto dialog = dialogFor(mediaFixture(QStringLiteral("indexed-25fps.mp4")), QSize(480, 480));
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(*dialog), kWaitMs);
+        dialog->rangeSlider()->setUpperValue(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewDecoder()->isFramePending(), kWaitMs);
+        QList<qint64> starts;
+        connect(dialog->previewDecoder(), &DispVideoDecoder::frameUpdated, dialog.get(),
+                [&] { starts.append(dialog->startSecond()); }, Qt::QueuedConnection);
+        QTest::mouseClick(dialog->playButton(), Qt::LeftButton);
+        // A second and more of frames: the decoder comes back to the start after 25.
+        QTRY_VERIFY_WITH_TIMEOUT(starts.size() >= 40, kWaitMs);
+        for (qint64 start : starts)
+            QVERIFY(start < dialog->endSecond());
+        QVERIFY(dialog->startSecond() < dialog->endSecond());
+    }
+
+    // Closing hands the source back and stops playback: a hidden dialog decodes nothing.
+    void closingHandsBackTheSourceAndStopsPlayback()
+    {
+        const QString source = mediaFixture(QStringLiteral("indexed-25fps.mp4"));
+        DispClippingWidget dialog(nullptr, QString(), 480, 480);
+        dialog.setSource(7, nullptr, source, source + QStringLiteral(".out"), 480, 480);
+        dialog.show();
+        QSignalSpy answers(&dialog, &DispClippingWidget::updateBackgroundPath);
+        FrameCount count(dialog.previewDecoder());
+        QTest::mouseClick(dialog.playButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(count.frames >= 5, kWaitMs);
+
+        QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).at(0).toInt(), 7);
+        QCOMPARE(answers.at(0).at(1).toString(), source);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!dialog.isPlaying());
+        QVERIFY(!dialog.playButton()->isChecked());
+        // At most the frame already asked for still comes.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.previewDecoder()->isFramePending(), kWaitMs);
+        QTest::qWait(100);
+        const int settled = count.frames;
+        QTest::qWait(500);
+        QCOMPARE(count.frames, settled);
+    }
+
+    void languageChangeKeepsTheStatusMeaning()
+    {
+        DispClippingWidget dialog(nullptr, QString(), 480, 480);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&dialog, &change);
+        QCOMPARE(dialog.titleLabel()->text(), QStringLiteral("Video Editing"));
+        QVERIFY(dialog.statusLabel()->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(DispClippingWidgetTest)
+#include "DispClippingWidgetTest.moc"
