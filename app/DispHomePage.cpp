@@ -8,6 +8,7 @@
 #include "DispArcBox.h"
 #include "DispBackgroundBox.h"
 #include "DispBarBox.h"
+#include "DispClippingWidget.h"
 #include "DispCaptureBox.h"
 #include "DispCustomTextBox.h"
 #include "DispIconBox.h"
@@ -19,6 +20,7 @@
 #include "DispSystemInfoView.h"
 #include "DispThemeList.h"
 #include "DispTimeBox.h"
+#include "DispVideoDecoder.h"
 #include "DownloadThemeManager.h"
 #include "SegParamInfo.h"
 #include "SegScene.h"
@@ -119,6 +121,10 @@ DispHomePage::DispHomePage(DispScene* defaultScene, HomePageServices services, Q
     m_settingWidget = std::make_unique<DispSettingWidget>(m_sensorManager.get(), settingServices, nullptr);
     m_settingWidget->setAttribute(Qt::WA_ShowModal);
     m_settingWidget->hide();
+    // The one clipping dialog, shared by the background and the icon panel.
+    m_clippingDialog = std::make_unique<DispClippingWidget>(nullptr, QString(), 480, 480);
+    m_clippingDialog->setAttribute(Qt::WA_ShowModal);
+    m_clippingDialog->hide();
 
     buildEditorPanels(services.themeDialogs);
     m_colorAdjust = new ColorAdjustWidget(m_segmentLedScene, nullptr);
@@ -155,6 +161,10 @@ DispHomePage::~DispHomePage()
     m_pollTimer->stop();
     m_settingWidget->hide();
     m_settingWidget->setScene(nullptr);
+    // The clipping dialog's preview thread ends before the dialog goes.
+    m_clippingDialog->hide();
+    m_clippingDialog->previewDecoder()->shutDown();
+    m_clippingDialog.reset();
     // Every display's frame tick and transport thread stop first.
     releaseAllDevices();
     // The SDK displays' transports have stopped: nothing calls into the library while it
@@ -196,7 +206,7 @@ void DispHomePage::buildEditorPanels(ThemeDialogs* dialogs)
 {
     // Each panel starts on the default canvas; a kind the program does not have yet
     // keeps its place empty.
-    auto* background = new DispBackgroundBox(m_defaultScene, nullptr, this);
+    auto* background = new DispBackgroundBox(m_defaultScene, m_clippingDialog.get(), this);
     background->setDialogs(dialogs);
     connect(background, &DispBackgroundBox::hideMainWindow, this, &DispHomePage::hideMainWindow);
     connect(background, &DispBackgroundBox::updateTheme, m_library.get(), &ThemeLibrary::saveCurrentTheme);
@@ -210,9 +220,8 @@ void DispHomePage::buildEditorPanels(ThemeDialogs* dialogs)
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::DateTime))] = new DispTimeBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Bar))] = new DispBarBox(m_defaultScene, this);
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Capture))] = new DispCaptureBox(m_defaultScene, this);
-    // The clipping dialog is handed over once the program has one.
     m_panels[size_t(ActivePanelRule::propertyTab(EditorPanelKind::Icon))] =
-        new DispIconBox(m_defaultScene, nullptr, this);
+        new DispIconBox(m_defaultScene, m_clippingDialog.get(), this);
     // Every panel that owns a section of the theme file.
     QList<ThemeSectionProvider*> providers;
     for (DispEditorPanel* panel : m_panels) {
@@ -432,6 +441,11 @@ DownloadThemeManager* DispHomePage::themeDownloader() const
 DispSettingWidget* DispHomePage::settingWidget() const
 {
     return m_settingWidget.get();
+}
+
+DispClippingWidget* DispHomePage::clippingDialog() const
+{
+    return m_clippingDialog.get();
 }
 
 DispSceneView* DispHomePage::sceneView() const

@@ -27,6 +27,7 @@ class AutoStartPlatform;
 class ColorAdjustWidget;
 class DispArcBox;
 class DispBackgroundBox;
+class DispClippingWidget;
 class DispEditorPanel;
 class DispIconBox;
 class DispItemPanel;
@@ -118,6 +119,7 @@ public:
     ThemeLibrary* themeLibrary() const;
     DownloadThemeManager* themeDownloader() const;
     DispSettingWidget* settingWidget() const;
+    DispClippingWidget* clippingDialog() const;
     DispSceneView* sceneView() const;
     const HomePageWidgets& widgets() const;
     // The editor panel of a kind; null while the program has none of that kind.
@@ -219,6 +221,7 @@ private:
     std::unique_ptr<ThemeLibrary> m_library;
     std::unique_ptr<DownloadThemeManager> m_themeDownloader;
     std::unique_ptr<DispSettingWidget> m_settingWidget;
+    std::unique_ptr<DispClippingWidget> m_clippingDialog;
 
     EditorPanelSet m_panels{};
     DispArcBox* m_arcBox = nullptr;

@@ -2,6 +2,7 @@
 
 #include "BackgroundSection.h"
 #include "DebugLog.h"
+#include "DispClippingWidget.h"
 #include "DispColorSelectButton.h"
 #include "DispImageWidget.h"
 #include "DispScene.h"
@@ -770,11 +771,20 @@ QStringList DispBackgroundBox::mediaInUse() const
 
 void DispBackgroundBox::connectClippingDialog()
 {
+    if (m_clippingDialog)
+        connect(m_clippingDialog, &DispClippingWidget::updateBackgroundPath, this,
+                &DispBackgroundBox::onBackgroundPathUpdated);
 }
 
 void DispBackgroundBox::openClippingDialog(const ClipRequest& request)
 {
-    (void)request;
+    if (!m_clippingDialog)
+        return;
+    // Image type 0: the background panel asks. The dialog stops the item's decoder while it
+    // renders; the answer reopens it.
+    m_clippingDialog->setSource(0, request.item ? request.item->decoder() : nullptr, request.source, request.output,
+                                request.size.width(), request.size.height());
+    m_clippingDialog->show();
 }
 
 // ---------------------------------------------------------------- read by tests

@@ -165,7 +165,7 @@ private:
     void openClippingDialog(const ClipRequest& request);
     void rememberScene(DispScene* scene);
 
-    DispClippingWidget* m_clippingDialog = nullptr;
+    QPointer<DispClippingWidget> m_clippingDialog;
     std::unique_ptr<ThemeDialogs> m_ownDialogs;
     ThemeDialogs* m_dialogs = nullptr;
     std::unique_ptr<ScreenshotWindowFactory> m_screenshots;

@@ -4,7 +4,9 @@
 #include "DispBackgroundBox.h"
 
 #include "AppPaths.h"
+#include "ClipGeometry.h"
 #include "DebugLog.h"
+#include "DispClippingWidget.h"
 #include "DispColorSelectButton.h"
 #include "DispImageWidget.h"
 #include "DispScene.h"
@@ -290,6 +292,39 @@ private slots:
         square.box->setRotate(1);
         QCOMPARE(square.a.sceneRect(), QRectF(0, 0, 480, 480));
         QCOMPARE(square.box->rotate(), 1);
+    }
+
+    // The home page's dialog: "Select" shows it for the turned panel size; closed without a
+    // render it hands the source back, which the item then plays.
+    void theClippingDialogIsAskedAndAnswers()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.setSceneRect(0, 0, 480, 320);
+        DispClippingWidget dialog(nullptr, QString(), 480, 480);
+        dialog.setAttribute(Qt::WA_ShowModal);
+        dialog.hide();
+        DispBackgroundBox box(&canvas, &dialog);
+        std::unique_ptr<QWidget> page(box.createEditWidget());
+        FakeThemeDialogs dialogs;
+        box.setDialogs(&dialogs);
+        box.setPanelSize(480, 320);
+        box.setRotate(1);
+        box.typeList()->setCurrentIndex(DispBackgroundBox::Video);
+        const QString video = mediaFixture(QStringLiteral("rate-10fps.mp4"));
+        dialogs.openAnswer = video;
+        box.videoSelectButton()->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.previewContainer()->size(), ClipGeometry::containerSize(QSize(320, 480)));
+        QVERIFY(box.videoField()->text().isEmpty());
+
+        dialog.closeButton()->click();
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(box.videoPath(), video);
+        QCOMPARE(box.videoField()->text(), video);
+        auto* item = qobject_cast<DispImageWidget*>(canvas.findItem(QStringLiteral("image_background")));
+        QCOMPARE(item->path(), video);
+        QVERIFY(!item->isFrozen());
+        box.clearThread();
     }
 
     // The dialog's answer goes to the canvas, type and item that asked, even when another

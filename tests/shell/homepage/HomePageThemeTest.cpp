@@ -8,6 +8,7 @@
 #include "BaseInfoConfig.h"
 #include "DispArcBox.h"
 #include "DispBackgroundBox.h"
+#include "DispClippingWidget.h"
 #include "DispColorSelectButton.h"
 #include "DispImageWidget.h"
 #include "ScreenshotWindowFactory.h"
@@ -278,6 +279,10 @@ void HomePageThemeTest::backgroundPanelFollowsDevicesAndTurns()
     QVERIFY(background->isPressed());
     QCOMPARE(home->propertyTabIndex(), 0);
     QVERIFY(background->backgroundItem() && background->backgroundItem()->isVisible());
+    DispClippingWidget* dialog = home->clippingDialog();
+    QVERIFY(dialog && !dialog->parent());
+    QVERIFY(dialog->isHidden());
+    QVERIFY(dialog->testAttribute(Qt::WA_ShowModal));
     QCOMPARE(background->backgroundItem()->scene(), static_cast<QGraphicsScene*>(home->defaultScene()));
 
     const DeviceRecord* a = mRig->attachDisplay(1, 480, 320);
@@ -293,6 +298,8 @@ void HomePageThemeTest::backgroundPanelFollowsDevicesAndTurns()
     background->typeList()->setCurrentIndex(DispBackgroundBox::Video);
     mRig->dialogs.openAnswer = QStringLiteral("/films/sea.mp4");
     background->selectFile();
+    QVERIFY(dialog->isVisible());
+    dialog->hide();
     QCOMPARE(background->pendingClip().size, QSize(320, 480));
     QVERIFY(background->pendingClip().output.endsWith(QStringLiteral("/480320/bg_sea.mp4")));
     background->onBackgroundPathUpdated(0, QStringLiteral("/films/sea.mp4"));
