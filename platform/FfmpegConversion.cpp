@@ -12,24 +12,6 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-MediaConverter::Outcome failed(const QString& why, const QStringList& lines)
-{
-    MediaConverter::Outcome outcome;
-    outcome.failure = why;
-    outcome.lastOutputLines = lines;
-    return outcome;
-}
-
-bool nonEmptyFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
-}
-
-} // namespace
-
 FfmpegConversion::FfmpegConversion(int timeoutMs, QObject* parent)
     : QObject(parent)
     , m_timeoutMs(timeoutMs)
@@ -159,20 +141,20 @@ void FfmpegConversion::onProcessFinished(int exitCode, QProcess::ExitStatus stat
 MediaConverter::Outcome FfmpegConversion::judge(int exitCode, QProcess::ExitStatus status)
 {
     if (m_timedOut)
-        return failed(QStringLiteral("ffmpeg still ran after %1 ms and was stopped").arg(m_timeoutMs), m_lastLines);
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg still ran after %1 ms and was stopped").arg(m_timeoutMs), m_lastLines);
     if (status != QProcess::NormalExit)
-        return failed(QStringLiteral("ffmpeg crashed"), m_lastLines);
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg crashed"), m_lastLines);
     if (exitCode != 0)
-        return failed(QStringLiteral("ffmpeg ended with exit code %1").arg(exitCode), m_lastLines);
-    if (!nonEmptyFile(m_writtenPath))
-        return failed(QStringLiteral("ffmpeg wrote no output to ") + m_writtenPath, m_lastLines);
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg ended with exit code %1").arg(exitCode), m_lastLines);
+    if (!FfmpegMediaConverter::nonEmptyFile(m_writtenPath))
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg wrote no output to ") + m_writtenPath, m_lastLines);
     if (m_job.acceptOutput && !m_job.acceptOutput(m_writtenPath))
-        return failed(QStringLiteral("the output did not pass its check"), m_lastLines);
+        return MediaConverter::Outcome::failed(QStringLiteral("the output did not pass its check"), m_lastLines);
     // rename(2) replaces the old output in one step.
     if (m_job.placement == MediaConverter::Placement::BesideThenRename
         && std::rename(QFile::encodeName(m_writtenPath).constData(), QFile::encodeName(m_job.outputPath).constData())
                != 0)
-        return failed(QStringLiteral("cannot rename the output over ") + m_job.outputPath + QStringLiteral(": ")
+        return MediaConverter::Outcome::failed(QStringLiteral("cannot rename the output over ") + m_job.outputPath + QStringLiteral(": ")
                           + QString::fromLocal8Bit(std::strerror(errno)),
                       m_lastLines);
     MediaConverter::Outcome outcome;
@@ -183,7 +165,7 @@ MediaConverter::Outcome FfmpegConversion::judge(int exitCode, QProcess::ExitStat
 
 void FfmpegConversion::finishLater(const QString& failure)
 {
-    const MediaConverter::Outcome outcome = failed(failure, QStringList());
+    const MediaConverter::Outcome outcome = MediaConverter::Outcome::failed(failure, QStringList());
     QTimer::singleShot(0, this, [this, outcome] { finish(outcome); });
 }
 

@@ -27,21 +27,13 @@ QStringList lastLines(const QByteArray& output, int count)
     return lines;
 }
 
-MediaConverter::Outcome failed(const QString& why, const QStringList& lines = QStringList())
-{
-    MediaConverter::Outcome outcome;
-    outcome.failure = why;
-    outcome.lastOutputLines = lines;
-    return outcome;
-}
+} // namespace
 
-bool nonEmptyFile(const QString& path)
+bool FfmpegMediaConverter::nonEmptyFile(const QString& path)
 {
     const QFileInfo info(path);
     return info.isFile() && info.size() > 0;
 }
-
-} // namespace
 
 FfmpegMediaConverter::FfmpegMediaConverter(int timeoutMs)
     : m_timeoutMs(timeoutMs)
@@ -74,11 +66,11 @@ MediaConverter::Outcome FfmpegMediaConverter::convert(const Job& job)
     Outcome outcome;
     if (job.placement == Placement::InPlace) {
         if (QFileInfo::exists(job.outputPath) && !QFile::remove(job.outputPath)) {
-            outcome = failed(QStringLiteral("cannot remove the old output ") + job.outputPath);
+            outcome = MediaConverter::Outcome::failed(QStringLiteral("cannot remove the old output ") + job.outputPath);
         } else {
             outcome = run(job.arguments, job.outputPath);
             if (outcome.success && job.acceptOutput && !job.acceptOutput(job.outputPath))
-                outcome = failed(QStringLiteral("the output did not pass its check"), outcome.lastOutputLines);
+                outcome = MediaConverter::Outcome::failed(QStringLiteral("the output did not pass its check"), outcome.lastOutputLines);
             if (!outcome.success)
                 QFile::remove(job.outputPath);
         }
@@ -86,16 +78,16 @@ MediaConverter::Outcome FfmpegMediaConverter::convert(const Job& job)
         QTemporaryFile reserved;
         const QString fresh = reserveFreshName(job.outputPath, reserved);
         if (fresh.isEmpty()) {
-            outcome = failed(QStringLiteral("cannot write beside ") + job.outputPath + QStringLiteral(": ")
+            outcome = MediaConverter::Outcome::failed(QStringLiteral("cannot write beside ") + job.outputPath + QStringLiteral(": ")
                              + reserved.errorString());
         } else {
             outcome = run(job.arguments, fresh);
             if (outcome.success && job.acceptOutput && !job.acceptOutput(fresh))
-                outcome = failed(QStringLiteral("the output did not pass its check"), outcome.lastOutputLines);
+                outcome = MediaConverter::Outcome::failed(QStringLiteral("the output did not pass its check"), outcome.lastOutputLines);
             // rename(2) replaces the old output in one step.
             if (outcome.success
                 && std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(job.outputPath).constData()) != 0)
-                outcome = failed(QStringLiteral("cannot rename the output over ") + job.outputPath + QStringLiteral(": ")
+                outcome = MediaConverter::Outcome::failed(QStringLiteral("cannot rename the output over ") + job.outputPath + QStringLiteral(": ")
                                  + QString::fromLocal8Bit(std::strerror(errno)));
         }
     }
@@ -110,7 +102,7 @@ MediaConverter::Outcome FfmpegMediaConverter::run(const QStringList& jobArgument
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (program.isEmpty())
-        return failed(QStringLiteral("ffmpeg is not on PATH"));
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg is not on PATH"));
 
     QProcess process;
     process.setProgram(program);
@@ -119,21 +111,21 @@ MediaConverter::Outcome FfmpegMediaConverter::run(const QStringList& jobArgument
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();
     if (!process.waitForStarted(kStartWaitMs))
-        return failed(QStringLiteral("ffmpeg did not start: ") + process.errorString());
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg did not start: ") + process.errorString());
     // A converter that ended before the wait began is not running any more: that is a finish too.
     if (!process.waitForFinished(m_timeoutMs) && process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(kKillWaitMs);
-        return failed(QStringLiteral("ffmpeg still ran after %1 ms and was stopped").arg(m_timeoutMs),
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg still ran after %1 ms and was stopped").arg(m_timeoutMs),
                       lastLines(process.readAll(), kKeptOutputLines));
     }
     const QStringList lines = lastLines(process.readAll(), kKeptOutputLines);
     if (process.exitStatus() != QProcess::NormalExit)
-        return failed(QStringLiteral("ffmpeg crashed"), lines);
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg crashed"), lines);
     if (process.exitCode() != 0)
-        return failed(QStringLiteral("ffmpeg ended with exit code %1").arg(process.exitCode()), lines);
-    if (!nonEmptyFile(writtenPath))
-        return failed(QStringLiteral("ffmpeg wrote no output to ") + writtenPath, lines);
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg ended with exit code %1").arg(process.exitCode()), lines);
+    if (!FfmpegMediaConverter::nonEmptyFile(writtenPath))
+        return MediaConverter::Outcome::failed(QStringLiteral("ffmpeg wrote no output to ") + writtenPath, lines);
     Outcome outcome;
     outcome.success = true;
     outcome.lastOutputLines = lines;

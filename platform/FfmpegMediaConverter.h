@@ -23,6 +23,8 @@ public:
 
     // The arguments given to the converter for a job writing to outputPath.
     static QStringList commandArguments(const QStringList& jobArguments, const QString& outputPath);
+    // Whether the converter left something at path: an exit code of 0 alone proves nothing.
+    static bool nonEmptyFile(const QString& path);
     // A fresh empty file beside outputPath with its suffix (which tells the converter the
     // format), held by reserved; empty when none can be made.
     static QString reserveFreshName(const QString& outputPath, QTemporaryFile& reserved);

@@ -41,6 +41,14 @@ public:
         bool success = false;
         QString failure;           // why not, for the debug log; empty on success
         QStringList lastOutputLines; // the converter's last lines of output
+
+        static Outcome failed(const QString& why, const QStringList& lines = QStringList())
+        {
+            Outcome outcome;
+            outcome.failure = why;
+            outcome.lastOutputLines = lines;
+            return outcome;
+        }
     };
 
     virtual ~MediaConverter() = default;
