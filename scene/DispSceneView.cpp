@@ -1,21 +1,87 @@
 #include "DispSceneView.h"
 
+#include "DispScene.h"
+
 #include <QContextMenuEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 DispSceneView::DispSceneView(QGraphicsScene* scene)
     : QGraphicsView(scene, nullptr)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    m_holdTimer = new QTimer(this);
+    m_holdTimer->setSingleShot(true);
+    m_holdTimer->setInterval(DispScene::kFrameIntervalMs);
+    connect(m_holdTimer, &QTimer::timeout, this, &DispSceneView::releaseUpdates);
+    watchScene();
+}
+
+void DispSceneView::watchScene()
+{
+    if (scene() == m_watchedScene)
+        return;
+    if (m_watchedScene)
+        disconnect(m_watchedScene, &QGraphicsScene::changed, this, &DispSceneView::noteChange);
+    m_watchedScene = scene();
+    if (m_watchedScene)
+        connect(m_watchedScene, &QGraphicsScene::changed, this, &DispSceneView::noteChange);
+}
+
+void DispSceneView::paintEvent(QPaintEvent* event)
+{
+    QGraphicsView::paintEvent(event);
+    m_paintedScene = scene();
+    m_paintedTransform = viewportTransform();
+    watchScene();
+    holdUpdates();
+}
+
+void DispSceneView::holdUpdates()
+{
+    // A paint inside a hold (the window system's, or a widget below) keeps the hold as it is.
+    if (m_holdTimer->isActive())
+        return;
+    m_changedWhileHeld = false;
+    viewport()->setUpdatesEnabled(false);
+    m_holdTimer->start();
+}
+
+void DispSceneView::releaseUpdates()
+{
+    const bool stale = m_changedWhileHeld || scene() != m_paintedScene || viewportTransform() != m_paintedTransform;
+    m_changedWhileHeld = false;
+    if (stale) {
+        // Updates come back with one whole repaint of the viewport.
+        viewport()->setUpdatesEnabled(true);
+        return;
+    }
+    // Nothing to show: updates come back without a repaint.
+    viewport()->setAttribute(Qt::WA_ForceUpdatesDisabled, false);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+}
+
+void DispSceneView::noteChange()
+{
+    if (m_holdTimer->isActive())
+        m_changedWhileHeld = true;
+}
+
+void DispSceneView::scrollContentsBy(int dx, int dy)
+{
+    noteChange();
+    QGraphicsView::scrollContentsBy(dx, dy);
 }
 
 void DispSceneView::setSceneAndFit(QGraphicsScene* scene)
 {
     setScene(scene);
+    watchScene();
+    noteChange();
     resetTransform();
     fitSceneRect();
 }
@@ -33,6 +99,7 @@ void DispSceneView::fitSceneRect()
 
 void DispSceneView::resizeEvent(QResizeEvent* event)
 {
+    noteChange();
     fitSceneRect();
     // The plain widget handling, not the graphics view's, which would re-anchor the view.
     QWidget::resizeEvent(event);
@@ -130,5 +197,6 @@ void DispSceneView::lowerAction()
 
 void DispSceneView::update()
 {
+    noteChange();
     viewport()->update();
 }
