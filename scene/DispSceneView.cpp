@@ -3,6 +3,7 @@
 #include "DispScene.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QMenu>
@@ -18,70 +19,58 @@ DispSceneView::DispSceneView(QGraphicsScene* scene)
     m_holdTimer->setSingleShot(true);
     m_holdTimer->setInterval(DispScene::kFrameIntervalMs);
     connect(m_holdTimer, &QTimer::timeout, this, &DispSceneView::releaseUpdates);
-    watchScene();
 }
 
-void DispSceneView::watchScene()
+DispSceneView::~DispSceneView()
 {
-    if (scene() == m_watchedScene)
-        return;
-    if (m_watchedScene)
-        disconnect(m_watchedScene, &QGraphicsScene::changed, this, &DispSceneView::noteChange);
-    m_watchedScene = scene();
-    if (m_watchedScene)
-        connect(m_watchedScene, &QGraphicsScene::changed, this, &DispSceneView::noteChange);
+    // A held request is the window's only one: without it the window would never repaint.
+    releaseUpdates();
 }
 
 void DispSceneView::paintEvent(QPaintEvent* event)
 {
+    watchWindow();
     QGraphicsView::paintEvent(event);
-    m_paintedScene = scene();
-    m_paintedTransform = viewportTransform();
-    watchScene();
-    holdUpdates();
 }
 
-void DispSceneView::holdUpdates()
+// The view is made without parent and placed later: it follows the window it is shown in.
+void DispSceneView::watchWindow()
 {
-    // A paint inside a hold (the window system's, or a widget below) keeps the hold as it is.
-    if (m_holdTimer->isActive())
+    QWidget* shownIn = window();
+    if (shownIn == m_window)
         return;
-    m_changedWhileHeld = false;
-    viewport()->setUpdatesEnabled(false);
-    m_holdTimer->start();
+    releaseUpdates();
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = shownIn;
+    m_window->installEventFilter(this);
+}
+
+bool DispSceneView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window repaints what became dirty when it takes a repaint request; one taken
+    // starts an interval in which further requests wait for its end.
+    if (watched == m_window && event->type() == QEvent::UpdateRequest) {
+        if (m_holdTimer->isActive()) {
+            m_requestHeld = true;
+            return true;
+        }
+        m_holdTimer->start();
+    }
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void DispSceneView::releaseUpdates()
 {
-    const bool stale = m_changedWhileHeld || scene() != m_paintedScene || viewportTransform() != m_paintedTransform;
-    m_changedWhileHeld = false;
-    if (stale) {
-        // Updates come back with one whole repaint of the viewport.
-        viewport()->setUpdatesEnabled(true);
+    if (!m_requestHeld || !m_window)
         return;
-    }
-    // Nothing to show: updates come back without a repaint.
-    viewport()->setAttribute(Qt::WA_ForceUpdatesDisabled, false);
-    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
-}
-
-void DispSceneView::noteChange()
-{
-    if (m_holdTimer->isActive())
-        m_changedWhileHeld = true;
-}
-
-void DispSceneView::scrollContentsBy(int dx, int dy)
-{
-    noteChange();
-    QGraphicsView::scrollContentsBy(dx, dy);
+    m_requestHeld = false;
+    QCoreApplication::postEvent(m_window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void DispSceneView::setSceneAndFit(QGraphicsScene* scene)
 {
     setScene(scene);
-    watchScene();
-    noteChange();
     resetTransform();
     fitSceneRect();
 }
@@ -99,7 +88,6 @@ void DispSceneView::fitSceneRect()
 
 void DispSceneView::resizeEvent(QResizeEvent* event)
 {
-    noteChange();
     fitSceneRect();
     // The plain widget handling, not the graphics view's, which would re-anchor the view.
     QWidget::resizeEvent(event);
@@ -197,6 +185,5 @@ void DispSceneView::lowerAction()
 
 void DispSceneView::update()
 {
-    noteChange();
     viewport()->update();
 }

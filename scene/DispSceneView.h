@@ -4,7 +4,6 @@
 
 #include <QGraphicsView>
 #include <QPointer>
-#include <QTransform>
 
 class QGraphicsItem;
 class QTimer;
@@ -16,8 +15,10 @@ class QTimer;
 // The whole viewport is repainted on every change, at most once per frame interval of the
 // canvas: items ask for repaints far more often than a panel takes frames (a scrolling
 // text every 15 ms, a video at its own rate, each on its own timer), and every repaint
-// also paints the widgets under the viewport. After a paint the viewport takes no updates
-// for the rest of the interval; a change made meanwhile is painted when it ends.
+// also paints the widgets under the viewport. The view holds back the repaint requests of
+// its window for the rest of an interval after each one, and asks again when the interval
+// ends if one came meanwhile: the window's widgets repaint at most once per interval too.
+// Paints the window system asks for (exposure) and grabs are not held.
 // GUI thread only.
 class DispSceneView : public QGraphicsView
 {
@@ -25,6 +26,7 @@ class DispSceneView : public QGraphicsView
 
 public:
     explicit DispSceneView(QGraphicsScene* scene);
+    ~DispSceneView() override;
 
     // Shows scene, fitted with its aspect ratio kept.
     void setSceneAndFit(QGraphicsScene* scene);
@@ -39,7 +41,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -47,17 +49,11 @@ protected:
 
 private:
     void fitSceneRect();
-    void holdUpdates();
+    void watchWindow();
     void releaseUpdates();
-    void noteChange();
-    void watchScene();
 
     SceneItemRef m_contextItem;
     QTimer* m_holdTimer = nullptr;
-    bool m_changedWhileHeld = false;
-    // What the last paint showed: a change of scene or transform during a hold is painted
-    // at its end even if the scene reported nothing.
-    QPointer<QGraphicsScene> m_paintedScene;
-    QTransform m_paintedTransform;
-    QPointer<QGraphicsScene> m_watchedScene;
+    QPointer<QWidget> m_window; // whose repaint requests are held
+    bool m_requestHeld = false;
 };

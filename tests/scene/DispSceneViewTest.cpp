@@ -275,7 +275,6 @@ private slots:
         const int beforeResize = otherWatch.paints;
         view.resize(300, 300);
         QTRY_VERIFY_WITH_TIMEOUT(otherWatch.paints > beforeResize, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(view.viewport()->updatesEnabled(), kWaitMs);
     }
 
     void middleButtonDragsLikeAHand()
