@@ -136,6 +136,9 @@ signals:
     void searchDeviceFinish(QString com);
     void emitSendData(QByteArray array);
     void cdcErrorSignal(QString com, int vid, int pid);
+    // The transport became connected (a port opened, an SDK display attached) or stopped
+    // being so (closePort, a serial error). GUI thread, emitted on changes only.
+    void connectedChanged(bool connected);
 
 protected:
     void run() override;
@@ -157,6 +160,7 @@ private:
     void buildPassBlock(QByteArray& block, bool withFrame);
     QByteArray& nextPassBlock();
     void wakeThread();
+    void setConnected(bool connected);
     PanelTraits traits() const;
 
     const TransportKind mKind;
