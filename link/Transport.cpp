@@ -400,7 +400,7 @@ void Transport::run()
             return;
         }
         QImage frame;
-        if (mImageQueue.waitPop(frame, kQueueWaitMs)) {
+        if (mImageQueue.waitPop(frame, QDeadlineTimer(QDeadlineTimer::Forever))) {
             runPass(frame);
             mImageQueue.recycle(std::move(frame));
         }

@@ -45,10 +45,8 @@ class Transport : public QThread, private UpgradeChannel
 public:
     static constexpr int kStopWaitMs = 3000;
     static constexpr int kIdleWaitMs = 30;
-    // How long an idle thread waits on its empty queue. A frame, stop() and an upgrade
-    // wake it at once, so a transport without a panel (the default canvas's) costs a
-    // wake-up a second rather than one every pass.
-    static constexpr int kQueueWaitMs = 1000;
+    // An idle thread waits on its empty queue until a frame, stop() or an upgrade wakes
+    // it: a transport without a panel (the default canvas's) never wakes on its own.
     static constexpr int kFrameQueueCapacity = 3;
 
     // The display SDK library's picture function, seen from the transport thread:
