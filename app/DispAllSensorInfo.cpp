@@ -89,7 +89,12 @@ DispAllSensorInfo::DispAllSensorInfo(DispSensorManager* sensors, QWidget* parent
     setFixedSize(size);
 
     if (m_sensors)
-        connect(m_sensors, &DispSensorManager::updateDisplayData, this, &DispAllSensorInfo::refreshValues);
+        connect(m_sensors, &DispSensorManager::updateDisplayData, this, [this] {
+            // Hidden (all but the moments the user works in it) the values go nowhere:
+            // the window takes the latest ones as it shows.
+            if (isVisible())
+                refreshValues();
+        });
 }
 
 DispAllSensorInfo::~DispAllSensorInfo() = default;
@@ -274,6 +279,12 @@ void DispAllSensorInfo::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
+}
+
+void DispAllSensorInfo::showEvent(QShowEvent* event)
+{
+    refreshValues();
+    QWidget::showEvent(event);
 }
 
 void DispAllSensorInfo::mousePressEvent(QMouseEvent* event)

@@ -87,7 +87,12 @@ DispSystemInfoView::DispSystemInfoView(DispSensorManager* sensors, QWidget* pare
 
     connect(m_table, &QTableWidget::doubleClicked, this, &DispSystemInfoView::onCellDoubleClicked);
     if (m_sensors)
-        connect(m_sensors, &DispSensorManager::updateDisplayData, this, &DispSystemInfoView::updateTiles);
+        connect(m_sensors, &DispSensorManager::updateDisplayData, this, [this] {
+            // Hidden (no panel yet, or the window in the tray) the tiles go unseen: they
+            // take the latest values as they show.
+            if (isVisible())
+                updateTiles();
+        });
     connect(m_dialog.get(), &DispAllSensorInfo::updateSelectIndex, this, &DispSystemInfoView::applyTileChoice);
     restoreTiles();
 }
@@ -167,6 +172,12 @@ void DispSystemInfoView::updateTiles()
             t.bar->setValue(*shown.bar);
     }
     update();
+}
+
+void DispSystemInfoView::showEvent(QShowEvent* event)
+{
+    updateTiles();
+    QWidget::showEvent(event);
 }
 
 void DispSystemInfoView::onCellDoubleClicked(const QModelIndex& index)

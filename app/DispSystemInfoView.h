@@ -57,6 +57,9 @@ public slots:
     void updateTiles();
     void applyTileChoice(int index, QString name);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Tile
     {
