@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -119,14 +120,20 @@ struct Rig
     std::unique_ptr<QWidget> page;
 };
 
-QColor centreOf(DispScene& canvas)
+QColor pixelOf(DispScene& canvas, const QPoint& at)
 {
     QImage frame(canvas.sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::white);
     QPainter painter(&frame);
     canvas.render(&painter);
     painter.end();
-    return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    return frame.pixelColor(at);
+}
+
+QColor centreOf(DispScene& canvas)
+{
+    const QSize size = canvas.sceneRect().size().toSize();
+    return pixelOf(canvas, QPoint(size.width() / 2, size.height() / 2));
 }
 
 // A picture of one colour, of the test's own.
@@ -324,6 +331,8 @@ private slots:
         auto* item = qobject_cast<DispImageWidget*>(canvas.findItem(QStringLiteral("image_background")));
         QCOMPARE(item->path(), video);
         QVERIFY(!item->isFrozen());
+        // The 16 x 16 grey clip handed back as it is: shown from the canvas's top-left.
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pixelOf(canvas, QPoint(8, 8)).red() - 128) < 24, kWaitMs);
         box.clearThread();
     }
 
@@ -693,6 +702,39 @@ private slots:
         QCOMPARE(rig.box->confirmYesButton()->text(), QStringLiteral("dispbackgroundbox:Yes"));
         QCOMPARE(rig.box->headerButton()->text(), QStringLiteral("image"));
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // Every text of the panel, its page, its confirm window and its file dialog has a
+    // translation: for a panel made in French, and for one made in English when the
+    // language changes to French.
+    void everyTextHasATranslation()
+    {
+        Rig english;
+        const auto textsOf = [](Rig& rig) {
+            return shownTexts({rig.box.get(), rig.page.get(), rig.box->confirmWindow()});
+        };
+        const QStringList source = textsOf(english);
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(TREVKA_QM_DIR "/fr_FR.qm")));
+        QCoreApplication::installTranslator(&french);
+        Rig made;
+        const QStringList madeTexts = textsOf(made);
+        QCOMPARE(untranslated(source, madeTexts, {QStringLiteral("image")}), QStringList());
+        QTRY_COMPARE(textsOf(english), madeTexts);
+
+        made.box->typeList()->setCurrentIndex(DispBackgroundBox::Video);
+        made.box->selectFile();
+        made.screenshots->works = false;
+        made.box->typeList()->setCurrentIndex(DispBackgroundBox::ScreenCapture);
+        QCoreApplication::removeTranslator(&french);
+        QCOMPARE(made.dialogs.asked,
+                 QStringList({QStringLiteral("Ouvrir une image|%1|Fichiers vidéo (*.gif *webp *.mp4 *.mkv)").arg(QDir::currentPath())}));
+        QCOMPARE(made.dialogs.shown.size(), 1);
+        QVERIFY(made.dialogs.shown.first().endsWith(QStringLiteral("La capture d'écran n'est pas disponible sur ce bureau.")));
+        // Turning the type pages restacks them: the same texts, in another order.
+        QStringList sortedSource = source;
+        sortedSource.sort();
+        QTRY_COMPARE([&]() { QStringList shown = textsOf(made); shown.sort(); return shown; }(), sortedSource);
     }
 
 private:
