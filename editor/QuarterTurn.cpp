@@ -1,14 +1,15 @@
 #include "QuarterTurn.h"
 
 #include <QColorSpace>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <QTransform>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -112,7 +113,9 @@ void turnRows(const SidewaysReader& reader, QImage& result, int firstRow, int en
 
 // One turn shared out: bands of whole tiles of the result's rows, taken in turn by the
 // calling thread and by helpers from the pool. It is shared with the helpers, so one that
-// starts only after the turn is over finds no band left and touches nothing else.
+// starts only after the turn is over finds no band left and touches nothing else. The
+// band counter hands the picture to the helpers and the lock hands their rows back, both
+// in ways a race checker sees (Qt's pool and semaphores work out of its sight).
 struct SharedTurn
 {
     SharedTurn(const SidewaysReader& reader, QImage* result, int rows, int bands, int rowsPerBand)
@@ -122,23 +125,37 @@ struct SharedTurn
         , bands(bands)
         , rowsPerBand(rowsPerBand)
     {
+        nextBand.store(0, std::memory_order_release);
     }
-
-    SidewaysReader reader;
-    QImage* result;
-    int rows;
-    int bands;
-    int rowsPerBand;
-    std::atomic<int> nextBand{0};
-    QSemaphore bandsDone;
 
     void work()
     {
-        for (int band = nextBand++; band < bands; band = nextBand++) {
+        for (int band = takeBand(); band < bands; band = takeBand()) {
             turnRows(reader, *result, band * rowsPerBand, std::min(rows, (band + 1) * rowsPerBand));
-            bandsDone.release();
+            std::lock_guard<std::mutex> guard(lock);
+            if (++bandsFinished == bands)
+                allFinished.notify_all();
         }
     }
+
+    void waitForAllBands()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        allFinished.wait(guard, [this]() { return bandsFinished == bands; });
+    }
+
+private:
+    int takeBand() { return nextBand.fetch_add(1, std::memory_order_acq_rel); }
+
+    const SidewaysReader reader;
+    QImage* const result;
+    const int rows;
+    const int bands;
+    const int rowsPerBand;
+    std::atomic<int> nextBand;
+    std::mutex lock;
+    std::condition_variable allFinished;
+    int bandsFinished = 0;
 };
 
 // As Qt's smooth scale shares out its rows over the global pool, so does the turn; the
@@ -152,7 +169,7 @@ void turnSideways(const QImage& picture, QImage& result, bool clockwise)
     for (int helper = 1; helper < bands; ++helper)
         QThreadPool::globalInstance()->start([turn]() { turn->work(); });
     turn->work();
-    turn->bandsDone.acquire(bands);
+    turn->waitForAllBands();
 }
 
 // Half a turn reads each source row backwards, from the last row up.

@@ -130,6 +130,9 @@ QColor pixelOf(DispScene& canvas, const QPoint& at)
     return frame.pixelColor(at);
 }
 
+// A picture of the test's own is shown from the canvas's top-left at its own size.
+const QPoint kInPicture(8, 8);
+
 QColor centreOf(DispScene& canvas)
 {
     const QSize size = canvas.sceneRect().size().toSize();
@@ -244,14 +247,36 @@ private slots:
         QCOMPARE(rig.box->pictureField()->text(), green);
         QCOMPARE(rig.item(rig.a)->path(), green);
         QVERIFY(!rig.item(rig.a)->isFrozen());
-        QTRY_COMPARE_WITH_TIMEOUT(centreOf(rig.a).green(), 255, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::green), kWaitMs);
 
         rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Colour);
         QVERIFY(rig.item(rig.a)->isFrozen());
         QCOMPARE(centreOf(rig.a), QColor(0, 0, 255));
         // The picture comes back with its type.
         rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
-        QTRY_COMPARE_WITH_TIMEOUT(centreOf(rig.a).green(), 255, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::green), kWaitMs);
+    }
+
+    // The theme library stops the background's media before a load; when the load does not
+    // come (its file has gone), the item stays, and media given to it afterwards plays.
+    void mediaPlaysAgainAfterAStopWithoutALoad()
+    {
+        Rig rig;
+        QTemporaryDir files;
+        rig.box->setPressed(true);
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
+        rig.choose(pictureFile(files, QStringLiteral("green.png"), Qt::green));
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::green), kWaitMs);
+
+        rig.box->stopMedia();
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Colour);
+        QCOMPARE(pixelOf(rig.a, kInPicture), QColor(255, 0, 0));
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::green), kWaitMs);
+
+        rig.box->stopMedia();
+        rig.choose(pictureFile(files, QStringLiteral("blue.png"), Qt::blue));
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::blue), kWaitMs);
     }
 
     // A 480 x 320 panel turned once: the canvas is laid on its side, the dialog is asked
@@ -332,7 +357,7 @@ private slots:
         QCOMPARE(item->path(), video);
         QVERIFY(!item->isFrozen());
         // The 16 x 16 grey clip handed back as it is: shown from the canvas's top-left.
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pixelOf(canvas, QPoint(8, 8)).red() - 128) < 24, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pixelOf(canvas, kInPicture).red() - 128) < 24, kWaitMs);
         box.clearThread();
     }
 
