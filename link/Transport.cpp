@@ -155,7 +155,7 @@ bool Transport::openPort(const QString& com, int vid, int pid)
     mVid.store(vid);
     mPid.store(pid);
     mReplyParser.reset();
-    mConnected.store(true);
+    setConnected(true);
     mCdc.sendStartPacket();
     return true;
 }
@@ -172,7 +172,7 @@ QString Transport::openError() const
 
 void Transport::closePort()
 {
-    mConnected.store(false);
+    setConnected(false);
     if (mKind != TransportKind::Serial)
         return;
     mCdc.close();
@@ -184,7 +184,13 @@ void Transport::attachSdkDisplay(uint displayId, int width, int height)
     mWidth.store(width);
     mHeight.store(height);
     mDisplayId.store(displayId);
-    mConnected.store(true);
+    setConnected(true);
+}
+
+void Transport::setConnected(bool connected)
+{
+    if (mConnected.exchange(connected) != connected)
+        emit connectedChanged(connected);
 }
 
 void Transport::setSdkPictureSink(SdkPictureSink sink)
@@ -272,7 +278,7 @@ void Transport::onSerialError()
         emit cdcErrorSignal(mComName, mVid.load(), mPid.load());
         DebugLog::write(QStringLiteral("emit usbConnectState"));
     }
-    mConnected.store(false);
+    setConnected(false);
 }
 
 bool Transport::stop(int timeoutMs)
@@ -394,7 +400,7 @@ void Transport::run()
             return;
         }
         QImage frame;
-        if (mImageQueue.waitPop(frame, kQueueWaitMs)) {
+        if (mImageQueue.waitPop(frame, QDeadlineTimer(QDeadlineTimer::Forever))) {
             runPass(frame);
             mImageQueue.recycle(std::move(frame));
         }
