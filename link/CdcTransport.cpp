@@ -4,6 +4,8 @@
 #include "SerialPortList.h"
 #include "SerialProtocol.h"
 
+#include <QCoreApplication>
+
 CdcTransport::CdcTransport(QObject* parent)
     : QObject(parent)
     , mPort(new QSerialPort(this))
@@ -29,6 +31,10 @@ bool CdcTransport::openPort(const QString& name)
         return false;
     if (mPort->isOpen())
         mPort->close();
+    // Blocks the transport thread queued before the last connection closed belong to that
+    // connection: written now they would follow the new search packet, frames the panel's
+    // decoder has no picture for.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     mPort->setPortName(SerialPortList::locationOf(name));
     if (!mPort->open(QIODevice::ReadWrite))
         return failOpen();
