@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>Systeminfo</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Eigener Name:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Namen eingeben</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Namen zeigen:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Element:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>Deckkraft:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Balkenanzeige</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Element:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Länge:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Höhe:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Hintergrundfarbe:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Vordergrundfarbe:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Verlaufsfarbe:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Rahmenfarbe:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Höchstwert:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Richtung:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparent</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Füllen</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU-Temperatur</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU-Frequenz</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU-Auslastung</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU-Leistung</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU-Lüfter</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU-Spannung</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU-Name</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU-Temperatur</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU-Frequenz</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU-Auslastung</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>GPU-Speicher belegt</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>GPU-Speicher verfügbar</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU-Speichertakt</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU-Speicherauslastung</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU-Leistung</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU-Lüfter</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU-Spannung</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU-Name</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Speicherauslastung</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Belegter Speicher</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Freier Speicher</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Gesamtspeicher</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Speichername</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Gehäuselüfter</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pumpe</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Systemlüfter</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Download-Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Upload-Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Lautstärke</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Datenträger gesamt</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Datenträger belegt</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Datenträger frei</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Datenträgerlast</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Datenträgertemperatur</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Balkenanzeige</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Element:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Länge:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Höhe:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Hintergrundfarbe:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Vordergrundfarbe:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Verlaufsfarbe:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Rahmenfarbe:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Höchstwert:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Richtung:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparent</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Füllen</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Datumsanzeige</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Datumsformat:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Datumsanzeige</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Datumsformat:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Eigener Text</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Text bearbeiten</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Inhalt:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Inhalt eingeben</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Effekt:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Runter</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Blinken</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Eigener Text</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Text bearbeiten</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Inhalt:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Inhalt eingeben</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Effekt:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Runter</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Blinken</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>Systeminfo</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Eigener Name:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Namen eingeben</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Namen zeigen:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Element:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU-Temperatur</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU-Frequenz</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU-Auslastung</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU-Leistung</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU-Lüfter</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU-Spannung</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU-Name</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU-Temperatur</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU-Frequenz</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU-Auslastung</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>GPU-Speicher belegt</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>GPU-Speicher verfügbar</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU-Speichertakt</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU-Speicherauslastung</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU-Leistung</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU-Lüfter</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU-Spannung</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU-Name</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Speicherauslastung</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Belegter Speicher</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Freier Speicher</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Gesamtspeicher</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Speichername</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Gehäuselüfter</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pumpe</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Systemlüfter</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Download-Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Upload-Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Lautstärke</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Datenträger gesamt</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Datenträger belegt</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Datenträger frei</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Datenträgerlast</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Datenträgertemperatur</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>Información del sistema</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Nombre propio:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Escriba el nombre</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Mostrar nombre:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>Opacidad:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Barra</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Longitud:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altura:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Color de fondo:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Color principal:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Color de degradado:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Color del borde:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Valor máximo:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Dirección:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparente</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Relleno</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Temperatura de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Frecuencia de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Uso de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Potencia de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Ventilador de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Voltaje de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nombre de CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Temperatura de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Frecuencia de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Uso de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Memoria de GPU asignada</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Memoria de GPU disponible</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Reloj de memoria de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Uso de memoria de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Potencia de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Ventilador de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Voltaje de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nombre de GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Uso de memoria</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Memoria usada</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Memoria libre</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Memoria total</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nombre de memoria</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Ventilador de chasis</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Bomba</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Ventilador del sistema</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Velocidad de descarga</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Velocidad de subida</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disco total</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disco usado</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disco disponible</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Carga de disco</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Temperatura de disco</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Barra</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Longitud:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altura:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Color de fondo:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Color principal:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Color de degradado:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Color del borde:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Valor máximo:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Dirección:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparente</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Relleno</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Tipo de fecha:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Tipo de fecha:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Texto personalizado</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Edición de texto</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Contenido:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Escriba el contenido</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Efecto:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predeterminado</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Arriba</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Abajo</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Parpadeo</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Texto personalizado</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Edición de texto</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Contenido:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Escriba el contenido</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Efecto:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predeterminado</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Arriba</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Abajo</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Parpadeo</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>Información del sistema</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Nombre propio:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Escriba el nombre</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Mostrar nombre:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Temperatura de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Frecuencia de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Uso de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Potencia de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Ventilador de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Voltaje de CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nombre de CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Temperatura de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Frecuencia de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Uso de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Memoria de GPU asignada</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Memoria de GPU disponible</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Reloj de memoria de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Uso de memoria de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Potencia de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Ventilador de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Voltaje de GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nombre de GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Uso de memoria</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Memoria usada</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Memoria libre</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Memoria total</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nombre de memoria</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Ventilador de chasis</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Bomba</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Ventilador del sistema</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Velocidad de descarga</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Velocidad de subida</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disco total</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disco usado</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disco disponible</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Carga de disco</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Temperatura de disco</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>Infos système</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Nom personnalisé :</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Saisir le nom</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Afficher le nom :</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Élément :</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>Opacité :</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Barre</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Élément :</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Longueur :</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Hauteur :</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Couleur de fond :</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Couleur principale :</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Couleur du dégradé :</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Couleur de bordure :</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Valeur max. :</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Direction :</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparent</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Remplir</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Température CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Fréquence CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Utilisation CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Puissance CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Ventilateur CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Tension CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nom du CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Température GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Fréquence GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Utilisation GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Mémoire GPU allouée</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Mémoire GPU disponible</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Fréquence mémoire GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Utilisation mémoire GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Puissance GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Ventilateur GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Tension GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nom du GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Utilisation mémoire</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Mémoire utilisée</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Mémoire libre</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Mémoire totale</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nom de la mémoire</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Ventilateur boîtier</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pompe</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Ventilateur système</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Vitesse de téléchargement</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Vitesse d'envoi</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disque total</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disque utilisé</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disque disponible</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Charge disque</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Température disque</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Barre</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Élément :</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Longueur :</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Hauteur :</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Couleur de fond :</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Couleur principale :</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Couleur du dégradé :</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Couleur de bordure :</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Valeur max. :</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Direction :</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparent</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Remplir</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Type de date :</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Type de date :</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Texte personnalisé</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Modifier le texte</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Contenu :</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Saisir le contenu</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Effet :</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Par défaut</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Clignotement</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Texte personnalisé</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Modifier le texte</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Contenu :</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Saisir le contenu</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Effet :</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Par défaut</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Clignotement</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>Infos système</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Nom personnalisé :</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Saisir le nom</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Afficher le nom :</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Élément :</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Température CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Fréquence CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Utilisation CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Puissance CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Ventilateur CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Tension CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nom du CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Température GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Fréquence GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Utilisation GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Mémoire GPU allouée</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Mémoire GPU disponible</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Fréquence mémoire GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Utilisation mémoire GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Puissance GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Ventilateur GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Tension GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nom du GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Utilisation mémoire</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Mémoire utilisée</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Mémoire libre</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Mémoire totale</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nom de la mémoire</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Ventilateur boîtier</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pompe</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Ventilateur système</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Vitesse de téléchargement</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Vitesse d'envoi</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disque total</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disque utilisé</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disque disponible</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Charge disque</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Température disque</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>Info di sistema</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Nome personalizzato:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Inserisci il nome</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Mostra nome:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>Opacità:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Barra</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Lunghezza:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altezza:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Colore di sfondo:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Colore principale:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Colore sfumatura:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Colore bordo:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Valore massimo:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Direzione:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Trasparente</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Riempimento</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Temperatura CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Frequenza CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Utilizzo CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Potenza CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Ventola CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Tensione CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nome CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Temperatura GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Frequenza GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Utilizzo GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Memoria GPU allocata</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Memoria GPU disponibile</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Clock memoria GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Utilizzo memoria GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Potenza GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Ventola GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Tensione GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nome GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Utilizzo memoria</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Memoria usata</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Memoria libera</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Memoria totale</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nome memoria</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Ventola case</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pompa</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Ventola di sistema</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Velocità di download</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Velocità di upload</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disco totale</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disco usato</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disco disponibile</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Carico disco</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Temperatura disco</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Barra</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Lunghezza:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altezza:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Colore di sfondo:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Colore principale:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Colore sfumatura:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Colore bordo:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Valore massimo:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Direzione:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Trasparente</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Riempimento</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Tipo di data:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Tipo di data:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Testo personalizzato</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Modifica testo</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Contenuto:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Inserisci il contenuto</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Effetto:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinito</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Su</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Giù</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Lampeggio</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Testo personalizzato</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Modifica testo</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Contenuto:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Inserisci il contenuto</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Effetto:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinito</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Su</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Giù</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Lampeggio</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>Info di sistema</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Nome personalizzato:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Inserisci il nome</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Mostra nome:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Temperatura CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Frequenza CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Utilizzo CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Potenza CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Ventola CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Tensione CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nome CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Temperatura GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Frequenza GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Utilizzo GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Memoria GPU allocata</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Memoria GPU disponibile</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Clock memoria GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Utilizzo memoria GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Potenza GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Ventola GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Tensione GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nome GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Utilizzo memoria</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Memoria usata</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Memoria libera</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Memoria totale</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nome memoria</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Ventola case</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pompa</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Ventola di sistema</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Velocità di download</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Velocità di upload</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disco totale</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disco usato</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disco disponibile</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Carico disco</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Temperatura disco</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>システム情報</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>カスタム名：</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>項目名を入力</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>名前を表示：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>項目を選択：</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>バー表示</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>項目を選択：</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>長さ：</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高さ：</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>背景色：</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>前景色：</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>グラデーション色：</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>枠線の色：</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>最大値：</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>方向：</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>透明</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>塗りつぶし</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU 温度</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU 周波数</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU 使用率</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU 電力</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU ファン</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU 電圧</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU 名</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU 温度</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU 周波数</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU 使用率</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>割り当て済み GPU メモリ</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>使用可能な GPU メモリ</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU メモリ クロック</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU メモリ使用率</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU 電力</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU ファン</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU 電圧</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU 名</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>メモリ使用率</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>使用中のメモリ</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>空きメモリ</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>合計メモリ</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>メモリ名</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>ケースファン</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>ポンプ</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>システムファン</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>ダウンロード速度</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>アップロード速度</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>ディスク合計</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>ディスク使用量</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>ディスク空き容量</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>ディスク負荷</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>ディスク温度</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>バー表示</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>項目を選択：</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>長さ：</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高さ：</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>背景色：</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>前景色：</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>グラデーション色：</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>枠線の色：</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>最大値：</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>方向：</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>透明</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>塗りつぶし</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>日付表示</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>日付の種類：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>日付表示</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>日付の種類：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>カスタムテキスト</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>テキストの編集</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>入力内容：</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>内容を入力</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>効果：</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>既定</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左へ</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右へ</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上へ</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下へ</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>点滅</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>カスタムテキスト</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>テキストの編集</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>入力内容：</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>内容を入力</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>効果：</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>既定</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>左へ</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>右へ</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>上へ</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>下へ</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>点滅</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>システム情報</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>カスタム名：</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>項目名を入力</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>名前を表示：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>項目を選択：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU 温度</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU 周波数</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU 使用率</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU 電力</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU ファン</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU 電圧</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU 名</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU 温度</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU 周波数</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU 使用率</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>割り当て済み GPU メモリ</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>使用可能な GPU メモリ</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU メモリ クロック</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU メモリ使用率</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU 電力</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU ファン</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU 電圧</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU 名</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>メモリ使用率</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>使用中のメモリ</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>空きメモリ</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>合計メモリ</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>メモリ名</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>ケースファン</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>ポンプ</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>システムファン</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>ダウンロード速度</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>アップロード速度</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>ディスク合計</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>ディスク使用量</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>ディスク空き容量</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>ディスク負荷</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>ディスク温度</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

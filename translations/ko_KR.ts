@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>시스템 정보</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>사용자 지정 이름:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>항목 이름 입력</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>이름 표시:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>항목 선택:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>불투명도:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>막대 표시</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>항목 선택:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>길이:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>높이:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>배경색:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>전경색:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>그라데이션 색:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>테두리 색:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>최댓값:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>방향:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>투명</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>채우기</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU 온도</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU 주파수</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU 사용률</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU 전력</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU 팬</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU 전압</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU 이름</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU 온도</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU 주파수</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU 사용률</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>할당된 GPU 메모리</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>사용 가능한 GPU 메모리</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU 메모리 클럭</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU 메모리 사용률</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU 전력</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU 팬</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU 전압</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU 이름</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>메모리 사용률</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>사용 중인 메모리</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>사용 가능한 메모리</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>전체 메모리</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>메모리 이름</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>케이스 팬</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>펌프 팬</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>시스템 팬</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>다운로드 속도</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>업로드 속도</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>음량</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>디스크 전체</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>디스크 사용량</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>디스크 여유 공간</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>디스크 부하</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>디스크 온도</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>막대 표시</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>항목 선택:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>길이:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>높이:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>배경색:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>전경색:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>그라데이션 색:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>테두리 색:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>최댓값:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>방향:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>투명</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>채우기</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>날짜 표시</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>날짜 유형:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>날짜 표시</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>날짜 유형:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>사용자 지정 텍스트</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>텍스트 편집</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>입력 내용:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>내용 입력</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>효과:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>기본</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>왼쪽</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>오른쪽</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>위</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>아래</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>깜박임</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>사용자 지정 텍스트</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>텍스트 편집</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>입력 내용:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>내용 입력</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>효과:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>기본</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>왼쪽</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>오른쪽</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>위</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>아래</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>깜박임</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>시스템 정보</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>사용자 지정 이름:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>항목 이름 입력</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>이름 표시:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>항목 선택:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU 온도</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU 주파수</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU 사용률</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU 전력</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU 팬</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU 전압</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU 이름</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU 온도</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU 주파수</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU 사용률</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>할당된 GPU 메모리</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>사용 가능한 GPU 메모리</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU 메모리 클럭</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU 메모리 사용률</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU 전력</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU 팬</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU 전압</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU 이름</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>메모리 사용률</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>사용 중인 메모리</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>사용 가능한 메모리</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>전체 메모리</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>메모리 이름</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>케이스 팬</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>펌프 팬</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>시스템 팬</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>다운로드 속도</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>업로드 속도</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>음량</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>디스크 전체</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>디스크 사용량</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>디스크 여유 공간</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>디스크 부하</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>디스크 온도</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

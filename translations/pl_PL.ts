@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>Informacje o systemie</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Własna nazwa:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Wpisz nazwę</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Pokaż nazwę:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Element:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>Krycie:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Pasek</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Element:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Długość:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Wysokość:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Kolor tła:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Kolor pierwszoplanowy:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Kolor gradientu:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Kolor obramowania:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Wartość maks.:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Kierunek:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Przezroczysty</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Wypełnienie</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Dodaj</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Temperatura CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Częstotliwość CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Użycie CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Moc CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Wentylator CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Napięcie CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nazwa CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Temperatura GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Częstotliwość GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Użycie GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Przydzielona pamięć GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Dostępna pamięć GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Taktowanie pamięci GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Użycie pamięci GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Moc GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Wentylator GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Napięcie GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nazwa GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Użycie pamięci</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Używana pamięć</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Wolna pamięć</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Pamięć całkowita</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nazwa pamięci</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Wentylator obudowy</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pompa</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Wentylator systemowy</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Prędkość pobierania</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Prędkość wysyłania</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Głośność</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Dysk łącznie</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Dysk zajęty</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Dysk wolny</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Obciążenie dysku</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Temperatura dysku</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Pasek</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Element:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Długość:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Wysokość:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Kolor tła:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Kolor pierwszoplanowy:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Kolor gradientu:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Kolor obramowania:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Wartość maks.:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Kierunek:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Przezroczysty</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Wypełnienie</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Typ daty:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Dodaj</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Typ daty:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Własny tekst</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Edycja tekstu</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Treść:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Wpisz treść</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Efekt:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Domyślny</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>W lewo</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>W prawo</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>W górę</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>W dół</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Miganie</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Dodaj</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Własny tekst</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Edycja tekstu</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Treść:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Wpisz treść</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Efekt:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Domyślny</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>W lewo</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>W prawo</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>W górę</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>W dół</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Miganie</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>Informacje o systemie</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Własna nazwa:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Wpisz nazwę</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Pokaż nazwę:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Element:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Dodaj</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Temperatura CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Częstotliwość CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Użycie CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Moc CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Wentylator CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Napięcie CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nazwa CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Temperatura GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Częstotliwość GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Użycie GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Przydzielona pamięć GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Dostępna pamięć GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Taktowanie pamięci GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Użycie pamięci GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Moc GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Wentylator GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Napięcie GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nazwa GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Użycie pamięci</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Używana pamięć</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Wolna pamięć</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Pamięć całkowita</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nazwa pamięci</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Wentylator obudowy</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pompa</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Wentylator systemowy</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Prędkość pobierania</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Prędkość wysyłania</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Głośność</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Dysk łącznie</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Dysk zajęty</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Dysk wolny</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Obciążenie dysku</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Temperatura dysku</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

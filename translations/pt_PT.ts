@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>Informação do sistema</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Nome próprio:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Introduza o nome</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Mostrar nome:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>Opacidade:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Barra</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Comprimento:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altura:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Cor de fundo:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Cor principal:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Cor do gradiente:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Cor da borda:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Valor máximo:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Direção:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparente</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Preencher</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Temperatura da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Frequência da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Utilização da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Potência da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Ventoinha da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Tensão da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nome da CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Temperatura da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Frequência da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Utilização da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Memória da GPU alocada</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Memória da GPU disponível</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Frequência da memória da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Utilização da memória da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Potência da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Ventoinha da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Tensão da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nome da GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Utilização da memória</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Memória usada</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Memória livre</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Memória total</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nome da memória</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Ventoinha da caixa</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Bomba</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Ventoinha do sistema</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Velocidade de transferência</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Velocidade de envio</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disco total</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disco usado</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disco disponível</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Carga do disco</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Temperatura do disco</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Barra</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Comprimento:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altura:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Cor de fundo:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Cor principal:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Cor do gradiente:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Cor da borda:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Valor máximo:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Direção:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparente</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Preencher</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Tipo de data:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Tipo de data:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Texto personalizado</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Editar texto</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Conteúdo:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Introduza o conteúdo</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Efeito:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinido</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Esquerda</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Direita</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Cima</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Baixo</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Intermitente</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Texto personalizado</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Editar texto</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Conteúdo:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Introduza o conteúdo</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Efeito:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Predefinido</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Esquerda</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Direita</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Cima</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Baixo</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Intermitente</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>Informação do sistema</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Nome próprio:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Introduza o nome</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Mostrar nome:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Elemento:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Temperatura da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Frequência da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Utilização da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Potência da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Ventoinha da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Tensão da CPU</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Nome da CPU</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Temperatura da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Frequência da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Utilização da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Memória da GPU alocada</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Memória da GPU disponível</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Frequência da memória da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Utilização da memória da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Potência da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Ventoinha da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Tensão da GPU</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Nome da GPU</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Utilização da memória</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Memória usada</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Memória livre</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Memória total</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Nome da memória</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Ventoinha da caixa</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Bomba</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Ventoinha do sistema</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Velocidade de transferência</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Velocidade de envio</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disco total</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disco usado</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disco disponível</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Carga do disco</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Temperatura do disco</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>Сведения о системе</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Своё имя:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Введите имя</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Показывать имя:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Элемент:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>Непрозрачность:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Полоса</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Элемент:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Длина:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Высота:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Цвет фона:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Основной цвет:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Цвет градиента:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Цвет рамки:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Макс. значение:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Направление:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Прозрачный</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Заливка</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Температура ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Частота ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Загрузка ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Мощность ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Вентилятор ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Напряжение ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Название ЦП</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Температура ГП</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Частота ГП</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Загрузка ГП</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Выделено памяти ГП</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Доступно памяти ГП</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Частота памяти ГП</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Загрузка памяти ГП</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Мощность ГП</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Вентилятор ГП</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Напряжение ГП</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Название ГП</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Загрузка памяти</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Занято памяти</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Свободно памяти</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Всего памяти</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Название памяти</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Вентилятор корпуса</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Помпа</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Системный вентилятор</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Скорость загрузки</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Скорость отдачи</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Громкость</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Всего на диске</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Занято на диске</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Свободно на диске</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Нагрузка на диск</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Температура диска</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Полоса</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Элемент:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Длина:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Высота:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Цвет фона:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Основной цвет:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Цвет градиента:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Цвет рамки:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Макс. значение:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Направление:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Прозрачный</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Заливка</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Дата</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Тип даты:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Дата</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Тип даты:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Свой текст</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Редактирование текста</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Содержимое:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Введите текст</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Эффект:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Влево</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Вправо</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Вверх</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Вниз</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Мерцание</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Свой текст</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Редактирование текста</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Содержимое:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Введите текст</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Эффект:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Влево</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Вправо</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Вверх</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Вниз</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Мерцание</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>Сведения о системе</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Своё имя:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Введите имя</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Показывать имя:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Элемент:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>Температура ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>Частота ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>Загрузка ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>Мощность ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>Вентилятор ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>Напряжение ЦП</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>Название ЦП</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>Температура ГП</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>Частота ГП</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>Загрузка ГП</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Выделено памяти ГП</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Доступно памяти ГП</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>Частота памяти ГП</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>Загрузка памяти ГП</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>Мощность ГП</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>Вентилятор ГП</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>Напряжение ГП</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>Название ГП</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Загрузка памяти</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Занято памяти</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Свободно памяти</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Всего памяти</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Название памяти</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Вентилятор корпуса</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Помпа</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Системный вентилятор</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Скорость загрузки</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Скорость отдачи</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Громкость</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Всего на диске</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Занято на диске</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Свободно на диске</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Нагрузка на диск</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Температура диска</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>Sistem bilgisi</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Özel ad:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Öğe adını girin</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Adı göster:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Öğe seç:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>Opaklık:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Çubuk göstergesi</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Öğe seç:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Uzunluk:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Yükseklik:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Arka plan rengi:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Ön plan rengi:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Geçiş rengi:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Kenarlık rengi:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>En yüksek değer:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Yön:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Saydam</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Doldur</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ekle</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU sıcaklığı</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU frekansı</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU kullanımı</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU gücü</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU fanı</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU voltajı</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU adı</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU sıcaklığı</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU frekansı</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU kullanımı</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Ayrılan GPU belleği</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Kullanılabilir GPU belleği</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU bellek saati</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU bellek kullanımı</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU gücü</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU fanı</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU voltajı</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU adı</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Bellek kullanımı</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Kullanılan bellek</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Boş bellek</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Toplam bellek</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Bellek adı</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Kasa fanı</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pompa</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Sistem fanı</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>İndirme hızı</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Yükleme hızı</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Ses düzeyi</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Toplam disk</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Kullanılan disk</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Kullanılabilir disk</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Disk yükü</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Disk sıcaklığı</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Çubuk göstergesi</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Öğe seç:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Uzunluk:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Yükseklik:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>Arka plan rengi:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>Ön plan rengi:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>Geçiş rengi:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>Kenarlık rengi:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>En yüksek değer:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Yön:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Saydam</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Doldur</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Tarih göstergesi</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Tarih türü:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ekle</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Tarih göstergesi</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Tarih türü:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Özel metin</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Metni düzenle</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>İçerik:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>İçerik girin</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Efekt:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Varsayılan</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sol</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Sağ</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Yukarı</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Aşağı</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Yanıp sönme</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ekle</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Özel metin</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Metni düzenle</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>İçerik:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>İçerik girin</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Efekt:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Varsayılan</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sol</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Sağ</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Yukarı</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Aşağı</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Yanıp sönme</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>Sistem bilgisi</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Özel ad:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Öğe adını girin</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Adı göster:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Öğe seç:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ekle</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU sıcaklığı</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU frekansı</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU kullanımı</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU gücü</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU fanı</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU voltajı</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU adı</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU sıcaklığı</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU frekansı</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU kullanımı</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>Ayrılan GPU belleği</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>Kullanılabilir GPU belleği</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU bellek saati</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU bellek kullanımı</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU gücü</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU fanı</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU voltajı</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU adı</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Bellek kullanımı</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Kullanılan bellek</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Boş bellek</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Toplam bellek</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Bellek adı</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>Kasa fanı</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pompa</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>Sistem fanı</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>İndirme hızı</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Yükleme hızı</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Ses düzeyi</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Toplam disk</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Kullanılan disk</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Kullanılabilir disk</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Disk yükü</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Disk sıcaklığı</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>معلومات النظام</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>اسم مخصص:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>أدخل اسم العنصر</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>عرض الاسم:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>اختر العنصر:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>الشفافية:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>عرض الشريط</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>اختر العنصر:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>الطول:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>الارتفاع:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>لون الخلفية:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>لون المقدمة:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>لون التدرج:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>لون الحد:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>القيمة القصوى:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>الاتجاه:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>شفاف</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>تعبئة</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>إضافة</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>حرارة المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>تردد المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>استخدام المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>طاقة المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>مروحة المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>جهد المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>اسم المعالج</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>حرارة معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>تردد معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>استخدام معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>ذاكرة الرسومات المخصصة</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>ذاكرة الرسومات المتاحة</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>تردد ذاكرة الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>استخدام ذاكرة الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>طاقة معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>مروحة معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>جهد معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>اسم معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>استخدام الذاكرة</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>الذاكرة المستخدمة</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>الذاكرة غير المستخدمة</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>إجمالي الذاكرة</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>اسم الذاكرة</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>مروحة الهيكل</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>مروحة المضخة</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>مروحة النظام</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>سرعة التنزيل</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>سرعة الرفع</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>مستوى الصوت</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>إجمالي القرص</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>المستخدم من القرص</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>المتاح من القرص</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>حمل القرص</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>حرارة القرص</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>عرض الشريط</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>اختر العنصر:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>الطول:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>الارتفاع:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>لون الخلفية:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>لون المقدمة:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>لون التدرج:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>لون الحد:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>القيمة القصوى:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>الاتجاه:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>شفاف</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>تعبئة</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>عرض التاريخ</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>نوع التاريخ:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>إضافة</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>عرض التاريخ</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>نوع التاريخ:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>نص مخصص</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>تحرير النص</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>أدخل المحتوى:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>أدخل المحتوى</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>التأثير:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>افتراضي</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>يسار</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>يمين</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>أعلى</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>أسفل</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>وميض</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>إضافة</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>نص مخصص</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>تحرير النص</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>أدخل المحتوى:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>أدخل المحتوى</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>التأثير:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>افتراضي</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>يسار</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>يمين</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>أعلى</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>أسفل</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>وميض</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>معلومات النظام</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>اسم مخصص:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>أدخل اسم العنصر</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>عرض الاسم:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>اختر العنصر:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>إضافة</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>حرارة المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>تردد المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>استخدام المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>طاقة المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>مروحة المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>جهد المعالج</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>اسم المعالج</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>حرارة معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>تردد معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>استخدام معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>ذاكرة الرسومات المخصصة</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>ذاكرة الرسومات المتاحة</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>تردد ذاكرة الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>استخدام ذاكرة الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>طاقة معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>مروحة معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>جهد معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>اسم معالج الرسومات</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>استخدام الذاكرة</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>الذاكرة المستخدمة</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>الذاكرة غير المستخدمة</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>إجمالي الذاكرة</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>اسم الذاكرة</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>مروحة الهيكل</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>مروحة المضخة</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>مروحة النظام</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>سرعة التنزيل</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>سرعة الرفع</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>مستوى الصوت</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>إجمالي القرص</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>المستخدم من القرص</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>المتاح من القرص</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>حمل القرص</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>حرارة القرص</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

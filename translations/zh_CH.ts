@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>系统信息</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>自定义名称：</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>输入项目名称</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>显示名称：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>选择项目：</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>进度条显示</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>选择项目：</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>长度：</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高度：</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>背景色：</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>前景色：</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>渐变色：</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>边框色：</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>最大值：</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>方向：</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>透明</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>填充</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU 温度</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU 频率</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU 占用率</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU 功耗</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU 风扇</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU 电压</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU 名称</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU 温度</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU 频率</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU 占用率</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>显存已分配</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>显存可用</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>显存频率</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>显存占用率</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU 功耗</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU 风扇</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU 电压</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU 名称</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>内存占用率</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>已用内存</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>可用内存</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>总内存</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>内存名称</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>机箱风扇</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>水泵风扇</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>系统风扇</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>下载速度</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>上传速度</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>磁盘总量</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>磁盘已用</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>磁盘可用</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>磁盘负载</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>磁盘温度</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>进度条显示</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>选择项目：</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>长度：</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高度：</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>背景色：</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>前景色：</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>渐变色：</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>边框色：</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>最大值：</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>方向：</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>透明</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>填充</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>日期显示</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>日期类型：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>日期显示</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>日期类型：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>自定义文本</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>文本编辑</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>输入内容：</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>输入内容</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>效果：</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>向左</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>向右</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>向上</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>向下</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>闪烁</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>自定义文本</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>文本编辑</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>输入内容：</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>输入内容</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>效果：</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>向左</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>向右</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>向上</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>向下</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>闪烁</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>系统信息</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>自定义名称：</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>输入项目名称</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>显示名称：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>选择项目：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU 温度</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU 频率</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU 占用率</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU 功耗</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU 风扇</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU 电压</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU 名称</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU 温度</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU 频率</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU 占用率</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>显存已分配</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>显存可用</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>显存频率</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>显存占用率</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU 功耗</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU 风扇</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU 电压</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU 名称</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>内存占用率</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>已用内存</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>可用内存</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>总内存</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>内存名称</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>机箱风扇</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>水泵风扇</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>系统风扇</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>下载速度</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>上传速度</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>磁盘总量</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>磁盘已用</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>磁盘可用</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>磁盘负载</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>磁盘温度</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>System Info</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Custom Name:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Input Item Name</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Display Name:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>TransParent:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Select Item:</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>TransParent:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Bar Display</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Select Item:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Length:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>BackColor:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>ForeColor:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>gradientColor:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>borderColor:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Max Value:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Direction:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparent</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Fill</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>TransParent:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU Temperature</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU Frequency</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU Usage</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU Power</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU Fan</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU Voltage</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU Name</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU Temperature</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU Frequency</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU Usage</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>GPU Memory Allocated</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>GPU Memory Available</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU Memory Clock</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU Memory Usage</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU Power</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU Fan</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU Voltage</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU Name</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Memory Usage</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Used memory</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Unused memory</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Total memory</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Memory Name</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>CHA Fan</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pump Fan</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>System Fan</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Download Speed</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Upload Speed</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Sound Volume</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disk Total</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disk Used</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disk Available</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Disk Load</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Disk Temperature</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>Bar Display</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Select Item:</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>Length:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>BackColor:</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>ForeColor:</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>gradientColor:</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>borderColor:</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>Max Value:</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>Direction:</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Transparent</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>Fill</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>TransParent:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Date Display</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Date Type:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>TransParent:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>Date Display</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>Date Type:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>TransParent:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Custom Text</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Text Edit</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Input Content:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Input Content</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>TransParent:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Effect:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Up</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Down</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Flicker</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>Custom Text</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>Text Edit</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>Input Content:</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>Input Content</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>TransParent:</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>Effect:</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>Up</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>Down</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>Flicker</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>System Info</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>Custom Name:</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>Input Item Name</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>Display Name:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>TransParent:</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>Select Item:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU Temperature</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU Frequency</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU Usage</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU Power</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU Fan</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU Voltage</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU Name</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU Temperature</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU Frequency</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU Usage</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>GPU Memory Allocated</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>GPU Memory Available</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>GPU Memory Clock</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>GPU Memory Usage</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU Power</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU Fan</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU Voltage</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU Name</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>Memory Usage</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>Used memory</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>Unused memory</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>Total memory</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>Memory Name</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>CHA Fan</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>Pump Fan</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>System Fan</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>Download Speed</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>Upload Speed</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>Sound Volume</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>Disk Total</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>Disk Used</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>Disk Available</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>Disk Load</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>Disk Temperature</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -918,6 +918,30 @@
             <source>FPS</source>
             <translation>FPS</translation>
         </message>
+        <message>
+            <source>System Info</source>
+            <translation>系統資訊</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>自訂名稱：</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>輸入項目名稱</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>顯示名稱：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>選擇項目：</translation>
+        </message>
     </context>
     <context>
         <name>ColorAdjustWidget</name>
@@ -1246,6 +1270,587 @@
         <message>
             <source>TransParent:</source>
             <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispBarBox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>進度條顯示</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>選擇項目：</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>長度：</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高度：</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>背景色：</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>前景色：</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>漸層色：</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>邊框色：</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>最大值：</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>方向：</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>透明</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>填滿</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU 溫度</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU 頻率</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU 使用率</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU 功耗</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU 風扇</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU 電壓</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU 名稱</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU 溫度</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU 頻率</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU 使用率</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>顯示記憶體已配置</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>顯示記憶體可用</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>顯示記憶體時脈</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>顯示記憶體使用率</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU 功耗</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU 風扇</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU 電壓</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU 名稱</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>記憶體使用率</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>已用記憶體</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>可用記憶體</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>總記憶體</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>記憶體名稱</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>機殼風扇</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>水泵風扇</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>系統風扇</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>下載速度</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>上傳速度</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>磁碟總量</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>磁碟已用</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>磁碟可用</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>磁碟負載</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>磁碟溫度</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbarbox</name>
+        <message>
+            <source>Bar Display</source>
+            <translation>進度條顯示</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>選擇項目：</translation>
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation>長度：</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高度：</translation>
+        </message>
+        <message>
+            <source>BackColor:</source>
+            <translation>背景色：</translation>
+        </message>
+        <message>
+            <source>ForeColor:</source>
+            <translation>前景色：</translation>
+        </message>
+        <message>
+            <source>gradientColor:</source>
+            <translation>漸層色：</translation>
+        </message>
+        <message>
+            <source>borderColor:</source>
+            <translation>邊框色：</translation>
+        </message>
+        <message>
+            <source>Max Value:</source>
+            <translation>最大值：</translation>
+        </message>
+        <message>
+            <source>Direction:</source>
+            <translation>方向：</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>透明</translation>
+        </message>
+        <message>
+            <source>Fill</source>
+            <translation>填滿</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispTimeBox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>日期顯示</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>日期類型：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+    </context>
+    <context>
+        <name>disptimebox</name>
+        <message>
+            <source>Date Display</source>
+            <translation>日期顯示</translation>
+        </message>
+        <message>
+            <source>Date Type:</source>
+            <translation>日期類型：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCustomTextBox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>自訂文字</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>文字編輯</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>輸入內容：</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>輸入內容</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>效果：</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>預設</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>向左</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>向右</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>向上</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>向下</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>閃爍</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispcustomtextbox</name>
+        <message>
+            <source>Custom Text</source>
+            <translation>自訂文字</translation>
+        </message>
+        <message>
+            <source>Text Edit</source>
+            <translation>文字編輯</translation>
+        </message>
+        <message>
+            <source>Input Content:</source>
+            <translation>輸入內容：</translation>
+        </message>
+        <message>
+            <source>Input Content</source>
+            <translation>輸入內容</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Effect:</source>
+            <translation>效果：</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>預設</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>向左</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>向右</translation>
+        </message>
+        <message>
+            <source>Up</source>
+            <translation>向上</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>向下</translation>
+        </message>
+        <message>
+            <source>Flicker</source>
+            <translation>閃爍</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispSystemInfoBox</name>
+        <message>
+            <source>System Info</source>
+            <translation>系統資訊</translation>
+        </message>
+        <message>
+            <source>Custom Name:</source>
+            <translation>自訂名稱：</translation>
+        </message>
+        <message>
+            <source>Input Item Name</source>
+            <translation>輸入項目名稱</translation>
+        </message>
+        <message>
+            <source>Display Name:</source>
+            <translation>顯示名稱：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Select Item:</source>
+            <translation>選擇項目：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
+            <source>CPU Temperature</source>
+            <translation>CPU 溫度</translation>
+        </message>
+        <message>
+            <source>CPU Frequency</source>
+            <translation>CPU 頻率</translation>
+        </message>
+        <message>
+            <source>CPU Usage</source>
+            <translation>CPU 使用率</translation>
+        </message>
+        <message>
+            <source>CPU Power</source>
+            <translation>CPU 功耗</translation>
+        </message>
+        <message>
+            <source>CPU Fan</source>
+            <translation>CPU 風扇</translation>
+        </message>
+        <message>
+            <source>CPU Voltage</source>
+            <translation>CPU 電壓</translation>
+        </message>
+        <message>
+            <source>CPU Name</source>
+            <translation>CPU 名稱</translation>
+        </message>
+        <message>
+            <source>GPU Temperature</source>
+            <translation>GPU 溫度</translation>
+        </message>
+        <message>
+            <source>GPU Frequency</source>
+            <translation>GPU 頻率</translation>
+        </message>
+        <message>
+            <source>GPU Usage</source>
+            <translation>GPU 使用率</translation>
+        </message>
+        <message>
+            <source>GPU Memory Allocated</source>
+            <translation>顯示記憶體已配置</translation>
+        </message>
+        <message>
+            <source>GPU Memory Available</source>
+            <translation>顯示記憶體可用</translation>
+        </message>
+        <message>
+            <source>GPU Memory Clock</source>
+            <translation>顯示記憶體時脈</translation>
+        </message>
+        <message>
+            <source>GPU Memory Usage</source>
+            <translation>顯示記憶體使用率</translation>
+        </message>
+        <message>
+            <source>GPU Power</source>
+            <translation>GPU 功耗</translation>
+        </message>
+        <message>
+            <source>GPU Fan</source>
+            <translation>GPU 風扇</translation>
+        </message>
+        <message>
+            <source>GPU Voltage</source>
+            <translation>GPU 電壓</translation>
+        </message>
+        <message>
+            <source>GPU Name</source>
+            <translation>GPU 名稱</translation>
+        </message>
+        <message>
+            <source>Memory Usage</source>
+            <translation>記憶體使用率</translation>
+        </message>
+        <message>
+            <source>Used memory</source>
+            <translation>已用記憶體</translation>
+        </message>
+        <message>
+            <source>Unused memory</source>
+            <translation>可用記憶體</translation>
+        </message>
+        <message>
+            <source>Total memory</source>
+            <translation>總記憶體</translation>
+        </message>
+        <message>
+            <source>Memory Name</source>
+            <translation>記憶體名稱</translation>
+        </message>
+        <message>
+            <source>CHA Fan</source>
+            <translation>機殼風扇</translation>
+        </message>
+        <message>
+            <source>Pump Fan</source>
+            <translation>水泵風扇</translation>
+        </message>
+        <message>
+            <source>System Fan</source>
+            <translation>系統風扇</translation>
+        </message>
+        <message>
+            <source>Download Speed</source>
+            <translation>下載速度</translation>
+        </message>
+        <message>
+            <source>Upload Speed</source>
+            <translation>上傳速度</translation>
+        </message>
+        <message>
+            <source>Sound Volume</source>
+            <translation>音量</translation>
+        </message>
+        <message>
+            <source>Disk Total</source>
+            <translation>磁碟總量</translation>
+        </message>
+        <message>
+            <source>Disk Used</source>
+            <translation>磁碟已用</translation>
+        </message>
+        <message>
+            <source>Disk Available</source>
+            <translation>磁碟可用</translation>
+        </message>
+        <message>
+            <source>Disk Load</source>
+            <translation>磁碟負載</translation>
+        </message>
+        <message>
+            <source>Disk Temperature</source>
+            <translation>磁碟溫度</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>FPS</translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -117,6 +119,22 @@ inline QStringList shownTexts(const QList<QWidget*>& roots)
                 for (int i = 0; i < list->count(); ++i)
                     texts << list->itemText(i);
         }
+    }
+    return texts;
+}
+
+// shownTexts, then the hints of the empty text fields and the entries of the menus the
+// widgets own ("Delete" on an item button).
+inline QStringList everyText(const QList<QWidget*>& roots)
+{
+    QStringList texts = shownTexts(roots);
+    for (QWidget* root : roots) {
+        for (QLineEdit* field : root->findChildren<QLineEdit*>())
+            texts << field->placeholderText();
+        for (QPlainTextEdit* field : root->findChildren<QPlainTextEdit*>())
+            texts << field->placeholderText();
+        for (QAction* action : root->findChildren<QAction*>())
+            texts << action->text();
     }
     return texts;
 }
