@@ -4,6 +4,8 @@
 #include "SerialPortList.h"
 #include "SerialProtocol.h"
 
+#include <algorithm>
+
 CdcTransport::CdcTransport(QObject* parent)
     : QObject(parent)
     , mPort(new QSerialPort(this))
@@ -11,6 +13,7 @@ CdcTransport::CdcTransport(QObject* parent)
     connect(mPort, SIGNAL(readyRead()), this, SLOT(slotRead()));
     connect(mPort, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
             SLOT(slotSerialError(QSerialPort::SerialPortError)));
+    connect(mPort, &QSerialPort::bytesWritten, this, &CdcTransport::settle);
 }
 
 CdcTransport::~CdcTransport()
@@ -27,8 +30,7 @@ bool CdcTransport::openPort(const QString& name)
 {
     if (name.isEmpty())
         return false;
-    if (mPort->isOpen())
-        mPort->close();
+    close();
     mPort->setPortName(SerialPortList::locationOf(name));
     if (!mPort->open(QIODevice::ReadWrite))
         return failOpen();
@@ -68,6 +70,8 @@ void CdcTransport::close()
 {
     if (mPort->isOpen())
         mPort->close();
+    // What the port still held went with it.
+    settle(mReceivedBytes - mSettledBytes.load());
 }
 
 bool CdcTransport::isOpen() const
@@ -96,6 +100,24 @@ void CdcTransport::slotSerialError(QSerialPort::SerialPortError error)
 
 void CdcTransport::slotSendData(QByteArray dat)
 {
-    if (mPort->isOpen())
-        mPort->write(dat);
+    mReceivedBytes += dat.size();
+    if (!mPort->isOpen() || mPort->write(dat) < 0)
+        settle(dat.size());
+}
+
+qint64 CdcTransport::settledBytes() const
+{
+    return mSettledBytes.load();
+}
+
+void CdcTransport::settle(qint64 bytes)
+{
+    // The port's written count takes in the search packet too, written before any block
+    // came: the cap at the bytes received keeps it out.
+    const qint64 before = mSettledBytes.load();
+    const qint64 settled = std::min(before + std::max<qint64>(bytes, 0), mReceivedBytes);
+    if (settled == before)
+        return;
+    mSettledBytes.store(settled);
+    emit bytesSettled();
 }

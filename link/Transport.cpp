@@ -9,6 +9,7 @@
 #include "ScrambledUpgradeProcedure.h"
 #include "SerialProtocol.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 namespace {
@@ -39,6 +40,10 @@ Transport::Transport(QObject* parent, TransportKind kind)
     // The wrapper lives in the GUI thread: blocks emitted by the transport thread are
     // queued there and written in order.
     connect(this, SIGNAL(emitSendData(QByteArray)), &mCdc, SLOT(slotSendData(QByteArray)));
+    connect(&mCdc, &CdcTransport::bytesSettled, this, [this] {
+        QMutexLocker lock(&mWakeMutex);
+        mPortProgress.wakeAll();
+    });
 }
 
 Transport::~Transport()
@@ -146,6 +151,10 @@ void Transport::deinitEncoder()
 
 bool Transport::openPort(const QString& com, int vid, int pid)
 {
+    // Blocks the thread handed the last port just before it went may still wait in the
+    // event queue: delivered now, to the closed port, they are dropped; delivered later
+    // they would reach the panel on the new port ahead of its search and its key frame.
+    QCoreApplication::sendPostedEvents(&mCdc, QEvent::MetaCall);
     bool opened = false;
     for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt)
         opened = mCdc.open(com);
@@ -267,12 +276,13 @@ void Transport::parseReply(const QByteArray& reply)
 void Transport::onSerialError()
 {
     DebugLog::write(QStringLiteral("reconnect"));
+    // First, so a thread woken by the closing port encodes nothing more for it.
+    mConnected.store(false);
     if (mCdc.isOpen()) {
         mCdc.close();
         emit cdcErrorSignal(mComName, mVid.load(), mPid.load());
         DebugLog::write(QStringLiteral("emit usbConnectState"));
     }
-    mConnected.store(false);
 }
 
 bool Transport::stop(int timeoutMs)
@@ -374,6 +384,7 @@ void Transport::wakeThread()
     mImageQueue.wake();
     QMutexLocker lock(&mWakeMutex);
     mWakeCondition.wakeAll();
+    mPortProgress.wakeAll();
 }
 
 void Transport::run()
@@ -393,6 +404,8 @@ void Transport::run()
             releaseBuffers();
             return;
         }
+        if (waitForPort())
+            continue;
         QImage frame;
         if (mImageQueue.waitPop(frame, kQueueWaitMs)) {
             runPass(frame);
@@ -445,8 +458,31 @@ void Transport::runPass(QImage frame)
     QByteArray& block = nextPassBlock();
     buildPassBlock(block, withFrame);
     if (mConnected.load() && !block.isEmpty())
-        emit emitSendData(block);
+        handToPort(block);
     mEncoded.resize(0);
+}
+
+void Transport::handToPort(const QByteArray& block)
+{
+    mPreviousBlockEnd = mHandedBytes;
+    mHandedBytes += block.size();
+    emit emitSendData(block);
+}
+
+bool Transport::portBacklogged() const
+{
+    // One block written while the next is encoded keeps a fast panel fed; more would only
+    // pile up ahead of the newest frame, and ahead of an upgrade's packets.
+    return mKind == TransportKind::Serial && mCdc.settledBytes() < mPreviousBlockEnd;
+}
+
+bool Transport::waitForPort()
+{
+    QMutexLocker lock(&mWakeMutex);
+    if (!portBacklogged() || isInterruptionRequested() || mUpgradeMode.load() != 0)
+        return false;
+    mPortProgress.wait(&mWakeMutex, kIdleWaitMs);
+    return true;
 }
 
 void Transport::releaseBuffers()
@@ -559,7 +595,7 @@ void Transport::pauseMs(int stepMs)
 void Transport::sendPacket(const QByteArray& packet)
 {
     if (mConnected.load())
-        emit emitSendData(packet);
+        handToPort(packet);
 }
 
 void Transport::reportOutcome(bool success)
