@@ -88,8 +88,6 @@ DispAllSensorInfo::DispAllSensorInfo(DispSensorManager* sensors, QWidget* parent
     column->addWidget(buildButtonBar());
     setFixedSize(size);
 
-    if (m_sensors)
-        connect(m_sensors, &DispSensorManager::updateDisplayData, this, &DispAllSensorInfo::refreshValues);
 }
 
 DispAllSensorInfo::~DispAllSensorInfo() = default;
@@ -274,6 +272,26 @@ void DispAllSensorInfo::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
+}
+
+// Hidden (all but the moments the user works in it) the values would go nowhere: the
+// window follows the sensor passes only while it shows, and takes the latest values as it
+// shows. Each connection costs the GUI thread a wake-up a second.
+void DispAllSensorInfo::showEvent(QShowEvent* event)
+{
+    refreshValues();
+    if (m_sensors && !m_sensorPasses)
+        m_sensorPasses =
+            connect(m_sensors, &DispSensorManager::updateDisplayData, this, &DispAllSensorInfo::refreshValues);
+    QWidget::showEvent(event);
+}
+
+void DispAllSensorInfo::hideEvent(QHideEvent* event)
+{
+    // By the connection: the sensor manager may be gone when a window is hidden on its way out.
+    disconnect(m_sensorPasses);
+    m_sensorPasses = QMetaObject::Connection();
+    QWidget::hideEvent(event);
 }
 
 void DispAllSensorInfo::mousePressEvent(QMouseEvent* event)

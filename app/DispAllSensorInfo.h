@@ -70,6 +70,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -81,6 +83,7 @@ private:
     void fillRows(const QVector<SensorReading>& readings);
 
     DispSensorManager* m_sensors = nullptr;
+    QMetaObject::Connection m_sensorPasses; // while shown
     SensorNameConfig m_names;
     int m_selectedRow = 0;
     TitleBandDrag m_drag{1, kDragBandPx};

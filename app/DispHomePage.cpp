@@ -996,6 +996,8 @@ void DispHomePage::showScene(DispScene* scene)
 {
     m_currentScene = scene;
     m_widgets.view->setSceneAndFit(scene);
+    if (m_segmentLedScene)
+        m_segmentLedScene->setShown(false);
 }
 
 // The device's own values go to the preview and the editor; the editor's announcements
@@ -1003,6 +1005,7 @@ void DispHomePage::showScene(DispScene* scene)
 void DispHomePage::showSegmentDevice(SegParamInfo* device)
 {
     m_widgets.view->setSceneAndFit(m_segmentLedScene);
+    m_segmentLedScene->setShown(true);
     m_widgets.rightTabs->setCurrentIndex(HomePageLayout::kLedEditorTab);
     m_segmentLedScene->setAllColor(QColor(QRgb(device->color)));
     m_segmentLedScene->updateEffectParam(device->type, device->onoff, device->color, device->light,

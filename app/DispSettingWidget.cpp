@@ -166,9 +166,10 @@ DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, SettingWi
     // and acts on nothing else.
     restoreState();
     connectRows();
+    // The dots count only while the overlay shows them.
     m_dotTimer = new QTimer(this);
+    m_dotTimer->setInterval(kDotIntervalMs);
     connect(m_dotTimer, &QTimer::timeout, this, &DispSettingWidget::onDotTick);
-    m_dotTimer->start(kDotIntervalMs);
 }
 
 DispSettingWidget::~DispSettingWidget() = default;
@@ -578,6 +579,7 @@ void DispSettingWidget::beginUpgrade(Transport* transport)
     setEnabled(false);
     m_dotCount = 0;
     m_overlayLabel->setText(QString::fromLatin1(kUpdatingText));
+    m_dotTimer->start();
     m_overlay->show();
     m_overlay->raise();
 }
@@ -606,6 +608,7 @@ void DispSettingWidget::showUpdateFinish(bool state)
     m_firmware->clear();
     m_logo->clear();
     m_overlay->hide();
+    m_dotTimer->stop();
     inform(state ? QObject::tr("Upgrade success.") : QObject::tr("Upgrade fail."));
     hide();
 }
@@ -648,6 +651,7 @@ QToolButton* DispSettingWidget::exportButton() const { return m_export; }
 QToolButton* DispSettingWidget::closeButton() const { return m_close; }
 QWidget* DispSettingWidget::updatingOverlay() const { return m_overlay; }
 QLabel* DispSettingWidget::updatingLabel() const { return m_overlayLabel; }
+bool DispSettingWidget::updatingDotsActive() const { return m_dotTimer->isActive(); }
 QLabel* DispSettingWidget::titleLabel() const { return m_title; }
 AutoStartManager* DispSettingWidget::autoStartManager() const { return m_autoStart; }
 

@@ -109,6 +109,7 @@ public:
     QToolButton* closeButton() const;
     QWidget* updatingOverlay() const;
     QLabel* updatingLabel() const;
+    bool updatingDotsActive() const;
     QLabel* titleLabel() const;
     AutoStartManager* autoStartManager() const;
 

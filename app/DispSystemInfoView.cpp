@@ -86,8 +86,6 @@ DispSystemInfoView::DispSystemInfoView(DispSensorManager* sensors, QWidget* pare
     column->addWidget(m_table);
 
     connect(m_table, &QTableWidget::doubleClicked, this, &DispSystemInfoView::onCellDoubleClicked);
-    if (m_sensors)
-        connect(m_sensors, &DispSensorManager::updateDisplayData, this, &DispSystemInfoView::updateTiles);
     connect(m_dialog.get(), &DispAllSensorInfo::updateSelectIndex, this, &DispSystemInfoView::applyTileChoice);
     restoreTiles();
 }
@@ -167,6 +165,26 @@ void DispSystemInfoView::updateTiles()
             t.bar->setValue(*shown.bar);
     }
     update();
+}
+
+// Hidden (no panel yet, or the window in the tray) the tiles would go unseen: they follow
+// the sensor passes only while they show, and take the latest values as they show. Each
+// connection costs the GUI thread a wake-up a second.
+void DispSystemInfoView::showEvent(QShowEvent* event)
+{
+    updateTiles();
+    if (m_sensors && !m_sensorPasses)
+        m_sensorPasses =
+            connect(m_sensors, &DispSensorManager::updateDisplayData, this, &DispSystemInfoView::updateTiles);
+    QWidget::showEvent(event);
+}
+
+void DispSystemInfoView::hideEvent(QHideEvent* event)
+{
+    // By the connection: the sensor manager may be gone when a window is hidden on its way out.
+    disconnect(m_sensorPasses);
+    m_sensorPasses = QMetaObject::Connection();
+    QWidget::hideEvent(event);
 }
 
 void DispSystemInfoView::onCellDoubleClicked(const QModelIndex& index)

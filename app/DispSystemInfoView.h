@@ -57,6 +57,10 @@ public slots:
     void updateTiles();
     void applyTileChoice(int index, QString name);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     struct Tile
     {
@@ -73,6 +77,7 @@ private:
     static int tileAt(int row, int column);
 
     DispSensorManager* m_sensors = nullptr;
+    QMetaObject::Connection m_sensorPasses; // while shown
     std::unique_ptr<DispAllSensorInfo> m_dialog;
     QTableWidget* m_table = nullptr;
     std::array<Tile, kTileCount> m_tiles;

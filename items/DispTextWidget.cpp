@@ -121,7 +121,7 @@ void DispTextWidget::onEffectTimer()
     case EffectScrollRight: {
         ++m_scrollOffset;
         // Measured with the font as set: a point size counts as points here.
-        const int textWidth = QFontMetrics(font()).horizontalAdvance(toPlainText());
+        const int textWidth = measures().width;
         if (m_scrollOffset > 2 * textWidth)
             m_scrollOffset = 0;
         break;
@@ -156,6 +156,23 @@ QFont DispTextWidget::paintingFont() const
     return painting;
 }
 
+const DispTextWidget::Measures& DispTextWidget::measures() const
+{
+    const QString text = toPlainText();
+    const QFont itemFont = font();
+    if (m_measured && text == m_measures.text && itemFont == m_measures.font)
+        return m_measures;
+    m_measures.text = text;
+    m_measures.font = itemFont;
+    m_measures.paintingFont = paintingFont();
+    m_measures.width = QFontMetrics(itemFont).horizontalAdvance(text);
+    const QFontMetrics painting(m_measures.paintingFont);
+    m_measures.paintingWidth = painting.horizontalAdvance(text);
+    m_measures.paintingLineHeight = painting.height();
+    m_measured = true;
+    return m_measures;
+}
+
 void DispTextWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
     if (option->state & QStyle::State_Selected)
@@ -165,11 +182,10 @@ void DispTextWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
 
 void DispTextWidget::drawEffect(QPainter* painter) const
 {
-    const QFont font = paintingFont();
-    const QFontMetrics metrics(font);
-    const QString text = toPlainText();
-    const int textWidth = metrics.horizontalAdvance(text);
-    const int lineHeight = metrics.height();
+    const Measures& measured = measures();
+    const QString& text = measured.text;
+    const int textWidth = measured.paintingWidth;
+    const int lineHeight = measured.paintingLineHeight;
     const int s = m_scrollOffset;
     QRectF box = boundingRect();
     int flags = 0;
@@ -225,7 +241,7 @@ void DispTextWidget::drawEffect(QPainter* painter) const
     }
 
     painter->save();
-    painter->setFont(font);
+    painter->setFont(measured.paintingFont);
     painter->setPen(defaultTextColor());
     painter->drawText(box, flags, shown);
     painter->restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QGraphicsTextItem>
 #include <QString>
 
@@ -59,7 +60,21 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The text's measures, kept while its text and font stay as they are: a tick and a
+    // paint come 60-100 times a second, and laying the line out again for each costs more
+    // than painting it.
+    struct Measures
+    {
+        QString text;
+        QFont font;         // as set: a point size counts as points
+        QFont paintingFont; // a point size taken as pixels
+        int width = 0;      // with font
+        int paintingWidth = 0;
+        int paintingLineHeight = 0;
+    };
+
     QFont paintingFont() const;
+    const Measures& measures() const;
     void drawEffect(QPainter* painter) const;
 
     int m_effect = EffectStill;
@@ -67,4 +82,6 @@ private:
     bool m_flickerHidden = false;
     int m_flickerTicks = 0;
     QTimer* m_effectTimer = nullptr;
+    mutable Measures m_measures;
+    mutable bool m_measured = false;
 };

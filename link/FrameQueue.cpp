@@ -32,11 +32,11 @@ int FrameQueue::push(QImage frame)
     return droppedFrames;
 }
 
-bool FrameQueue::waitPop(QImage& frame, int timeoutMs)
+bool FrameQueue::waitPop(QImage& frame, QDeadlineTimer deadline)
 {
     QMutexLocker lock(&mMutex);
     if (mFrames.empty() && !mWakeRequested)
-        mNotEmpty.wait(&mMutex, timeoutMs);
+        mNotEmpty.wait(&mMutex, deadline);
     mWakeRequested = false;
     if (mFrames.empty())
         return false;

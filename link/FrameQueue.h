@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMutex>
 #include <QWaitCondition>
@@ -19,9 +20,9 @@ public:
     // GUI thread. Returns the number of frames dropped to make room (0 or 1).
     int push(QImage frame);
 
-    // Transport thread. Waits up to timeoutMs for a frame, or until wake(); false when
+    // Transport thread. Waits until the deadline for a frame, or until wake(); false when
     // none came.
-    bool waitPop(QImage& frame, int timeoutMs);
+    bool waitPop(QImage& frame, QDeadlineTimer deadline);
 
     // Any thread: makes the current (or next) waitPop return at once.
     void wake();

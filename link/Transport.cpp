@@ -164,7 +164,7 @@ bool Transport::openPort(const QString& com, int vid, int pid)
     mVid.store(vid);
     mPid.store(pid);
     mReplyParser.reset();
-    mConnected.store(true);
+    setConnected(true);
     mCdc.sendStartPacket();
     return true;
 }
@@ -181,7 +181,7 @@ QString Transport::openError() const
 
 void Transport::closePort()
 {
-    mConnected.store(false);
+    setConnected(false);
     if (mKind != TransportKind::Serial)
         return;
     mCdc.close();
@@ -193,7 +193,13 @@ void Transport::attachSdkDisplay(uint displayId, int width, int height)
     mWidth.store(width);
     mHeight.store(height);
     mDisplayId.store(displayId);
-    mConnected.store(true);
+    setConnected(true);
+}
+
+void Transport::setConnected(bool connected)
+{
+    if (mConnected.exchange(connected) != connected)
+        emit connectedChanged(connected);
 }
 
 void Transport::setSdkPictureSink(SdkPictureSink sink)
@@ -277,7 +283,7 @@ void Transport::onSerialError()
 {
     DebugLog::write(QStringLiteral("reconnect"));
     // First, so a thread woken by the closing port encodes nothing more for it.
-    mConnected.store(false);
+    setConnected(false);
     if (mCdc.isOpen()) {
         mCdc.close();
         emit cdcErrorSignal(mComName, mVid.load(), mPid.load());
@@ -407,7 +413,7 @@ void Transport::run()
         if (waitForPort())
             continue;
         QImage frame;
-        if (mImageQueue.waitPop(frame, kQueueWaitMs)) {
+        if (mImageQueue.waitPop(frame, QDeadlineTimer(QDeadlineTimer::Forever))) {
             runPass(frame);
             mImageQueue.recycle(std::move(frame));
         }

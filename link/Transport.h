@@ -47,10 +47,8 @@ class Transport : public QThread, private UpgradeChannel
 public:
     static constexpr int kStopWaitMs = 3000;
     static constexpr int kIdleWaitMs = 30;
-    // How long an idle thread waits on its empty queue. A frame, stop() and an upgrade
-    // wake it at once, so a transport without a panel (the default canvas's) costs a
-    // wake-up a second rather than one every pass.
-    static constexpr int kQueueWaitMs = 1000;
+    // An idle thread waits on its empty queue until a frame, stop() or an upgrade wakes
+    // it: a transport without a panel (the default canvas's) never wakes on its own.
     static constexpr int kFrameQueueCapacity = 3;
 
     // The display SDK library's picture function, seen from the transport thread:
@@ -138,6 +136,9 @@ signals:
     void searchDeviceFinish(QString com);
     void emitSendData(QByteArray array);
     void cdcErrorSignal(QString com, int vid, int pid);
+    // The transport became connected (a port opened, an SDK display attached) or stopped
+    // being so (closePort, a serial error). GUI thread, emitted on changes only.
+    void connectedChanged(bool connected);
 
 protected:
     void run() override;
@@ -165,6 +166,7 @@ private:
     // is stopped; true when it waited.
     bool waitForPort();
     void wakeThread();
+    void setConnected(bool connected);
     PanelTraits traits() const;
 
     const TransportKind mKind;

@@ -1,15 +1,17 @@
 #include "EmulatedPorts.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QStringList>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -69,19 +71,36 @@ QString EmulatedPorts::folder()
 
 QList<SerialPortEntry> EmulatedPorts::list()
 {
-    const QString dir = folder();
-    return dir.isEmpty() ? QList<SerialPortEntry>() : list(dir);
+    // Asked twice a second: without emulated ports (a real desktop) it costs nothing more.
+    if (qEnvironmentVariableIsEmpty("TREVKA_EMULATED_PORTS"))
+        return QList<SerialPortEntry>();
+    return list(folder());
 }
 
 QList<SerialPortEntry> EmulatedPorts::list(const QString& folder)
 {
     QList<SerialPortEntry> ports;
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.port")}, QDir::Files, QDir::Name);
-    for (const QFileInfo& info : files) {
-        const std::optional<QByteArray> text = readPortFile(info.absoluteFilePath());
+    // The folder read as it is, without a file-information object per entry: the port
+    // files themselves are checked on their open descriptors.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return ports;
+    static constexpr char kSuffix[] = ".port";
+    const size_t suffixLength = std::strlen(kSuffix);
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const size_t length = std::strlen(entry->d_name);
+        if (entry->d_name[0] != '.' && length > suffixLength
+            && ::strcasecmp(entry->d_name + length - suffixLength, kSuffix) == 0)
+            names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    names.sort();
+    for (const QString& name : names) {
+        const std::optional<QByteArray> text = readPortFile(folder + QLatin1Char('/') + name);
         if (!text)
             continue;
-        if (auto entry = parse(info.completeBaseName(), *text))
+        if (auto entry = parse(name.left(name.size() - int(suffixLength)), *text))
             ports.append(*entry);
     }
     return ports;

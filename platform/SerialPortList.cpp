@@ -3,6 +3,7 @@
 #include "EmulatedPorts.h"
 #include "SysfsSerialPorts.h"
 
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -20,8 +21,15 @@ QList<SerialPortEntry> SerialPortList::available()
     if (injected())
         return *injected();
     // The USB ports from sysfs: QSerialPortInfo's udev enumeration of every tty, twice a
-    // second, kept an idle program at a few per cent of a core.
-    QList<SerialPortEntry> ports = SysfsSerialPorts::list();
+    // second, kept an idle program at a few per cent of a core. One listing for the
+    // process, so the ttys that are no USB port are not looked at again at every poll.
+    static std::mutex mutex;
+    static SysfsSerialPorts sysfs;
+    QList<SerialPortEntry> ports;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ports = sysfs.ports();
+    }
     ports.append(EmulatedPorts::list());
     return ports;
 }

@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -69,33 +71,77 @@ bool isVirtual(DIR* ttys, const char* name)
 
 } // namespace
 
+SysfsSerialPorts::SysfsSerialPorts(const QString& sysRoot, const QString& devRoot)
+    : mSysRoot(sysRoot)
+    , mDevRoot(devRoot)
+    , mTtysPath(sysRoot + QStringLiteral("/class/tty"))
+    , mTtysPathBytes(QFile::encodeName(mTtysPath))
+{
+}
+
 QList<SerialPortEntry> SysfsSerialPorts::list(const QString& sysRoot, const QString& devRoot)
 {
+    return SysfsSerialPorts(sysRoot, devRoot).ports();
+}
+
+QList<SerialPortEntry> SysfsSerialPorts::ports()
+{
     QList<SerialPortEntry> ports;
-    const QString ttysPath = sysRoot + QStringLiteral("/class/tty");
-    const QString devicesRoot = QFileInfo(sysRoot + QStringLiteral("/devices")).canonicalFilePath();
-    DirHandle ttys(::opendir(QFile::encodeName(ttysPath).constData()));
-    if (devicesRoot.isEmpty() || !ttys)
+    if (mDevicesRoot.isEmpty())
+        mDevicesRoot = QFileInfo(mSysRoot + QStringLiteral("/devices")).canonicalFilePath();
+    DirHandle ttys(::opendir(mTtysPathBytes.constData()));
+    if (mDevicesRoot.isEmpty() || !ttys) {
+        mOtherTtys.clear();
         return ports;
-    QStringList names;
-    while (const dirent* entry = ::readdir(ttys.get())) {
-        if (entry->d_name[0] == '.' || isVirtual(ttys.get(), entry->d_name))
-            continue;
-        names << QFile::decodeName(entry->d_name);
     }
-    names.sort();
-    for (const QString& name : names) {
-        // Ttys without a device link have no hardware behind them.
+    const auto byName = [](const OtherTty& tty, std::string_view name) { return tty.name < name; };
+    std::vector<std::string> candidates;
+    while (const dirent* entry = ::readdir(ttys.get())) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string_view name(entry->d_name);
+        const auto known = std::lower_bound(mOtherTtys.begin(), mOtherTtys.end(), name, byName);
+        if (known != mOtherTtys.end() && known->name == name)
+            known->listed = true;
+        else
+            candidates.emplace_back(name);
+    }
+    // Ttys gone from the listing are forgotten; the rest wait for the next look.
+    mOtherTtys.erase(std::remove_if(mOtherTtys.begin(), mOtherTtys.end(),
+                                    [](const OtherTty& tty) { return !tty.listed; }),
+                     mOtherTtys.end());
+    for (OtherTty& tty : mOtherTtys)
+        tty.listed = false;
+    if (candidates.empty())
+        return ports;
+
+    std::sort(candidates.begin(), candidates.end());
+    const size_t remembered = mOtherTtys.size();
+    for (const std::string& raw : candidates) {
+        if (isVirtual(ttys.get(), raw.c_str())) {
+            mOtherTtys.push_back(OtherTty{raw, false});
+            continue;
+        }
+        const QString name = QFile::decodeName(raw.c_str());
+        // Ttys without a device link have no hardware behind them (or are going away):
+        // looked at again next time.
         const QString deviceDir =
-            QFileInfo(ttysPath + QLatin1Char('/') + name + QStringLiteral("/device")).canonicalFilePath();
+            QFileInfo(mTtysPath + QLatin1Char('/') + name + QStringLiteral("/device")).canonicalFilePath();
         if (deviceDir.isEmpty())
             continue;
         SerialPortEntry entry;
-        if (!findUsbIds(deviceDir, devicesRoot, &entry))
+        if (!findUsbIds(deviceDir, mDevicesRoot, &entry)) {
+            // Every USB device lies below a host's root hub (usbN). A tty below one whose ids
+            // could not be read may be half plugged in or out: only the others are remembered.
+            if (!deviceDir.contains(QLatin1String("usb")))
+                mOtherTtys.push_back(OtherTty{raw, false});
             continue;
+        }
         entry.name = name;
-        entry.systemLocation = devRoot + QLatin1Char('/') + name;
+        entry.systemLocation = mDevRoot + QLatin1Char('/') + name;
         ports.append(entry);
     }
+    std::inplace_merge(mOtherTtys.begin(), mOtherTtys.begin() + std::ptrdiff_t(remembered), mOtherTtys.end(),
+                       [](const OtherTty& a, const OtherTty& b) { return a.name < b.name; });
     return ports;
 }

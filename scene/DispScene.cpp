@@ -185,6 +185,7 @@ DispScene::DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject*
 {
     setItemIndexMethod(QGraphicsScene::NoIndex);
     m_transport = new Transport(this, sdkDisplay ? TransportKind::Sdk : TransportKind::Serial);
+    connect(m_transport, &Transport::connectedChanged, this, &DispScene::updateFrameTick);
     m_transport->start(QThread::InheritPriority);
 }
 
@@ -633,9 +634,21 @@ void DispScene::takeFreeFrame()
         makeFrame(m_frame.width(), m_frame.height());
 }
 
-void DispScene::startFrameTimer()
+bool DispScene::frameTickWanted() const
 {
-    m_frameTimer->start(kFrameIntervalMs);
+    // Frames of a canvas without a connected panel go nowhere (the editor's preview shows
+    // the canvas itself, not the frames), so only the selection hold needs the tick then.
+    return (m_transport && m_transport->isConnected()) || m_selectionFlash;
+}
+
+void DispScene::updateFrameTick()
+{
+    if (!m_frameTimer)
+        return; // unsized or stopped: initScene decides
+    if (!frameTickWanted())
+        m_frameTimer->stop();
+    else if (!m_frameTimer->isActive())
+        m_frameTimer->start(kFrameIntervalMs);
 }
 
 void DispScene::initScene(int width, int height)
@@ -655,8 +668,9 @@ void DispScene::initScene(int width, int height)
         m_transport->setPanelSize(m_transportPanelSize.width(), m_transportPanelSize.height());
     makeFrame(width, height);
     m_frameTimer = new QTimer(this);
+    m_frameTimer->setInterval(kFrameIntervalMs);
     connect(m_frameTimer, &QTimer::timeout, this, &DispScene::renderFrame);
-    startFrameTimer();
+    updateFrameTick();
 }
 
 void DispScene::resizeScene(int width, int height)
@@ -666,8 +680,7 @@ void DispScene::resizeScene(int width, int height)
     setSceneRect(0, 0, width, height);
     makeFrame(width, height);
     // An unsized canvas gets its tick from initScene.
-    if (m_frameTimer)
-        startFrameTimer();
+    updateFrameTick();
 }
 
 bool DispScene::isFrameTickRunning() const
@@ -679,6 +692,7 @@ void DispScene::startSelectionFlash()
 {
     m_selectionFlash = true;
     m_flashTicks = 0;
+    updateFrameTick();
 }
 
 bool DispScene::selectionFlashActive() const
@@ -726,6 +740,7 @@ void DispScene::renderFrame()
         m_flashTicks = 0;
         m_selectionFlash = false;
         clearSelection();
+        updateFrameTick();
     }
 }
 

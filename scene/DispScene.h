@@ -30,6 +30,10 @@ class Transport;
 // owns the panel's Transport thread and, every 33 ms, renders itself into the frame the
 // transport sends. It also parks the editor panels' state for this panel.
 //
+// The tick runs only while the transport is connected, or while the selection hold counts:
+// the default canvas, whose transport never connects, renders nothing at idle, and a
+// canvas streams from the moment its panel connects.
+//
 // Threads: everything here runs on the GUI thread. The only other thread is the
 // transport's, which never touches the canvas: frames cross as image values through
 // Transport::send.
@@ -101,12 +105,13 @@ public:
 
     // --- frame tick
     // First sizing: canvas rectangle, the transport's panel size, the frame and the 33 ms
-    // tick. A second call resizes instead (one tick only), telling the transport a new
-    // panel size when it differs.
+    // tick (running while the transport is connected). A second call resizes instead (one
+    // tick only), telling the transport a new panel size when it differs.
     void initScene(int width, int height);
     // A new canvas size with the tick kept running; the transport is not told.
     void resizeScene(int width, int height);
-    // Keeps the current selection for 100 more frames, then clears it.
+    // Keeps the current selection for 100 more frames, then clears it; the tick runs for
+    // them even without a connected transport.
     void startSelectionFlash();
     bool selectionFlashActive() const;
     // Stops the tick and the transport thread (waiting up to 3000 ms) and lets the frame
@@ -166,7 +171,9 @@ private:
     void deleteSelectedItems();
     void makeFrame(int width, int height);
     void takeFreeFrame();
-    void startFrameTimer();
+    bool frameTickWanted() const;
+    // Runs the tick while frames have somewhere to go or the selection hold counts.
+    void updateFrameTick();
     void stopTransport();
     QImage shapeForTransport(const QImage& frame) const;
     // The position reported for an item under the cursor: its own for a named item, its

@@ -1,16 +1,71 @@
 #include "DispSceneView.h"
 
+#include "DispScene.h"
+
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 DispSceneView::DispSceneView(QGraphicsScene* scene)
     : QGraphicsView(scene, nullptr)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    m_holdTimer = new QTimer(this);
+    m_holdTimer->setSingleShot(true);
+    m_holdTimer->setInterval(DispScene::kFrameIntervalMs);
+    connect(m_holdTimer, &QTimer::timeout, this, &DispSceneView::releaseUpdates);
+}
+
+DispSceneView::~DispSceneView()
+{
+    // A held request is the window's only one: without it the window would never repaint.
+    releaseUpdates();
+}
+
+void DispSceneView::paintEvent(QPaintEvent* event)
+{
+    watchWindow();
+    QGraphicsView::paintEvent(event);
+}
+
+// The view is made without parent and placed later: it follows the window it is shown in.
+void DispSceneView::watchWindow()
+{
+    QWidget* shownIn = window();
+    if (shownIn == m_window)
+        return;
+    releaseUpdates();
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = shownIn;
+    m_window->installEventFilter(this);
+}
+
+bool DispSceneView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window repaints what became dirty when it takes a repaint request; one taken
+    // starts an interval in which further requests wait for its end.
+    if (watched == m_window && event->type() == QEvent::UpdateRequest) {
+        if (m_holdTimer->isActive()) {
+            m_requestHeld = true;
+            return true;
+        }
+        m_holdTimer->start();
+    }
+    return QGraphicsView::eventFilter(watched, event);
+}
+
+void DispSceneView::releaseUpdates()
+{
+    if (!m_requestHeld || !m_window)
+        return;
+    m_requestHeld = false;
+    QCoreApplication::postEvent(m_window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void DispSceneView::setSceneAndFit(QGraphicsScene* scene)

@@ -3,12 +3,22 @@
 #include "SceneItemRef.h"
 
 #include <QGraphicsView>
+#include <QPointer>
 
 class QGraphicsItem;
+class QTimer;
 
 // The editor's window onto the canvas being edited: shows the whole canvas scaled to fit,
 // offers "Raise"/"Lower" for the item under a right click, and lets the middle button drag
 // the view like a hand. Drops reach the canvas's own drop handling.
+//
+// The whole viewport is repainted on every change, at most once per frame interval of the
+// canvas: items ask for repaints far more often than a panel takes frames (a scrolling
+// text every 15 ms, a video at its own rate, each on its own timer), and every repaint
+// also paints the widgets under the viewport. The view holds back the repaint requests of
+// its window for the rest of an interval after each one, and asks again when the interval
+// ends if one came meanwhile: the window's widgets repaint at most once per interval too.
+// Paints the window system asks for (exposure) and grabs are not held.
 // GUI thread only.
 class DispSceneView : public QGraphicsView
 {
@@ -16,6 +26,7 @@ class DispSceneView : public QGraphicsView
 
 public:
     explicit DispSceneView(QGraphicsScene* scene);
+    ~DispSceneView() override;
 
     // Shows scene, fitted with its aspect ratio kept.
     void setSceneAndFit(QGraphicsScene* scene);
@@ -29,6 +40,8 @@ public slots:
     void update();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -36,6 +49,11 @@ protected:
 
 private:
     void fitSceneRect();
+    void watchWindow();
+    void releaseUpdates();
 
     SceneItemRef m_contextItem;
+    QTimer* m_holdTimer = nullptr;
+    QPointer<QWidget> m_window; // whose repaint requests are held
+    bool m_requestHeld = false;
 };

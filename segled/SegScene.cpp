@@ -33,8 +33,16 @@ SegScene::SegScene(DispSensorManager* sensors, QObject* parent)
     if (mSensors)
         connect(mSensors, &DispSensorManager::updateDisplayData, this, &SegScene::updateData);
     mTimer = new QTimer(this);
+    mTimer->setInterval(kTickIntervalMs);
     connect(mTimer, &QTimer::timeout, this, &SegScene::animateEffect);
-    mTimer->start(kTickIntervalMs);
+}
+
+void SegScene::setShown(bool shown)
+{
+    if (!shown)
+        mTimer->stop();
+    else if (!mTimer->isActive())
+        mTimer->start();
 }
 
 SegScene::~SegScene()

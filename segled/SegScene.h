@@ -43,6 +43,10 @@ public:
     int monitorSource() const { return mSource; }
     // Every digit's on colour and every label's text colour.
     void setAllColor(const QColor& colour);
+    // The effect animates only while the page shows the preview: hidden, its colours go
+    // nowhere (the devices run their effects on their own). Shown again, it goes on from
+    // the step where it stopped.
+    void setShown(bool shown);
 
     SegMonitorValues values() const { return mValues; }
     SegEffectParams effectParams() const { return mParams; }

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmapCache>
 
 namespace {
 
@@ -40,13 +41,25 @@ QPixmap fitted(const QPixmap& picture)
                           Qt::SmoothTransformation);
 }
 
+// The same pixmap for the same colour and size at every reload: QIcon keeps each pixmap it
+// has drawn in Qt's pixmap cache under that pixmap's identity, so a fresh pixmap per reload
+// (every time a panel is plugged in) would fill that cache with copies.
 QPixmap colourThumbnail(const QColor& colour, int width, int height)
 {
     const QSize size = QSize(std::max(1, width), std::max(1, height))
                            .scaled(DispThemeList::kThumbnailSide, DispThemeList::kThumbnailSide,
                                    Qt::KeepAspectRatio);
-    QPixmap picture(size);
-    picture.fill(colour.isValid() ? colour : QColor(Qt::black));
+    const QColor fill = colour.isValid() ? colour : QColor(Qt::black);
+    const QString key = QStringLiteral("themeColourThumbnail:%1:%2x%3")
+                            .arg(fill.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size);
+    picture.fill(fill);
+    QPixmapCache::insert(key, picture);
     return picture;
 }
 

@@ -5,7 +5,8 @@
 
 // The one process-wide map from a background media path to its thumbnail, shared by both
 // theme lists. A thumbnail stays until clearThemes drops the paths of its list, even when
-// the file behind it is replaced. Colour thumbnails are not kept.
+// the file behind it is replaced. Colour thumbnails are not kept here (Qt's pixmap cache
+// holds them).
 // GUI thread only.
 class ThumbnailCache
 {

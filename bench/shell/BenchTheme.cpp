@@ -1,6 +1,7 @@
 #include "BenchTheme.h"
 
 #include "BaseInfoConfig.h"
+#include "DispBackgroundBox.h"
 #include "DispCustomTextBox.h"
 #include "DispFontSelectButton.h"
 #include "DispScene.h"
@@ -17,6 +18,7 @@
 #include <QGraphicsObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 
 #include <memory>
 
@@ -32,6 +34,45 @@ QPointF pairPosition(int index, QSize panel)
     const int cellWidth = panel.width() / columns;
     const int cellHeight = (panel.height() - 80) / rows;
     return QPointF((index % columns) * cellWidth + 10, (index / columns) * cellHeight + 10);
+}
+
+// Answers the background panel's file dialog with one file and stays quiet otherwise.
+class FileAnswer : public ThemeMessageDialogs
+{
+public:
+    explicit FileAnswer(QString file) : m_file(std::move(file)) {}
+    QString openFileName(const QString&, const QString&, const QString&) override { return m_file; }
+
+private:
+    QString m_file;
+};
+
+// A moving picture the panel's size: ffmpeg's test pattern (colour bars, a gradient and a
+// moving box over them) for ten seconds at 30 frames a second, H.264 as most videos a
+// user picks are; the background loops it.
+bool makeVideo(const QString& file, QSize size)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                  QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("testsrc2=size=%1x%2:rate=30:duration=10").arg(size.width()).arg(size.height()),
+                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                  QStringLiteral("yuv420p"), file});
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0
+           && QFileInfo(file).size() > 0;
+}
+
+// The background plays the video as a user's choice does when the clipping dialog is
+// closed without a render: the chosen file itself.
+bool addVideoBackground(DispBackgroundBox& panel, const QString& video)
+{
+    panel.typeList()->setCurrentIndex(DispBackgroundBox::Video);
+    panel.selectFile();
+    panel.onBackgroundPathUpdated(0, video);
+    return panel.videoPath() == video;
 }
 
 void addSensorPairs(DispSystemInfoBox& panel, QSize size)
@@ -65,10 +106,21 @@ QString BenchTheme::themeFile(const QString& programDir, QSize panelSize)
     return QStringLiteral("%1/themes/%2/official/theme_%3/%3.theme").arg(programDir, key, kThemeName);
 }
 
-bool BenchTheme::write(const QString& programDir, QSize panelSize)
+bool BenchTheme::write(const QString& programDir, QSize panelSize, Background kind)
 {
+    const QString video = QFileInfo(programDir).absoluteFilePath() + QStringLiteral("/bench-background.mp4");
+    if (kind == Background::Video && (!QDir().mkpath(programDir) || !makeVideo(video, panelSize)))
+        return false;
     DispScene canvas(nullptr, false);
     canvas.setSceneRect(0, 0, panelSize.width(), panelSize.height());
+    DispBackgroundBox background(&canvas, nullptr);
+    FileAnswer answer(video);
+    background.setDialogs(&answer);
+    background.setPanelSize(panelSize.width(), panelSize.height());
+    const std::unique_ptr<QWidget> backgroundPage(background.createEditWidget());
+    background.ensureBackgroundItem();
+    if (kind == Background::Video && !addVideoBackground(background, video))
+        return false;
     DispSystemInfoBox sensors(&canvas);
     DispCustomTextBox text(&canvas);
     const std::unique_ptr<QWidget> sensorPage(sensors.createEditWidget());
@@ -79,7 +131,7 @@ bool BenchTheme::write(const QString& programDir, QSize panelSize)
     BaseInfoConfig settings;
     ThemeMessageDialogs dialogs;
     ThemeLibrary library(&settings, &dialogs);
-    library.setProviders({&sensors, &text});
+    library.setProviders({&background, &sensors, &text});
     library.setScene(&canvas);
     const QString file = themeFile(programDir, panelSize);
     const QString folder = QFileInfo(file).absolutePath();
@@ -87,6 +139,7 @@ bool BenchTheme::write(const QString& programDir, QSize panelSize)
         return false;
     if (!library.saveTheme(QFileInfo(folder).absolutePath() + QLatin1Char('/') + kThemeName))
         return false;
+    background.clearThread();
     canvas.clearThread();
     return QFileInfo(file).isFile() && sensors.itemCount() == kSensorPairs && text.itemCount() == 1;
 }

@@ -1,6 +1,7 @@
 // The whole program streaming a real theme: trevka_v1 runs offscreen with one emulated
 // panel at a time (the emulator in a process of its own), showing the theme a user would
-// make (ten sensor pairs and a scrolling text, see BenchTheme), on an H.264 480x480 panel,
+// make (a looping video behind ten sensor pairs and a scrolling text, see BenchTheme; with
+// --no-video the background stays plain), on an H.264 480x480 panel,
 // a JPEG 480x480 panel and an H.264 1920x480 panel. For each it reports the frames per
 // second the panel decoded, the program's CPU time as a share of one core, and beside it
 // the bare encoder's CPU for the same frames (the frames the panel decoded, encoded again
@@ -16,13 +17,13 @@
 // frame again. Targets: less than 10 MB between 10 and 100 cycles; every return streaming
 // within 2 s.
 //
-//   bench_shell [--seconds N] [--idle-seconds N] [--cycles N]
+//   bench_shell [--seconds N] [--idle-seconds N] [--cycles N] [--no-video]
 //               [--cases idle,h264-480,jpeg-480,h264-1920,plug-cycles]
 //
 // The same binary is the emulator (`--emulate NAME PORTS_DIR PRODUCT WIDTH HEIGHT`: prints
 // "ready", answers "?" with the frames decoded so far and "save DIR" with the number of
 // recent frames written there, and unplugs at the end of its input) and the theme maker
-// (`--make-theme PROGRAM_DIR WIDTH HEIGHT`).
+// (`--make-theme PROGRAM_DIR WIDTH HEIGHT [none]`).
 #include "../BareH264Encoder.h"
 #include "../BareJpegEncoder.h"
 #include "BenchTheme.h"
@@ -242,7 +243,7 @@ QString programDir(const QTemporaryDir& root)
 }
 
 // The theme, made by this binary in a widget application of its own.
-bool makeTheme(const QTemporaryDir& root, QSize size)
+bool makeTheme(const QTemporaryDir& root, QSize size, BenchTheme::Background background)
 {
     QProcess maker;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -255,7 +256,8 @@ bool makeTheme(const QTemporaryDir& root, QSize size)
     maker.setProcessChannelMode(QProcess::ForwardedChannels);
     maker.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--make-theme"), programDir(root), QString::number(size.width()),
-                 QString::number(size.height())});
+                 QString::number(size.height()),
+                 background == BenchTheme::Background::None ? QStringLiteral("none") : QStringLiteral("video")});
     return maker.waitForFinished(kWaitMs) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0;
 }
 
@@ -385,7 +387,7 @@ double encoderSecondsPerFrame(const PanelCase& panel, const QVector<QImage>& fra
     return (threadCpuSeconds() - start) / double(encoded);
 }
 
-PanelResult measurePanel(const PanelCase& panel, int seconds)
+PanelResult measurePanel(const PanelCase& panel, int seconds, BenchTheme::Background background)
 {
     PanelResult result;
     auto fail = [&result](const QString& note) {
@@ -398,7 +400,7 @@ PanelResult measurePanel(const PanelCase& panel, int seconds)
     const QString framesDir = root.filePath(QStringLiteral("frames"));
     QDir().mkpath(portsDir);
     QDir().mkpath(framesDir);
-    if (!makeTheme(root, panel.size))
+    if (!makeTheme(root, panel.size, background))
         return fail(QStringLiteral("the theme could not be made"));
 
     Emulator emulator(QStringLiteral("benchPanel"), portsDir, panel);
@@ -515,7 +517,7 @@ PlugCycleResult measurePlugCycles(int cycles)
     QTemporaryDir root;
     const QString portsDir = root.filePath(QStringLiteral("ports"));
     QDir().mkpath(portsDir);
-    if (!makeTheme(root, panel.size))
+    if (!makeTheme(root, panel.size, BenchTheme::Background::None))
         return fail(QStringLiteral("the theme could not be made"));
     Program program(root, portsDir);
     if (!program.started() || !program.waitForOutput("DispMainWindow: start-up"))
@@ -609,7 +611,9 @@ int makeThemeMain(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QSize size(args.value(3).toInt(), args.value(4).toInt());
-    if (!BenchTheme::write(args.value(2), size)) {
+    const BenchTheme::Background background =
+        args.value(5) == QLatin1String("none") ? BenchTheme::Background::None : BenchTheme::Background::Video;
+    if (!BenchTheme::write(args.value(2), size, background)) {
         std::fprintf(stderr, "the theme could not be written\n");
         return 1;
     }
@@ -630,11 +634,14 @@ int main(int argc, char** argv)
     int seconds = 20;
     int idleSeconds = 30;
     int cycles = kPlugCycles;
+    BenchTheme::Background background = BenchTheme::Background::Video;
     QStringList cases = {QStringLiteral("idle")};
     for (const PanelCase& panel : kPanelCases)
         cases << QString::fromLatin1(panel.key);
     cases << QStringLiteral("plug-cycles");
     // Other arguments (scripts/bench passes Google Benchmark flags) are ignored.
+    if (args.contains(QStringLiteral("--no-video")))
+        background = BenchTheme::Background::None;
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--seconds"))
             seconds = std::max(1, args[i + 1].toInt());
@@ -649,7 +656,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "trevka_v1 not found beside this program\n");
         return 1;
     }
-    std::printf("trevka_v1 offscreen streaming a theme of %d sensor pairs and a scrolling text, %d s per panel\n",
+    std::printf("trevka_v1 offscreen streaming a theme of %s, %d sensor pairs and a scrolling text, %d s per panel\n",
+                background == BenchTheme::Background::Video ? "a video background" : "a plain background",
                 BenchTheme::kSensorPairs, seconds);
     std::fflush(stdout);
     bool allOk = true;
@@ -661,7 +669,7 @@ int main(int argc, char** argv)
     for (const PanelCase& panel : kPanelCases) {
         if (!cases.contains(QString::fromLatin1(panel.key)))
             continue;
-        const PanelResult result = measurePanel(panel, seconds);
+        const PanelResult result = measurePanel(panel, seconds, background);
         report(panel, result);
         std::fflush(stdout);
         allOk = allOk && result.ok;

@@ -127,6 +127,20 @@ private slots:
         QCOMPARE(item.scrollOffset(), 2 * width);
         tick(item, 1);
         QCOMPARE(item.scrollOffset(), 0);
+
+        // A new text, then a new font: the next pass follows the new width at once.
+        item.setPlainText(QStringLiteral("scroll me further"));
+        const int longer = QFontMetrics(item.font()).horizontalAdvance(item.toPlainText());
+        QVERIFY(longer > width);
+        tick(item, 2 * longer);
+        QCOMPARE(item.scrollOffset(), 2 * longer);
+        tick(item, 1);
+        QCOMPARE(item.scrollOffset(), 0);
+        item.setFont(pixelFont(10));
+        const int smaller = QFontMetrics(item.font()).horizontalAdvance(item.toPlainText());
+        QVERIFY(smaller < longer);
+        tick(item, 2 * smaller + 1);
+        QCOMPARE(item.scrollOffset(), 0);
     }
 
     void verticalPassLastsBoxPlusFont()

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -49,6 +51,26 @@ struct Stack
         }
     }
     QList<NamedBox*> boxes;
+};
+
+// Counts the paints a widget gets and notes where an item stood at the last one.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget* widget, const QGraphicsItem* item) : m_item(item) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            shownAt = m_item->pos();
+        }
+        return false;
+    }
+    int paints = 0;
+    QPointF shownAt;
+
+private:
+    const QGraphicsItem* m_item;
 };
 
 } // namespace
@@ -204,6 +226,55 @@ private slots:
         QContextMenuEvent none(QContextMenuEvent::Mouse, empty, view.viewport()->mapToGlobal(empty));
         QCoreApplication::sendEvent(view.viewport(), &none);
         QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // An item that changes at every pass of the event loop repaints the viewport at most
+    // once per frame interval; the last change is painted; a still canvas is not painted
+    // again.
+    void repaintsFollowChangesAtTheFrameInterval()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.setSceneRect(0, 0, 200, 200);
+        QGraphicsRectItem* box = canvas.addRect(0, 0, 20, 20, QPen(Qt::NoPen), QBrush(Qt::red));
+        DispSceneView view(&canvas);
+        view.resize(240, 240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        PaintWatch watch(view.viewport(), box);
+
+        QElapsedTimer clock;
+        clock.start();
+        int moves = 0;
+        while (clock.elapsed() < 600) {
+            box->setPos(++moves % 150, 0);
+            QCoreApplication::processEvents();
+        }
+        const double intervals = double(clock.elapsed()) / DispScene::kFrameIntervalMs;
+        QVERIFY(watch.paints >= 1);
+        // Timers may fire a little early; a slow machine only paints less.
+        QVERIFY2(watch.paints <= intervals / 0.9 + 2,
+                 qPrintable(QStringLiteral("%1 paints in %2 intervals for %3 moves")
+                                .arg(watch.paints)
+                                .arg(intervals)
+                                .arg(moves)));
+
+        box->setPos(150, 150);
+        QTRY_COMPARE_WITH_TIMEOUT(watch.shownAt, QPointF(150, 150), kWaitMs);
+        const int settled = watch.paints;
+        QTest::qWait(10 * DispScene::kFrameIntervalMs);
+        QCOMPARE(watch.paints, settled);
+
+        // Another canvas, and a new size, show at once too.
+        DispScene other(nullptr, false);
+        other.setSceneRect(0, 0, 100, 100);
+        QGraphicsRectItem* mark = other.addRect(0, 0, 10, 10, QPen(Qt::NoPen), QBrush(Qt::blue));
+        mark->setPos(40, 40);
+        PaintWatch otherWatch(view.viewport(), mark);
+        view.setSceneAndFit(&other);
+        QTRY_VERIFY_WITH_TIMEOUT(otherWatch.paints > 0, kWaitMs);
+        const int beforeResize = otherWatch.paints;
+        view.resize(300, 300);
+        QTRY_VERIFY_WITH_TIMEOUT(otherWatch.paints > beforeResize, kWaitMs);
     }
 
     void middleButtonDragsLikeAHand()

@@ -42,6 +42,14 @@ QList<QTimer*> tickTimers(DispScene& canvas)
     return canvas.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// An SDK display canvas whose transport is connected: the library's picture function is a
+// sink that drops the pictures.
+void attachDisplay(DispScene& canvas, QSize size)
+{
+    canvas.transport()->setSdkPictureSink([](uint, int, int, const QByteArray&) {});
+    canvas.transport()->attachSdkDisplay(7, size.width(), size.height());
+}
+
 } // namespace
 
 class FrameTickTest : public QObject
@@ -81,7 +89,8 @@ private slots:
 
     void initSceneStartsOneTickAndASecondCallResizes()
     {
-        DispScene canvas(nullptr, false);
+        DispScene canvas(nullptr, true);
+        attachDisplay(canvas, QSize(480, 480));
         QSignalSpy frames(&canvas, &DispScene::frameHandedOver);
         canvas.initScene(480, 480);
         QCOMPARE(canvas.sceneRect(), QRectF(0, 0, 480, 480));
@@ -114,6 +123,53 @@ private slots:
         frames.clear();
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 1, kWaitMs);
         QCOMPARE(frames.last().first().value<QImage>().size(), QSize(200, 100));
+    }
+
+    // Frames of a canvas without a connected transport go nowhere: its tick runs only for
+    // the selection hold, and from the moment a display connects.
+    void tickRunsWhileFramesHaveSomewhereToGo()
+    {
+        DispScene canvas(nullptr, true);
+        QSignalSpy frames(&canvas, &DispScene::frameHandedOver);
+        canvas.initScene(160, 120);
+        QCOMPARE(tickTimers(canvas).size(), 1);
+        QVERIFY(!canvas.isFrameTickRunning());
+        canvas.resizeScene(120, 160);
+        QVERIFY(!canvas.isFrameTickRunning());
+        QTest::qWait(200);
+        QCOMPARE(frames.count(), 0);
+
+        // The hold needs its hundred ticks: the tick runs for them, then stops again.
+        auto* item = canvas.addRect(QRectF(10, 10, 20, 20));
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        item->setSelected(true);
+        canvas.startSelectionFlash();
+        QVERIFY(canvas.isFrameTickRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.selectionFlashActive(), kWaitMs);
+        QVERIFY(!item->isSelected());
+        QVERIFY(!canvas.isFrameTickRunning());
+        QCOMPARE(frames.count(), DispScene::kSelectionHoldFrames + 1);
+
+        // A display comes: frames flow at once, at its size; it goes: the tick stops.
+        frames.clear();
+        attachDisplay(canvas, QSize(120, 160));
+        QVERIFY(canvas.isFrameTickRunning());
+        canvas.initScene(120, 160);
+        QVERIFY(canvas.isFrameTickRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
+        QCOMPARE(frames.last().first().value<QImage>().size(), QSize(120, 160));
+        QTRY_VERIFY_WITH_TIMEOUT(canvas.transport()->encodedFrameCount() >= 1, kWaitMs);
+        canvas.transport()->closePort();
+        QVERIFY(!canvas.isFrameTickRunning());
+        const int sent = frames.count();
+        QTest::qWait(200);
+        QCOMPARE(frames.count(), sent);
+
+        // A hold on a connected canvas leaves the tick running when it ends.
+        attachDisplay(canvas, QSize(120, 160));
+        canvas.startSelectionFlash();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.selectionFlashActive(), kWaitMs);
+        QVERIFY(canvas.isFrameTickRunning());
     }
 
     void selectionHoldClearsAfterHundredFrames()
@@ -244,7 +300,8 @@ private slots:
 
     void clearThreadStopsTickAndTransport()
     {
-        DispScene canvas(nullptr, false);
+        DispScene canvas(nullptr, true);
+        attachDisplay(canvas, QSize(120, 80));
         QSignalSpy frames(&canvas, &DispScene::frameHandedOver);
         canvas.initScene(120, 80);
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, kWaitMs);
@@ -280,7 +337,8 @@ private slots:
 
     void destroyingStopsTheTransportFirst()
     {
-        auto* canvas = new DispScene(nullptr, false);
+        auto* canvas = new DispScene(nullptr, true);
+        attachDisplay(*canvas, QSize(200, 200));
         QSignalSpy frames(canvas, &DispScene::frameHandedOver);
         canvas->initScene(200, 200);
         canvas->addTextWidget(QString(), QPointF(10, 10));

@@ -253,8 +253,14 @@ void SegSceneTest::layoutAndStart()
         QCOMPARE(l.label->color(), QColor(Qt::red));
         QVERIFY(!(l.label->flags() & (QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable)));
     }
+    // The effect animates every 50 ms while the preview is shown, and only then.
     QCOMPARE(scene.effectTimer()->interval(), 50);
+    QVERIFY(!scene.effectTimer()->isActive());
+    scene.setShown(true);
     QVERIFY(scene.effectTimer()->isActive());
+    QCOMPARE(scene.effectTimer()->interval(), 50);
+    scene.setShown(false);
+    QVERIFY(!scene.effectTimer()->isActive());
 
     // Static and black until the editor's first values, whatever the device defaults are.
     scene.animateEffect();

@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QListWidget>
@@ -273,6 +274,13 @@ private slots:
         settings->firmwareBrowseButton()->click();
         settings->firmwareUpgradeButton()->click();
         QVERIFY(settings->isUpgrading());
+        QVERIFY(settings->updatingDotsActive());
+        if (!answers && !unplug) {
+            // The panel keeps the upgrade waiting for its acknowledgement for seconds: the
+            // overlay counts its dots meanwhile, a second apart.
+            QTRY_COMPARE_WITH_TIMEOUT(settings->updatingLabel()->text(), QStringLiteral("Updating, Please wait."), kWaitMs);
+            QVERIFY(settings->isUpgrading());
+        }
         if (unplug) {
             QVERIFY(QTest::qWaitFor([&] { return upgradePackets(*panel) > 0; }, kWaitMs));
             panel->unplug();
@@ -335,6 +343,7 @@ private:
         QVERIFY(settings->firmwareUpgradeButton()->isEnabled());
         QVERIFY(settings->logoUpgradeButton()->isEnabled());
         QVERIFY(settings->updatingOverlay()->isHidden());
+        QVERIFY(!settings->updatingDotsActive());
         QVERIFY(settings->isHidden());
         QVERIFY(!settings->isUpgrading());
         QVERIFY(settings->firmwareField()->text().isEmpty());

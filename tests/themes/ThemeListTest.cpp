@@ -52,6 +52,18 @@ void writePicture(const QString& path, const QColor& colour, const char* format 
     image.save(path, format);
 }
 
+QPixmap thumbnailPixmapOf(const DispThemeList& list, const QString& name)
+{
+    for (int row = 0; row < list.view()->count(); ++row) {
+        QListWidgetItem* item = list.view()->item(row);
+        if (item->text() != name)
+            continue;
+        const QList<QSize> sizes = item->icon().availableSizes();
+        return sizes.isEmpty() ? QPixmap() : item->icon().pixmap(sizes.first());
+    }
+    return QPixmap();
+}
+
 QImage thumbnailOf(const DispThemeList& list, const QString& name)
 {
     for (int row = 0; row < list.view()->count(); ++row) {
@@ -95,6 +107,7 @@ private slots:
     void init();
     void listsOnlyThemeFoldersWithTheirFile();
     void colourThumbnailsTakeTheListAspect();
+    void reloadDrawsTheColourThumbnailItHad();
     void pictureThumbnails();
     void videoThumbnails_data();
     void videoThumbnails();
@@ -164,6 +177,37 @@ void ThemeListTest::colourThumbnailsTakeTheListAspect()
     QCOMPARE(thumbnailOf(portrait, QStringLiteral("red")).size(), QSize(133, 200));
     // Colour thumbnails are not cached.
     QCOMPARE(ThumbnailCache::size(), 0);
+}
+
+// The list is reloaded at every plug-in of a panel. Each pixmap an icon has drawn stays in
+// Qt's pixmap cache under that pixmap's identity: a new pixmap of the same colour at every
+// reload grows the program by a thumbnail per plug-in until that cache is full.
+void ThemeListTest::reloadDrawsTheColourThumbnailItHad()
+{
+    writeTheme(m_official, QStringLiteral("red"), 0, QColor(200, 10, 10));
+    writeTheme(m_official, QStringLiteral("blue"), 0, QColor(10, 10, 200));
+    DispThemeList list(&m_scene);
+    list.loadThemes(m_official, 480, 320);
+    const QPixmap red = thumbnailPixmapOf(list, QStringLiteral("red"));
+    const QPixmap blue = thumbnailPixmapOf(list, QStringLiteral("blue"));
+    QVERIFY(!red.isNull());
+    QVERIFY(red.cacheKey() != blue.cacheKey());
+
+    for (int reload = 0; reload < 3; ++reload) {
+        list.loadThemes(m_official, 480, 320);
+        QCOMPARE(thumbnailPixmapOf(list, QStringLiteral("red")).cacheKey(), red.cacheKey());
+        QCOMPARE(thumbnailPixmapOf(list, QStringLiteral("blue")).cacheKey(), blue.cacheKey());
+    }
+    DispThemeList other(&m_scene);
+    other.loadThemes(m_official, 480, 320);
+    QCOMPARE(thumbnailPixmapOf(other, QStringLiteral("red")).cacheKey(), red.cacheKey());
+
+    // Another aspect is another picture, still of the theme's colour.
+    list.loadThemes(m_official, 320, 480);
+    const QPixmap tall = thumbnailPixmapOf(list, QStringLiteral("red"));
+    QVERIFY(tall.cacheKey() != red.cacheKey());
+    QCOMPARE(tall.size(), QSize(133, 200));
+    QCOMPARE(QColor(tall.toImage().pixel(60, 100)), QColor(200, 10, 10));
 }
 
 void ThemeListTest::pictureThumbnails()

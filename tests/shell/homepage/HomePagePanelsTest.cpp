@@ -301,6 +301,9 @@ void HomePagePanelsTest::destructionWithPanelsStreamingStopsEveryThread()
     mRig->home->arcBox()->createNewItemBox();
     QVERIFY(waitForDecodedFrames(first, kFlowingFrames));
     QVERIFY(waitForDecodedFrames(second, kFlowingFrames));
+    // The default canvas's frames would go nowhere: it does not tick beside the panels.
+    QVERIFY(a->scene->isFrameTickRunning() && b->scene->isFrameTickRunning());
+    QVERIFY(!mRig->home->defaultScene()->isFrameTickRunning());
 
     const QPointer<Transport> firstTransport = a->scene->transport();
     const QPointer<Transport> secondTransport = b->scene->transport();

@@ -160,11 +160,14 @@ bool HomePageSegLedTest::previewShows(const QColor& colour) const
 
 void HomePageSegLedTest::valuesReachDeviceAndPreview()
 {
+    DispHomePage* home = mRig->home;
+    // Nothing shows the preview yet: its effect does not animate.
+    QVERIFY(!home->segmentLedScene()->effectTimer()->isActive());
     SegLedEmulator* device = plug(QStringLiteral("ttyLEDA"));
     QVERIFY(device);
-    DispHomePage* home = mRig->home;
     QTRY_VERIFY_WITH_TIMEOUT(home->currentSegmentDevice(), kWaitMs);
     QCOMPARE(home->sceneView()->scene(), home->segmentLedScene());
+    QVERIFY(home->segmentLedScene()->effectTimer()->isActive());
     QCOMPARE(home->widgets().rightTabs->currentWidget(), home->colorAdjustWidget());
     QVERIFY(!home->displayToolStripShown());
 
@@ -283,6 +286,13 @@ void HomePageSegLedTest::twoDevicesKeepTheirOwnValues()
     QVERIFY(laterPacket(first, [](const Packet& p) { return true; }));
     for (const Packet& p : first->packets())
         QVERIFY2(p.colours[0] == (Colour{64, 0, 127}), qPrintable(describe(p)));
+
+    // Both unplugged: the page shows the default canvas and the preview stops animating.
+    first->unplug();
+    second->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(home->segmentDevices().isEmpty(), kWaitMs);
+    QCOMPARE(home->sceneView()->scene(), static_cast<QGraphicsScene*>(home->defaultScene()));
+    QVERIFY(!home->segmentLedScene()->effectTimer()->isActive());
 }
 
 QTEST_MAIN(HomePageSegLedTest)

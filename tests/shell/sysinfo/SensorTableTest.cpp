@@ -230,9 +230,16 @@ private slots:
         readings[0].unit = QStringLiteral("\u00B0F");
         readings[2].value = 0.000123456789;
         QVERIFY(sensorReadingList.publish(readings));
+        // Hidden, the window leaves its values to the moment it shows.
         emit m_sensors->updateDisplayData();
+        QCOMPARE(table.table()->item(0, 1)->text(), QStringLiteral("45.5\u00B0C"));
+        table.show();
         QCOMPARE(table.table()->item(0, 1)->text(), QStringLiteral("113.9\u00B0F"));
         QCOMPARE(table.table()->item(2, 1)->text(), QStringLiteral("0.000123457%"));
+        readings[1].value = 12;
+        QVERIFY(sensorReadingList.publish(readings));
+        emit m_sensors->updateDisplayData();
+        QCOMPARE(table.table()->item(1, 1)->text(), QStringLiteral("12KB/s"));
         // Labels and remarks are not refreshed.
         QCOMPARE(table.rowBox(0)->text(), QStringLiteral("Reading 0"));
     }
@@ -305,6 +312,7 @@ private slots:
         QTest::mouseClick(table.saveButton(), Qt::LeftButton);
         // No row exists to be chosen: a tile would otherwise take a position naming nothing.
         QCOMPARE(chosen.count(), 0);
+        table.show();
         emit m_sensors->updateDisplayData();
     }
 
@@ -331,7 +339,10 @@ private slots:
         }
         QCOMPARE(view.tilePosition(3), 4);
 
+        // Hidden (no panel yet), the tiles take their values as they show.
         emit m_sensors->updateDisplayData();
+        QCOMPARE(view.tileValue(3)->text(), placeholders.at(2));
+        view.show();
         QCOMPARE(view.tileValue(3)->text(), QStringLiteral("37"));
         QCOMPARE(view.tileBar(3)->value(), 37);
         QCOMPARE(view.tileTitle(3)->text(), QStringLiteral("CPU:%"));
@@ -421,6 +432,7 @@ private slots:
         setSensorLists({}, {});
         writeNamesFile("[view1]\nindex=0\n");
         DispSystemInfoView view(m_sensors.get());
+        view.show();
         emit m_sensors->updateDisplayData();
         QCOMPARE(view.tileValue(1)->text(), QStringLiteral("30\u00B0C"));
         QCOMPARE(view.tileTitle(1)->text(), QStringLiteral("CPU:\u00B0C"));
@@ -451,7 +463,10 @@ private slots:
         QCOMPARE(tiles->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(tiles->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         QCOMPARE(tiles->sensorTable()->table()->rowCount(), sensorReadingList.size());
-        // The home page's sensor thread drives them: the average clock replaces "5000".
+        // The home page's sensor thread drives them while they show: the average clock
+        // replaces "5000".
+        for (QWidget* widget = tiles; widget; widget = widget->parentWidget())
+            widget->show();
         QTRY_COMPARE_WITH_TIMEOUT(tiles->tileValue(2)->text(), QStringLiteral("0"), kWaitMs);
     }
 

@@ -258,6 +258,42 @@ private slots:
         QVERIFY(SysfsSerialPorts::list(fixture.root.filePath(QStringLiteral("none"))).isEmpty());
     }
 
+    // One listing object looks again at every call: ports come and go, a USB port whose
+    // ids could not be read yet is listed once they can, and a name that left the listing
+    // is looked at afresh when it comes back.
+    void sysfsListingFollowsChanges()
+    {
+        SysfsFixture fixture;
+        QVERIFY(fixture.root.isValid());
+        fixture.tty(QStringLiteral("ttyS0"), QStringLiteral("devices/pnp0/00:04"));
+        fixture.tty(QStringLiteral("ttyACM0"), QStringLiteral("devices/pci0/usb1/1-1/1-1:1.0"));
+        SysfsSerialPorts listing(fixture.sys(), QStringLiteral("/dev"));
+        const auto names = [&listing] {
+            QStringList listed;
+            for (const SerialPortEntry& port : listing.ports())
+                listed << port.name + QLatin1Char('=') + QString::number(port.vendorId, 16);
+            return listed;
+        };
+        QCOMPARE(names(), QStringList());
+
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-1/idVendor"), "7a11\n");
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-1/idProduct"), "0001\n");
+        QCOMPARE(names(), QStringList({"ttyACM0=7a11"}));
+
+        fixture.tty(QStringLiteral("ttyUSB0"), QStringLiteral("devices/pci0/usb1/1-2/1-2:1.0/ttyUSB0"));
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-2/idVendor"), "1a86\n");
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-2/idProduct"), "7523\n");
+        QCOMPARE(names(), QStringList({"ttyACM0=7a11", "ttyUSB0=1a86"}));
+
+        QVERIFY(QDir(fixture.sys() + QStringLiteral("/class/tty/ttyACM0")).removeRecursively());
+        QCOMPARE(names(), QStringList({"ttyUSB0=1a86"}));
+
+        QVERIFY(QDir(fixture.sys() + QStringLiteral("/class/tty/ttyS0")).removeRecursively());
+        QCOMPARE(names(), QStringList({"ttyUSB0=1a86"}));
+        fixture.tty(QStringLiteral("ttyS0"), QStringLiteral("devices/pci0/usb1/1-1/1-1:1.0"));
+        QCOMPARE(names(), QStringList({"ttyS0=7a11", "ttyUSB0=1a86"}));
+    }
+
     void sysfsListingAgreesWithQtOnThisMachine()
     {
         // Every port Qt lists with USB ids is listed the same way (none on most machines).
