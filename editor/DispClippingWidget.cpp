@@ -6,6 +6,7 @@
 #include "EditorPictures.h"
 #include "FfmpegConversion.h"
 #include "PictureCache.h"
+#include "QuarterTurn.h"
 #include "RangeSlider.h"
 #include "ScaleLabel.h"
 #include "VideoThumbnail.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QTransform>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -294,9 +294,7 @@ QImage DispClippingWidget::previewPicture(const QImage& frame, int rotation, con
     const bool quarter = rotation % 2 != 0;
     // Scaled first, then turned: turning the smaller picture costs less.
     QImage scaled = frame.scaled(quarter ? size.transposed() : size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (rotation == 0)
-        return scaled;
-    return scaled.transformed(QTransform().rotate(90.0 * rotation), Qt::FastTransformation);
+    return QuarterTurn::turned(scaled, rotation);
 }
 
 void DispClippingWidget::showFrame(const QImage& frame)

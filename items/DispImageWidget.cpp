@@ -85,6 +85,7 @@ DispImageWidget::~DispImageWidget()
 void DispImageWidget::setPath(const QString& path, bool force)
 {
     m_path = path;
+    resumeDecoder();
     m_decoder->setPath(path, force);
     m_decoder->requestFrame();
 }
@@ -92,9 +93,23 @@ void DispImageWidget::setPath(const QString& path, bool force)
 void DispImageWidget::resetPath(const QString& path)
 {
     m_path = path;
+    resumeDecoder();
     // reSetPath asks for the one frame itself: a second request here would start a
     // second frame chain.
     m_decoder->reSetPath(path);
+}
+
+// The media of an item whose decoder was stopped ahead of a theme load that then did not
+// come (its file had gone) would never show: the item is still on the canvas, so new
+// media starts the thread again.
+void DispImageWidget::resumeDecoder()
+{
+    if (!m_stopping)
+        return;
+    m_stopping = false;
+    connect(m_decoder, &DispVideoDecoder::frameUpdated, this, &DispImageWidget::handleFrameUpdated,
+            Qt::UniqueConnection);
+    m_decoder->start(QThread::InheritPriority);
 }
 
 QString DispImageWidget::path() const

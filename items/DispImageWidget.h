@@ -49,7 +49,8 @@ public:
     DispVideoDecoder* decoder() const;
     // Lets go of the media file; the thread stays and a later setPath opens again.
     void closeDecoder();
-    // No more frames are shown; the decoder thread ends and is joined. Safe twice.
+    // No more frames are shown; the decoder thread ends and is joined. Safe twice. A later
+    // setPath or resetPath starts it again.
     bool stopDecoder();
     void stopWorkers() override;
 
@@ -69,6 +70,7 @@ public slots:
 
 private:
     void playChosen(const QString& file);
+    void resumeDecoder();
 
     QLabel* m_label = nullptr;
     DispVideoDecoder* m_decoder = nullptr;

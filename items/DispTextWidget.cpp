@@ -180,7 +180,7 @@ void DispTextWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
     drawEffect(painter);
 }
 
-void DispTextWidget::drawEffect(QPainter* painter) const
+void DispTextWidget::drawEffect(QPainter* painter)
 {
     const Measures& measured = measures();
     const QString& text = measured.text;
@@ -243,7 +243,7 @@ void DispTextWidget::drawEffect(QPainter* painter) const
     painter->save();
     painter->setFont(measured.paintingFont);
     painter->setPen(defaultTextColor());
-    painter->drawText(box, flags, shown);
+    m_line.draw(painter, box, flags, shown);
     painter->restore();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CachedTextLine.h"
+
 #include <QFont>
 #include <QGraphicsTextItem>
 #include <QString>
@@ -75,13 +77,14 @@ private:
 
     QFont paintingFont() const;
     const Measures& measures() const;
-    void drawEffect(QPainter* painter) const;
+    void drawEffect(QPainter* painter);
 
     int m_effect = EffectStill;
     int m_scrollOffset = 0;
     bool m_flickerHidden = false;
     int m_flickerTicks = 0;
     QTimer* m_effectTimer = nullptr;
+    CachedTextLine m_line;
     mutable Measures m_measures;
     mutable bool m_measured = false;
 };

@@ -4,6 +4,8 @@
 #include "SerialPortList.h"
 #include "SerialProtocol.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CdcTransport::CdcTransport(QObject* parent)
@@ -31,6 +33,11 @@ bool CdcTransport::openPort(const QString& name)
     if (name.isEmpty())
         return false;
     close();
+    // Blocks the transport thread queued before the last connection closed belong to that
+    // connection: written now they would follow the new search packet, frames the panel's
+    // decoder has no picture for. Delivered to the closed port they are dropped, and
+    // counted as settled, as the sender expects.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     mPort->setPortName(SerialPortList::locationOf(name));
     if (!mPort->open(QIODevice::ReadWrite))
         return failOpen();

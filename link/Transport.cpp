@@ -9,7 +9,6 @@
 #include "ScrambledUpgradeProcedure.h"
 #include "SerialProtocol.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
 
 namespace {
@@ -151,10 +150,6 @@ void Transport::deinitEncoder()
 
 bool Transport::openPort(const QString& com, int vid, int pid)
 {
-    // Blocks the thread handed the last port just before it went may still wait in the
-    // event queue: delivered now, to the closed port, they are dropped; delivered later
-    // they would reach the panel on the new port ahead of its search and its key frame.
-    QCoreApplication::sendPostedEvents(&mCdc, QEvent::MetaCall);
     bool opened = false;
     for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt)
         opened = mCdc.open(com);

@@ -5,6 +5,7 @@
 #include "SegNumber.h"
 #include "SensorReadingList.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 #include <QTimer>
 
@@ -30,8 +31,6 @@ SegScene::SegScene(DispSensorManager* sensors, QObject* parent)
     , mSensors(sensors)
 {
     buildScene();
-    if (mSensors)
-        connect(mSensors, &DispSensorManager::updateDisplayData, this, &SegScene::updateData);
     mTimer = new QTimer(this);
     mTimer->setInterval(kTickIntervalMs);
     connect(mTimer, &QTimer::timeout, this, &SegScene::animateEffect);
@@ -43,6 +42,44 @@ void SegScene::setShown(bool shown)
         mTimer->stop();
     else if (!mTimer->isActive())
         mTimer->start();
+    const bool appears = shown && !mShown;
+    mShown = shown;
+    followSensorPasses();
+    if (appears && mSensors)
+        updateData();
+}
+
+void SegScene::followSensorPasses()
+{
+    const bool wanted =
+        mSensors && (mShown || isSignalConnected(QMetaMethod::fromSignal(&SegScene::updateMonitorData)));
+    if (wanted && !mSensorPasses) {
+        mSensorPasses = connect(mSensors, &DispSensorManager::updateDisplayData, this, &SegScene::updateData);
+    } else if (!wanted && mSensorPasses) {
+        disconnect(mSensorPasses);
+        mSensorPasses = QMetaObject::Connection();
+    }
+}
+
+// Qt may call the notifications with its own locks held: the check runs from the event loop.
+void SegScene::followSensorPassesLater()
+{
+    QMetaObject::invokeMethod(this, [this] { followSensorPasses(); }, Qt::QueuedConnection);
+}
+
+void SegScene::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&SegScene::updateMonitorData))
+        followSensorPassesLater();
+    QGraphicsScene::connectNotify(signal);
+}
+
+void SegScene::disconnectNotify(const QMetaMethod& signal)
+{
+    // An invalid method stands for a disconnection of every signal.
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&SegScene::updateMonitorData))
+        followSensorPassesLater();
+    QGraphicsScene::disconnectNotify(signal);
 }
 
 SegScene::~SegScene()
@@ -100,6 +137,8 @@ void SegScene::updateData()
     const int vendor = mSensors ? mSensors->cpuVendor() : kNonIntel;
     const bool integratedGpu = mSensors && mSensors->hasIntegratedGpu();
     showValues(SegValuePick::pick(sensorReadingList.snapshot(), mSource, vendor, integratedGpu, mValues));
+    // A listener that went with its object says nothing: the pass notices it.
+    followSensorPasses();
 }
 
 void SegScene::showValues(SegMonitorValues values)

@@ -45,7 +45,7 @@ public:
     void setAllColor(const QColor& colour);
     // The effect animates only while the page shows the preview: hidden, its colours go
     // nowhere (the devices run their effects on their own). Shown again, it goes on from
-    // the step where it stopped.
+    // the step where it stopped, and the digits show the latest values at once.
     void setShown(bool shown);
 
     SegMonitorValues values() const { return mValues; }
@@ -71,8 +71,15 @@ public slots:
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
+    // The sensor passes are followed while a device listens to updateMonitorData or the
+    // preview shows: otherwise the values go nowhere, and each pass would wake the GUI
+    // thread for nothing.
+    void followSensorPasses();
+    void followSensorPassesLater();
     void buildScene();
     DispLabelWidget* addLabel(const QString& text, const QPointF& at, int pixelSize);
     void showValues(SegMonitorValues values);
@@ -92,4 +99,6 @@ private:
     SegEffectParams mParams{0, 0, 0, 0};
     SegEffectEngine mEngine;
     QTimer* mTimer = nullptr;
+    bool mShown = false;
+    QMetaObject::Connection mSensorPasses;
 };

@@ -1064,4 +1064,188 @@
             <translation>Abbrechen</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Hintergrundanzeige</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Hintergrund bearbeiten</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Bildschirmaufnahme</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Farbe:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Pfad:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Bildschirmfoto erstellt. Möchten Sie es speichern?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Bild öffnen</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>Bilddateien (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>Videodateien (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>Bildschirmgröße nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>Die Bildschirmaufnahme ist auf diesem Desktop nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>Das Bildschirmfoto konnte nicht gespeichert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Hintergrundanzeige</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Hintergrund bearbeiten</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Bildschirmaufnahme</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Farbe:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Pfad:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Bildschirmfoto erstellt. Möchten Sie es speichern?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Symbolanzeige</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Pfad:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Bild öffnen</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>Bild-/Videodateien (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Symbolanzeige</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Pfad:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Deckkraft:</translation>
+        </message>
+    </context>
 </TS>

@@ -1064,4 +1064,188 @@
             <translation>Cancelar</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Visualización del fondo</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Edición del fondo</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Captura de pantalla</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Color:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Ruta:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Seleccionar</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Captura completada. ¿Desea guardarla?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Abrir imagen</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>Archivos de imagen (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>Archivos de vídeo (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>Tamaño de pantalla no compatible</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>La captura de pantalla no está disponible en este escritorio.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>No se pudo guardar la captura de pantalla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Visualización del fondo</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Edición del fondo</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Captura de pantalla</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Color:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Ruta:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Seleccionar</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Captura completada. ¿Desea guardarla?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Visualización de iconos</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Ruta:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Abrir imagen</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>Archivos de imagen/vídeo (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Visualización de iconos</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Ruta:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidad:</translation>
+        </message>
+    </context>
 </TS>

@@ -1064,4 +1064,188 @@
             <translation>Annuler</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Affichage de l'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Modifier l'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Type :</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Capture d'écran</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Couleur :</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Chemin :</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Sélectionner</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Capture d'écran terminée. Voulez-vous l'enregistrer ?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Ouvrir une image</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>Fichiers image (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>Fichiers vidéo (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>Taille d'écran non prise en charge</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>La capture d'écran n'est pas disponible sur ce bureau.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>La capture d'écran n'a pas pu être enregistrée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Affichage de l'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Modifier l'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Type :</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Capture d'écran</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Couleur :</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Chemin :</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Sélectionner</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Capture d'écran terminée. Voulez-vous l'enregistrer ?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Affichage des icônes</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Chemin :</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Ouvrir une image</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>Fichiers image/vidéo (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Affichage des icônes</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Chemin :</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacité :</translation>
+        </message>
+    </context>
 </TS>

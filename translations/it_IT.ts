@@ -1064,4 +1064,188 @@
             <translation>Annulla</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Visualizzazione sfondo</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Modifica sfondo</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Immagine</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Cattura schermo</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Colore:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Percorso:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Seleziona</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Screenshot completato. Vuoi salvarlo?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sì</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Apri immagine</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>File immagine (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>File video (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>Avviso</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>Dimensione dello schermo non supportata</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>La cattura dello schermo non è disponibile su questo desktop.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>Impossibile salvare lo screenshot.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Visualizzazione sfondo</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Modifica sfondo</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Immagine</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Cattura schermo</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Colore:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Percorso:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Seleziona</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Screenshot completato. Vuoi salvarlo?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sì</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Visualizzazione icone</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Percorso:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Apri immagine</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>File immagine/video (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Visualizzazione icone</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Percorso:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacità:</translation>
+        </message>
+    </context>
 </TS>

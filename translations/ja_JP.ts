@@ -1064,4 +1064,188 @@
             <translation>キャンセル</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>背景表示</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>背景の編集</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>種類：</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>ビデオ</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>画面キャプチャ</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>色：</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>パス：</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>スクリーンショットが完了しました。保存しますか？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>画像を開く</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>画像ファイル (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>ビデオファイル (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>この画面サイズには対応していません</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>このデスクトップでは画面キャプチャを使用できません。</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>スクリーンショットを保存できませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>背景表示</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>背景の編集</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>種類：</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>画像</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>ビデオ</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>画面キャプチャ</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>色：</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>パス：</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>スクリーンショットが完了しました。保存しますか？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>アイコン表示</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>パス：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>画像を開く</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>画像/ビデオファイル (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>アイコン表示</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>パス：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+    </context>
 </TS>

@@ -1064,4 +1064,188 @@
             <translation>취소</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>배경 표시</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>배경 편집</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>유형:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>색</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>그림</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>비디오</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>화면 캡처</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>색:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>경로:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>선택</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>스크린샷이 완료되었습니다. 저장하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>예</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>아니요</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>이미지 열기</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>그림 파일 (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>비디오 파일 (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>지원되지 않는 화면 크기입니다</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>이 데스크톱에서는 화면 캡처를 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>스크린샷을 저장할 수 없습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>배경 표시</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>배경 편집</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>유형:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>색</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>그림</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>비디오</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>화면 캡처</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>색:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>경로:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>선택</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>스크린샷이 완료되었습니다. 저장하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>예</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>아니요</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>아이콘 표시</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>경로:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>이미지 열기</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>그림/비디오 파일 (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>아이콘 표시</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>경로:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>불투명도:</translation>
+        </message>
+    </context>
 </TS>

@@ -1064,4 +1064,188 @@
             <translation>Anuluj</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Wyświetlanie tła</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Edycja tła</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Kolor</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Obraz</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Wideo</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Przechwytywanie ekranu</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Kolor:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Ścieżka:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Wybierz</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Zrzut ekranu gotowy. Czy chcesz go zapisać?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Tak</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nie</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Otwórz obraz</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>Pliki obrazów (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>Pliki wideo (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>Ostrzeżenie</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>Nieobsługiwany rozmiar ekranu</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>Przechwytywanie ekranu nie jest dostępne na tym pulpicie.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>Nie można zapisać zrzutu ekranu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Wyświetlanie tła</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Edycja tła</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Typ:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Kolor</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Obraz</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Wideo</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Przechwytywanie ekranu</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Kolor:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Ścieżka:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Wybierz</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Zrzut ekranu gotowy. Czy chcesz go zapisać?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Tak</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nie</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Wyświetlanie ikon</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Ścieżka:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Dodaj</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Otwórz obraz</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>Pliki obrazów/wideo (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Wyświetlanie ikon</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Ścieżka:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Krycie:</translation>
+        </message>
+    </context>
 </TS>

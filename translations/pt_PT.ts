@@ -1064,4 +1064,188 @@
             <translation>Cancelar</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Apresentação do fundo</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Editar fundo</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Cor</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Imagem</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Captura de ecrã</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Cor:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Caminho:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Selecionar</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Captura de ecrã concluída. Pretende guardá-la?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sim</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Abrir imagem</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>Ficheiros de imagem (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>Ficheiros de vídeo (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>Tamanho de ecrã não suportado</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>A captura de ecrã não está disponível neste ambiente de trabalho.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>Não foi possível guardar a captura de ecrã.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Apresentação do fundo</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Editar fundo</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Cor</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Imagem</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeo</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Captura de ecrã</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Cor:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Caminho:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Selecionar</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Captura de ecrã concluída. Pretende guardá-la?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sim</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Apresentação de ícones</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Caminho:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Abrir imagem</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>Ficheiros de imagem/vídeo (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Apresentação de ícones</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Caminho:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opacidade:</translation>
+        </message>
+    </context>
 </TS>

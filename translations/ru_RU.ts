@@ -1064,4 +1064,188 @@
             <translation>Отмена</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Отображение фона</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Редактирование фона</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Тип:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Захват экрана</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Цвет:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Путь:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Выбрать</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Снимок экрана готов. Сохранить его?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Открыть изображение</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>Файлы изображений (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>Видеофайлы (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>Размер экрана не поддерживается</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>Захват экрана недоступен на этом рабочем столе.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>Не удалось сохранить снимок экрана.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Отображение фона</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Редактирование фона</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Тип:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Захват экрана</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Цвет:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Путь:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Выбрать</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Снимок экрана готов. Сохранить его?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Отображение значков</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Путь:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Открыть изображение</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>Файлы изображений/видео (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Отображение значков</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Путь:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Непрозрачность:</translation>
+        </message>
+    </context>
 </TS>

@@ -1064,4 +1064,188 @@
             <translation>İptal</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Arka Plan Görüntüsü</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Arka Planı Düzenle</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Tür:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Renk</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Resim</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Ekran Yakalama</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Renk:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Yol:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Seç</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Ekran görüntüsü alındı. Kaydetmek istiyor musunuz?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Evet</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Hayır</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Resim Aç</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>Resim Dosyaları (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>Video Dosyaları (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>Uyarı</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>Ekran boyutu desteklenmiyor</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>Bu masaüstünde ekran yakalama kullanılamıyor.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>Ekran görüntüsü kaydedilemedi.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>Arka Plan Görüntüsü</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>Arka Planı Düzenle</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Tür:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Renk</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>Resim</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>Ekran Yakalama</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Renk:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Yol:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Seç</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>Ekran görüntüsü alındı. Kaydetmek istiyor musunuz?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Evet</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Hayır</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Simge Görüntüsü</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Yol:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ekle</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Sil</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>Resim Aç</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>Resim/Video Dosyaları (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>Simge Görüntüsü</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Yol:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>Opaklık:</translation>
+        </message>
+    </context>
 </TS>

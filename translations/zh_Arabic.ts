@@ -1064,4 +1064,188 @@
             <translation>إلغاء</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>عرض الخلفية</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>تحرير الخلفية</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>النوع:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>اللون</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>فيديو</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>التقاط الشاشة</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>اللون:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>المسار:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>اختيار</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>اكتملت لقطة الشاشة. هل تريد حفظها؟</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>نعم</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>لا</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>فتح صورة</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>ملفات الصور (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>ملفات الفيديو (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>تحذير</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>حجم الشاشة غير مدعوم</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>التقاط الشاشة غير متاح على سطح المكتب هذا.</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>تعذّر حفظ لقطة الشاشة.</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>عرض الخلفية</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>تحرير الخلفية</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>النوع:</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>اللون</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>صورة</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>فيديو</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>التقاط الشاشة</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>اللون:</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>المسار:</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>اختيار</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>اكتملت لقطة الشاشة. هل تريد حفظها؟</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>نعم</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>لا</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>عرض الأيقونات</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>المسار:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>إضافة</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>حذف</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>فتح صورة</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>ملفات الصور/الفيديو (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>عرض الأيقونات</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>المسار:</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>الشفافية:</translation>
+        </message>
+    </context>
 </TS>

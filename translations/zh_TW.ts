@@ -1064,4 +1064,188 @@
             <translation>取消</translation>
         </message>
     </context>
+    <context>
+        <name>DispBackgroundBox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>背景顯示</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>背景編輯</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>類型：</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>顏色</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>圖片</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>影片</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>螢幕擷取</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>顏色：</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>路徑：</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選擇</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>螢幕截圖完成。是否儲存？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>開啟圖片</translation>
+        </message>
+        <message>
+            <source>Picture Files (*.png *.jpg *.bmp)</source>
+            <translation>圖片檔案 (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Video Files (*.gif *webp *.mp4 *.mkv)</source>
+            <translation>影片檔案 (*.gif *webp *.mp4 *.mkv)</translation>
+        </message>
+        <message>
+            <source>warnning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Screen size not support</source>
+            <translation>不支援此螢幕尺寸</translation>
+        </message>
+        <message>
+            <source>Screen capture is not available on this desktop.</source>
+            <translation>此桌面不支援螢幕擷取。</translation>
+        </message>
+        <message>
+            <source>The screenshot could not be saved.</source>
+            <translation>無法儲存螢幕截圖。</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispbackgroundbox</name>
+        <message>
+            <source>Background Display</source>
+            <translation>背景顯示</translation>
+        </message>
+        <message>
+            <source>Background Edit</source>
+            <translation>背景編輯</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>類型：</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>顏色</translation>
+        </message>
+        <message>
+            <source>Picture</source>
+            <translation>圖片</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>影片</translation>
+        </message>
+        <message>
+            <source>Screen Capture</source>
+            <translation>螢幕擷取</translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>顏色：</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>路徑：</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選擇</translation>
+        </message>
+        <message>
+            <source>Screenshot completed. Do you want to save it?</source>
+            <translation>螢幕截圖完成。是否儲存？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispIconBox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>圖示顯示</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>路徑：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
+            <source>Open Image</source>
+            <translation>開啟圖片</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif)</source>
+            <translation>圖片/影片檔案 (*.png *.jpg *.bmp *.gif)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dispiconbox</name>
+        <message>
+            <source>ICO Display</source>
+            <translation>圖示顯示</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>路徑：</translation>
+        </message>
+        <message>
+            <source>TransParent:</source>
+            <translation>不透明度：</translation>
+        </message>
+    </context>
 </TS>

@@ -285,7 +285,7 @@ public:
     }
     ~Program()
     {
-        if (m_process.state() == QProcess::NotRunning)
+        if (m_process.state() != QProcess::Running)
             return;
         ::kill(pid_t(m_process.processId()), SIGTERM);
         if (!m_process.waitForFinished(kWaitMs))
@@ -311,6 +311,10 @@ public:
     // Ends the program the way the tray's "Exit" does; true when it left with code 0.
     bool exitCleanly()
     {
+        // A program gone already has no process id: kill(0) would end this bench's whole
+        // process group.
+        if (m_process.state() != QProcess::Running)
+            return false;
         ::kill(pid_t(m_process.processId()), SIGTERM);
         if (!m_process.waitForFinished(kWaitMs))
             return false;

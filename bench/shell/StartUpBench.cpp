@@ -80,7 +80,9 @@ StartUp startUp(bool withPictures)
             break;
         }
     }
-    ::kill(pid_t(program.processId()), SIGTERM);
+    // Not once it is gone: its process id is 0 then and kill(0) would end this process group.
+    if (program.state() == QProcess::Running)
+        ::kill(pid_t(program.processId()), SIGTERM);
     if (!program.waitForFinished(kWaitMs))
         program.kill();
     return result;

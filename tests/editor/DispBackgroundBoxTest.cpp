@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -119,14 +120,23 @@ struct Rig
     std::unique_ptr<QWidget> page;
 };
 
-QColor centreOf(DispScene& canvas)
+QColor pixelOf(DispScene& canvas, const QPoint& at)
 {
     QImage frame(canvas.sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::white);
     QPainter painter(&frame);
     canvas.render(&painter);
     painter.end();
-    return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    return frame.pixelColor(at);
+}
+
+// A picture of the test's own is shown from the canvas's top-left at its own size.
+const QPoint kInPicture(8, 8);
+
+QColor centreOf(DispScene& canvas)
+{
+    const QSize size = canvas.sceneRect().size().toSize();
+    return pixelOf(canvas, QPoint(size.width() / 2, size.height() / 2));
 }
 
 // A picture of one colour, of the test's own.
@@ -237,14 +247,36 @@ private slots:
         QCOMPARE(rig.box->pictureField()->text(), green);
         QCOMPARE(rig.item(rig.a)->path(), green);
         QVERIFY(!rig.item(rig.a)->isFrozen());
-        QTRY_COMPARE_WITH_TIMEOUT(centreOf(rig.a).green(), 255, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::green), kWaitMs);
 
         rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Colour);
         QVERIFY(rig.item(rig.a)->isFrozen());
         QCOMPARE(centreOf(rig.a), QColor(0, 0, 255));
         // The picture comes back with its type.
         rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
-        QTRY_COMPARE_WITH_TIMEOUT(centreOf(rig.a).green(), 255, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::green), kWaitMs);
+    }
+
+    // The theme library stops the background's media before a load; when the load does not
+    // come (its file has gone), the item stays, and media given to it afterwards plays.
+    void mediaPlaysAgainAfterAStopWithoutALoad()
+    {
+        Rig rig;
+        QTemporaryDir files;
+        rig.box->setPressed(true);
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
+        rig.choose(pictureFile(files, QStringLiteral("green.png"), Qt::green));
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::green), kWaitMs);
+
+        rig.box->stopMedia();
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Colour);
+        QCOMPARE(pixelOf(rig.a, kInPicture), QColor(255, 0, 0));
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::green), kWaitMs);
+
+        rig.box->stopMedia();
+        rig.choose(pictureFile(files, QStringLiteral("blue.png"), Qt::blue));
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.a, kInPicture), QColor(Qt::blue), kWaitMs);
     }
 
     // A 480 x 320 panel turned once: the canvas is laid on its side, the dialog is asked
@@ -324,6 +356,8 @@ private slots:
         auto* item = qobject_cast<DispImageWidget*>(canvas.findItem(QStringLiteral("image_background")));
         QCOMPARE(item->path(), video);
         QVERIFY(!item->isFrozen());
+        // The 16 x 16 grey clip handed back as it is: shown from the canvas's top-left.
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(pixelOf(canvas, kInPicture).red() - 128) < 24, kWaitMs);
         box.clearThread();
     }
 
@@ -543,6 +577,10 @@ private slots:
         QCOMPARE(golden.size(), 32);
         QCOMPARE(golden.right(4), QByteArray(4, '\0'));
         QCOMPARE(rig.box->saveData(theme.path()), golden);
+        // Written out: length (little-endian), tag, type, spec + alpha, red, green, blue, pad,
+        // rotation, shown, empty name.
+        QCOMPARE(rig.box->saveData(theme.path()).toHex(),
+                 QByteArray("20000000" "00000090" "00000000" "01ffffffff000000000000" "00000001" "01" "00000000"));
         QVERIFY(QDir(theme.path()).isEmpty());
     }
 
@@ -693,6 +731,39 @@ private slots:
         QCOMPARE(rig.box->confirmYesButton()->text(), QStringLiteral("dispbackgroundbox:Yes"));
         QCOMPARE(rig.box->headerButton()->text(), QStringLiteral("image"));
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // Every text of the panel, its page, its confirm window and its file dialog has a
+    // translation: for a panel made in French, and for one made in English when the
+    // language changes to French.
+    void everyTextHasATranslation()
+    {
+        Rig english;
+        const auto textsOf = [](Rig& rig) {
+            return shownTexts({rig.box.get(), rig.page.get(), rig.box->confirmWindow()});
+        };
+        const QStringList source = textsOf(english);
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(TREVKA_QM_DIR "/fr_FR.qm")));
+        QCoreApplication::installTranslator(&french);
+        Rig made;
+        const QStringList madeTexts = textsOf(made);
+        QCOMPARE(untranslated(source, madeTexts, {QStringLiteral("image")}), QStringList());
+        QTRY_COMPARE(textsOf(english), madeTexts);
+
+        made.box->typeList()->setCurrentIndex(DispBackgroundBox::Video);
+        made.box->selectFile();
+        made.screenshots->works = false;
+        made.box->typeList()->setCurrentIndex(DispBackgroundBox::ScreenCapture);
+        QCoreApplication::removeTranslator(&french);
+        QCOMPARE(made.dialogs.asked,
+                 QStringList({QStringLiteral("Ouvrir une image|%1|Fichiers vidéo (*.gif *webp *.mp4 *.mkv)").arg(QDir::currentPath())}));
+        QCOMPARE(made.dialogs.shown.size(), 1);
+        QVERIFY(made.dialogs.shown.first().endsWith(QStringLiteral("La capture d'écran n'est pas disponible sur ce bureau.")));
+        // Turning the type pages restacks them: the same texts, in another order.
+        QStringList sortedSource = source;
+        sortedSource.sort();
+        QTRY_COMPARE([&]() { QStringList shown = textsOf(made); shown.sort(); return shown; }(), sortedSource);
     }
 
 private:

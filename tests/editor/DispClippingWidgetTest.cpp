@@ -139,6 +139,26 @@ private slots:
         QCOMPARE(dialog->pictureLabel()->pixmap(Qt::ReturnByValue).size(), preview);
     }
 
+    // A turned preview holds the pixels of the frame smoothly scaled to the unturned size and
+    // then turned: a 1920 x 1080 frame on an 800 x 480 panel, each quarter turn.
+    void turnedPreviewIsTheScaledFrameTurned()
+    {
+        QImage frame(1920, 1080, QImage::Format_RGB32);
+        for (int y = 0; y < frame.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(frame.scanLine(y));
+            for (int x = 0; x < frame.width(); ++x)
+                line[x] = qRgb(x * 255 / 1919, y * 255 / 1079, (x * 7 + y * 13) & 0xff);
+        }
+        const QSize preview(1536, 864);
+        const QImage scaled = frame.scaled(preview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            const QSize size = rotation % 2 != 0 ? preview.transposed() : preview;
+            const QImage expected = scaled.transformed(QTransform().rotate(90.0 * rotation), Qt::FastTransformation);
+            QVERIFY2(DispClippingWidget::previewPicture(frame, rotation, size) == expected,
+                     qPrintable(QStringLiteral("rotation %1").arg(rotation)));
+        }
+    }
+
     // The still-picture test of a new source looks at the suffix as written.
     void stillPicturesHideTheTimeControls_data()
     {

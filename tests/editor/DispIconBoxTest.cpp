@@ -342,6 +342,36 @@ private slots:
         // The icon plays its copy in "res".
         QVERIFY(DecodedFrameCount(icon(rig, 0)->decoder()).waitForMore(1, kWaitMs));
     }
+
+    // Every text of the panel, its page and its file dialog has a translation: for a panel
+    // made in French, and for one made in English when the language changes to French.
+    void everyTextHasATranslation()
+    {
+        Rig english;
+        english.add();
+        const auto textsOf = [](Rig& rig) { return shownTexts({&rig.panel, rig.page.get()}); };
+        const QStringList source = textsOf(english);
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral(TREVKA_QM_DIR "/fr_FR.qm")));
+        QCoreApplication::installTranslator(&french);
+        Rig made;
+        made.add();
+        QStringList asked;
+        made.panel.setFileChooser([&](const QString& caption, const QString&, const QString& filter) {
+            asked << caption << filter;
+            return QString();
+        });
+        made.panel.browseButton()->click();
+        const QStringList madeTexts = textsOf(made);
+        QCoreApplication::removeTranslator(&french);
+        // "ICO" names the kind on each item button in every language.
+        QCOMPARE(untranslated(source, madeTexts, {QStringLiteral("ICO")}), QStringList());
+        QCOMPARE(asked, QStringList({"Ouvrir une image", "Fichiers image/vidéo (*.png *.jpg *.bmp *.gif)"}));
+        // The "Add" button keeps the language the panel was made in, as every item panel's does.
+        QCoreApplication::installTranslator(&french);
+        QTRY_COMPARE(untranslated(source, textsOf(english), {QStringLiteral("ICO"), QStringLiteral("Add")}), QStringList());
+        QCoreApplication::removeTranslator(&french);
+    }
 };
 
 QTEST_MAIN(DispIconBoxTest)

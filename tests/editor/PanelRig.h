@@ -7,13 +7,17 @@
 #include "PanelEntry.h"
 #include "SensorListFixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 inline void flushDeletes()
@@ -95,3 +99,40 @@ public:
         return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromUtf8(sourceText);
     }
 };
+
+// Every text a person reads on these widgets and their children (labels, buttons, list
+// entries), in the order the widgets were made.
+inline QStringList shownTexts(const QList<QWidget*>& roots)
+{
+    QStringList texts;
+    for (QWidget* root : roots) {
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets.prepend(root);
+        for (QWidget* widget : widgets) {
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                texts << button->text();
+            else if (auto* list = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    texts << list->itemText(i);
+        }
+    }
+    return texts;
+}
+
+// The texts of `english` that `translated` shows unchanged, apart from those that are
+// not words of a language (empty, "...", a number) and those in `kept`.
+inline QStringList untranslated(const QStringList& english, const QStringList& translated, const QStringList& kept)
+{
+    QStringList same;
+    for (int i = 0; i < english.size() && i < translated.size(); ++i) {
+        const QString& text = english.at(i);
+        const bool word = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+        if (word && !kept.contains(text) && translated.at(i) == text)
+            same << text;
+    }
+    if (english.size() != translated.size())
+        same << QStringLiteral("(%1 texts against %2)").arg(english.size()).arg(translated.size());
+    return same;
+}

@@ -17,17 +17,20 @@
 #include "Transport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -130,6 +133,7 @@ private slots:
     void panelBackUnderTheSameNameStreamsAgain();
     void sizeTheEncoderRefusesIsToldOnce();
     void panelBackBeforeAPollSawItGoStreamsAgain();
+    void blocksQueuedForAGonePanelReachNoOtherPanel();
 
 private:
     // Starts an emulated panel of one product on a registered port.
@@ -138,6 +142,8 @@ private:
     // Waits until the registry has set the named panel up.
     const DeviceRecord* waitForSetUp(const QString& name);
     bool waitForDecodedFrames(const PanelEmulator* emulator, int count);
+    // Stops the home page's poll timer: the test polls itself.
+    void pollOnlyWhenAsked();
 
     QTemporaryDir mPortsDir;
     std::unique_ptr<RegistryRig> mRig;
@@ -205,6 +211,14 @@ bool DeviceRegistryTest::waitForDecodedFrames(const PanelEmulator* emulator, int
 {
     // Polls, so the GUI thread keeps rendering and writing frames meanwhile.
     return QTest::qWaitFor([&] { return emulator->stats().decodedFrames >= count; }, kWaitMs);
+}
+
+void DeviceRegistryTest::pollOnlyWhenAsked()
+{
+    for (QTimer* timer : mRig->home->findChildren<QTimer*>()) {
+        if (timer->interval() == DispHomePage::kPollIntervalMs)
+            timer->stop();
+    }
 }
 
 void DeviceRegistryTest::panelIsFoundSizedStreamedAndGetsItsBrightness()
@@ -623,10 +637,7 @@ void DeviceRegistryTest::panelBackBeforeAPollSawItGoStreamsAgain()
     QVERIFY(first);
     mRig = std::make_unique<RegistryRig>();
     // The test polls itself, so that no poll falls between the unplug and the return.
-    for (QTimer* timer : mRig->home->findChildren<QTimer*>()) {
-        if (timer->interval() == DispHomePage::kPollIntervalMs)
-            timer->stop();
-    }
+    pollOnlyWhenAsked();
     mRig->home->pollSerialPorts();
     const DeviceRecord* record = waitForSetUp(name);
     QVERIFY(record);
@@ -644,6 +655,51 @@ void DeviceRegistryTest::panelBackBeforeAPollSawItGoStreamsAgain()
     QVERIFY(record);
     QCOMPARE(record->scene, canvas);
     QVERIFY(waitForDecodedFrames(second, 2));
+}
+
+// The GUI thread busy while a panel goes (a slow machine, a large theme): blocks the
+// transport thread sent for that panel wait in the event queue. The panel that comes next
+// under the name, on the canvas kept for it, gets its own stream from its first frame on.
+void DeviceRegistryTest::blocksQueuedForAGonePanelReachNoOtherPanel()
+{
+    const QString name = QStringLiteral("ttyEMU9");
+    PanelEmulator* first = plugPanel(name, 2, QSize(480, 480));
+    QVERIFY(first);
+    mRig = std::make_unique<RegistryRig>();
+    pollOnlyWhenAsked();
+    mRig->home->pollSerialPorts();
+    const DeviceRecord* record = waitForSetUp(name);
+    QVERIFY(record);
+    DispScene* canvas = record->scene;
+    Transport* transport = canvas->transport();
+    QVERIFY(waitForDecodedFrames(first, 2));
+
+    // From here until the next panel's port is open the GUI thread handles no event.
+    std::atomic<int> sent{0};
+    QObject counter;
+    connect(transport, &Transport::emitSendData, &counter, [&sent] { ++sent; }, Qt::DirectConnection);
+    transport->send(QImage(transport->transferSize(), QImage::Format_ARGB32));
+    QElapsedTimer clock;
+    clock.start();
+    while (sent.load() == 0 && clock.elapsed() < kWaitMs)
+        QThread::msleep(5); // the transport thread's work, not the event loop, is awaited
+    QVERIFY(sent.load() > 0);
+    first->withdrawPort();
+    mRig->home->pollSerialPorts();
+    QVERIFY(!mRig->home->findDevice(name));
+    // Another size: a frame of the first panel's stream is refused at once by the second.
+    PanelEmulator* second = plugPanel(name, 2, QSize(320, 320));
+    QVERIFY(second);
+    mRig->home->pollSerialPorts();
+
+    record = waitForSetUp(name);
+    QVERIFY(record);
+    QCOMPARE(record->scene, canvas);
+    QVERIFY(waitForDecodedFrames(second, 2));
+    QVERIFY2(second->violations().isEmpty(), qPrintable(second->violations().join(QStringLiteral("; "))));
+    const std::vector<int> keyFrames = second->stats().idrIndexes;
+    QVERIFY(!keyFrames.empty());
+    QCOMPARE(keyFrames.front(), 0);
 }
 
 QTEST_MAIN(DeviceRegistryTest)

@@ -1,10 +1,12 @@
 // The segment-LED preview: which readings it picks, how values become digits and lit
 // segments, its layout, and what its effect steps paint.
 #include "DispLabelWidget.h"
+#include "DispSensorManager.h"
 #include "SegNumber.h"
 #include "SegReadingRows.h"
 #include "SegScene.h"
 #include "SegValuePick.h"
+#include "SensorPlatform.h"
 #include "SensorReadingList.h"
 
 #include <QGraphicsProxyWidget>
@@ -73,6 +75,7 @@ private slots:
     void pickingRules();
     void layoutAndStart();
     void sensorPassShowsAndAnnounces();
+    void sensorPassesFollowedForListenersOrWhileShown();
     void noMatchAnnouncesTheOldValues();
     void sourceOtherThanCpuOrGpu();
     void fahrenheitReadingsStayCelsius();
@@ -376,6 +379,51 @@ void SegSceneTest::unchangedColourRebuildsNoStyleSheet()
     scene.animateEffect();
     for (const auto& counter : counters)
         QVERIFY(counter->count > 0);
+}
+
+// The values go to the devices that listen and to the preview while it shows; with
+// neither, a sensor pass does not reach the scene (it would wake the GUI thread for
+// nothing).
+void SegSceneTest::sensorPassesFollowedForListenersOrWhileShown()
+{
+    SensorPlatform platform; // no library: the passes are emitted by hand
+    platform.libraryPath = QStringLiteral("/nonexistent/configure.dat");
+    DispSensorManager sensors(std::move(platform));
+    const auto readings = [](int value) {
+        sensorReadingList.reset({segTemperature(11, 10, QStringLiteral("CPU"), value),
+                                 segUsage(11, 10, QStringLiteral("Load"), value)});
+    };
+    readings(45);
+    SegScene scene(&sensors);
+    emit sensors.updateDisplayData();
+    QCoreApplication::processEvents();
+    QCOMPARE(scene.values().temperature, 0);
+
+    auto announced = std::make_unique<QSignalSpy>(&scene, &SegScene::updateMonitorData);
+    QCoreApplication::processEvents(); // the scene looks at its listeners from the event loop
+    emit sensors.updateDisplayData();
+    QCOMPARE(announced->count(), 1);
+    QCOMPARE(scene.values().temperature, 45);
+
+    // The listener goes without a word: the next pass is the last one taken.
+    announced.reset();
+    readings(50);
+    emit sensors.updateDisplayData();
+    readings(60);
+    emit sensors.updateDisplayData();
+    QCOMPARE(scene.values().temperature, 50);
+
+    // Shown: the latest values at once, and every pass after.
+    scene.setShown(true);
+    QCOMPARE(scene.values().temperature, 60);
+    QCOMPARE(scene.digit(1)->number(), 6);
+    readings(70);
+    emit sensors.updateDisplayData();
+    QCOMPARE(scene.values().temperature, 70);
+    scene.setShown(false);
+    readings(80);
+    emit sensors.updateDisplayData();
+    QCOMPARE(scene.values().temperature, 70);
 }
 
 QTEST_MAIN(SegSceneTest)
