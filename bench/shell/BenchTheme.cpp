@@ -118,7 +118,9 @@ bool BenchTheme::write(const QString& programDir, QSize panelSize, Background ki
     background.setDialogs(&answer);
     background.setPanelSize(panelSize.width(), panelSize.height());
     const std::unique_ptr<QWidget> backgroundPage(background.createEditWidget());
-    background.ensureBackgroundItem();
+    // The plain theme has no background item at all: its frames stay white behind the items.
+    if (kind == Background::Video)
+        background.ensureBackgroundItem();
     if (kind == Background::Video && !addVideoBackground(background, video))
         return false;
     DispSystemInfoBox sensors(&canvas);
@@ -131,7 +133,10 @@ bool BenchTheme::write(const QString& programDir, QSize panelSize, Background ki
     BaseInfoConfig settings;
     ThemeMessageDialogs dialogs;
     ThemeLibrary library(&settings, &dialogs);
-    library.setProviders({&background, &sensors, &text});
+    if (kind == Background::Video)
+        library.setProviders({&background, &sensors, &text});
+    else
+        library.setProviders({&sensors, &text});
     library.setScene(&canvas);
     const QString file = themeFile(programDir, panelSize);
     const QString folder = QFileInfo(file).absolutePath();

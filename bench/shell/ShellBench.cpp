@@ -1,13 +1,15 @@
 // The whole program streaming a real theme: trevka_v1 runs offscreen with one emulated
 // panel at a time (the emulator in a process of its own), showing the theme a user would
 // make (a looping video behind ten sensor pairs and a scrolling text, see BenchTheme; with
-// --no-video the background stays plain), on an H.264 480x480 panel,
-// a JPEG 480x480 panel and an H.264 1920x480 panel. For each it reports the frames per
-// second the panel decoded, the program's CPU time as a share of one core, and beside it
-// the bare encoder's CPU for the same frames (the frames the panel decoded, encoded again
-// by libopenh264 or TurboJPEG alone on one thread, at the rate the program sent them), as
-// a ratio. With no panel it reports the program's idle CPU over 30 s once start-up has
-// settled. Targets: >= 29 frames per second; at most 1.3x the bare encoder per panel; at
+// --no-video the background stays plain), on an H.264 480x480 panel, a JPEG 480x480 panel
+// and an H.264 1920x480 panel. For each it reports the frames per second the panel
+// decoded, the program's CPU time as a share of one core, and beside it the bare encoder's
+// CPU for the same frames (the frames the panel decoded, encoded again by libopenh264 or
+// TurboJPEG alone on one thread, at the rate the program sent them), as a ratio, and how
+// much of the time the program's GUI thread waited for a CPU (when that is large the
+// machine is overloaded: the tick, the frames and the ratio then suffer from it, not from
+// the program). With no panel it reports the program's idle CPU over 30 s once start-up
+// has settled. Targets: >= 29 frames per second; at most 1.3x the bare encoder per panel; at
 // most 0.3 % of a core idle.
 //
 // The plug-cycle case plugs the H.264 480x480 panel in and out 100 times under one port
@@ -229,6 +231,18 @@ double cpuSeconds(qint64 pid)
     return ticks / double(::sysconf(_SC_CLK_TCK));
 }
 
+// Seconds the process's main (GUI) thread spent ready to run but waiting for a CPU: on an
+// overloaded machine the canvas's 33 ms tick slows with it, and so do the frames a panel
+// gets; -1 when the scheduler does not say.
+double guiWaitSeconds(qint64 pid)
+{
+    QFile schedstat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = schedstat.readAll().split(' ');
+    return fields.size() < 2 ? -1 : fields[1].toDouble() / 1e9;
+}
+
 // A thread's own CPU time in seconds.
 double threadCpuSeconds()
 {
@@ -334,6 +348,7 @@ struct PanelResult
 {
     double fps = 0;
     double cpuPercent = 0;
+    double guiWaitPercent = -1;
     double encoderPercent = 0;
     int keptFrames = 0;
     int distinctFrames = 0;
@@ -419,14 +434,18 @@ PanelResult measurePanel(const PanelCase& panel, int seconds, BenchTheme::Backgr
 
     const int framesBefore = emulator.decodedFrames();
     const double cpuBefore = cpuSeconds(program.pid());
+    const double waitBefore = guiWaitSeconds(program.pid());
     QElapsedTimer clock;
     clock.start();
     pause(seconds * 1000);
     const double cpuAfter = cpuSeconds(program.pid());
+    const double waitAfter = guiWaitSeconds(program.pid());
     const int framesAfter = emulator.decodedFrames();
     const double elapsed = double(clock.nsecsElapsed()) / 1e9;
     result.fps = (framesAfter - framesBefore) / elapsed;
     result.cpuPercent = (cpuAfter - cpuBefore) / elapsed * 100.0;
+    if (waitBefore >= 0 && waitAfter >= 0)
+        result.guiWaitPercent = (waitAfter - waitBefore) / elapsed * 100.0;
 
     result.keptFrames = emulator.saveFrames(framesDir);
     if (!program.exitCleanly())
@@ -578,9 +597,10 @@ void report(const PanelCase& panel, const PanelResult& r)
     }
     const double ratio = r.encoderPercent > 0 ? r.cpuPercent / r.encoderPercent : 0;
     std::printf("%s: %.1f fps at the panel (target >= %.0f: %s); program %.1f %% of one core, bare encoder "
-                "%.1f %% for the same frames: %.2fx (target <= %.1fx: %s); %d of the last %d frames differ\n",
+                "%.1f %% for the same frames: %.2fx (target <= %.1fx: %s); %d of the last %d frames differ; the GUI "
+                "thread waited for a CPU %.0f %% of the time\n",
                 panel.label, r.fps, kTargetFps, verdict(r.fps >= kTargetFps), r.cpuPercent, r.encoderPercent, ratio,
-                kTargetRatio, verdict(ratio <= kTargetRatio), r.distinctFrames, r.keptFrames);
+                kTargetRatio, verdict(ratio <= kTargetRatio), r.distinctFrames, r.keptFrames, r.guiWaitPercent);
 }
 
 void report(const IdleResult& r, int seconds)

@@ -224,6 +224,12 @@ private slots:
         Render render = prepared(source, output, QSize(480, 480));
         for (int turn = 0; turn < turns; ++turn)
             QTest::mouseClick(render.dialog->rotateButton(), Qt::LeftButton);
+        // The preview (unscaled on this panel) shows the turn the converter is asked for.
+        const auto previewAt = [&](const QPoint& at) {
+            const QImage shown = render.dialog->pictureLabel()->pixmap(Qt::ReturnByValue).toImage();
+            return shown.rect().contains(at) ? shown.pixelColor(at) : QColor();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(near(previewAt(topLeftGoesTo), kTopLeft), 30000);
         QCOMPARE(renderAndWait(render), output);
         const QImage result(output);
         QCOMPARE(result.size(), QSize(480, 480));
