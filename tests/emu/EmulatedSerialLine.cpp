@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -25,6 +27,7 @@ EmulatedSerialLine::~EmulatedSerialLine()
     unplug();
     if (mSlaveFd >= 0)
         ::close(mSlaveFd);
+    removeDeviceLink();
     for (int fd : mWakeFds) {
         if (fd >= 0)
             ::close(fd);
@@ -59,17 +62,44 @@ bool EmulatedSerialLine::openPty()
         mError = QStringLiteral("no pty slave name");
         return false;
     }
-    mDevicePath = QString::fromLocal8Bit(name);
+    const QString ptyPath = QString::fromLocal8Bit(name);
     mSlaveFd = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (mSlaveFd < 0) {
-        mError = QStringLiteral("cannot open %1").arg(mDevicePath);
+        mError = QStringLiteral("cannot open %1").arg(ptyPath);
         return false;
     }
+    if (!makeDeviceLink(ptyPath))
+        return false;
     termios raw{};
     ::tcgetattr(mSlaveFd, &raw);
     ::cfmakeraw(&raw);
     ::tcsetattr(mSlaveFd, TCSANOW, &raw);
     return true;
+}
+
+bool EmulatedSerialLine::makeDeviceLink(const QString& ptyPath)
+{
+    static std::atomic<int> lineNumber{0};
+    const QString folder = mPort.portsDir.isEmpty() ? QDir::tempPath() : mPort.portsDir;
+    QDir().mkpath(folder);
+    const QString name = QStringLiteral("%1-%2-%3.tty")
+                             .arg(mPort.name.isEmpty() ? QStringLiteral("line") : mPort.name)
+                             .arg(::getpid())
+                             .arg(lineNumber++);
+    const QString link = QDir(folder).filePath(name);
+    QFile::remove(link);
+    if (!QFile::link(ptyPath, link)) {
+        mError = QStringLiteral("cannot link %1 to %2").arg(link, ptyPath);
+        return false;
+    }
+    mDevicePath = link;
+    return true;
+}
+
+void EmulatedSerialLine::removeDeviceLink()
+{
+    if (!mDevicePath.isEmpty())
+        QFile::remove(mDevicePath);
 }
 
 void EmulatedSerialLine::unplug()

@@ -11,6 +11,11 @@
 // a serial port, listed as an emulated port ("<name>.port" in the ports folder) while it
 // is plugged in. One reader thread hands every read to the owner. Unplugging removes the
 // port file and closes the master, so the program sees its port fail.
+//
+// The program opens the line through a link of its own (a name no other line ever had),
+// not through the pty's /dev/pts/N: pty numbers are reused at once by other processes on
+// the machine, and a program that still tries an old path, or the serial port's lock file
+// named after it, must never reach another line.
 class EmulatedSerialLine
 {
 public:
@@ -45,6 +50,7 @@ public:
     void withdrawPort();
     bool restorePort();
 
+    // What the program opens: the line's own link to its pty.
     QString devicePath() const { return mDevicePath; }
     // The port file this line writes; empty when the port is not listed.
     QString portFile() const;
@@ -52,6 +58,8 @@ public:
 
 private:
     bool openPty();
+    bool makeDeviceLink(const QString& ptyPath);
+    void removeDeviceLink();
     bool writePortFile();
     void removePortFile();
     void run(const ReadHandler& onRead, const IdleHandler& onIdle, int idleMs);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,12 +49,14 @@ private slots:
         const SerialPortEntry port = *findPort("bench-panel");
         QCOMPARE(port.vendorId, quint16(0x7a14));
         QCOMPARE(port.productId, quint16(0x0004));
-        QVERIFY(port.systemLocation.startsWith("/dev/pts/"));
+        // The port is the line's own link to its pty.
+        QVERIFY(QFileInfo(port.systemLocation).canonicalFilePath().startsWith("/dev/pts/"));
 
         tool.terminate();
         QVERIFY(tool.waitForFinished(kWaitMs));
         QCOMPARE(tool.exitCode(), 0);
         QVERIFY(!findPort("bench-panel").has_value());
+        QVERIFY(!QFileInfo::exists(port.systemLocation));
     }
 
     // Without the variable: --dir names the folder, and the start-up line names the port
