@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 CdcTransport::CdcTransport(QObject* parent)
     : QObject(parent)
     , mPort(new QSerialPort(this))
@@ -13,6 +15,7 @@ CdcTransport::CdcTransport(QObject* parent)
     connect(mPort, SIGNAL(readyRead()), this, SLOT(slotRead()));
     connect(mPort, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
             SLOT(slotSerialError(QSerialPort::SerialPortError)));
+    connect(mPort, &QSerialPort::bytesWritten, this, &CdcTransport::settle);
 }
 
 CdcTransport::~CdcTransport()
@@ -29,12 +32,12 @@ bool CdcTransport::openPort(const QString& name)
 {
     if (name.isEmpty())
         return false;
-    if (mPort->isOpen())
-        mPort->close();
+    close();
     // Blocks the transport thread queued before the last connection closed belong to that
     // connection: written now they would follow the new search packet, frames the panel's
-    // decoder has no picture for.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    // decoder has no picture for. Delivered to the closed port they are dropped, and
+    // counted as settled, as the sender expects.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     mPort->setPortName(SerialPortList::locationOf(name));
     if (!mPort->open(QIODevice::ReadWrite))
         return failOpen();
@@ -74,6 +77,8 @@ void CdcTransport::close()
 {
     if (mPort->isOpen())
         mPort->close();
+    // What the port still held went with it.
+    settle(mReceivedBytes - mSettledBytes.load());
 }
 
 bool CdcTransport::isOpen() const
@@ -102,6 +107,24 @@ void CdcTransport::slotSerialError(QSerialPort::SerialPortError error)
 
 void CdcTransport::slotSendData(QByteArray dat)
 {
-    if (mPort->isOpen())
-        mPort->write(dat);
+    mReceivedBytes += dat.size();
+    if (!mPort->isOpen() || mPort->write(dat) < 0)
+        settle(dat.size());
+}
+
+qint64 CdcTransport::settledBytes() const
+{
+    return mSettledBytes.load();
+}
+
+void CdcTransport::settle(qint64 bytes)
+{
+    // The port's written count takes in the search packet too, written before any block
+    // came: the cap at the bytes received keeps it out.
+    const qint64 before = mSettledBytes.load();
+    const qint64 settled = std::min(before + std::max<qint64>(bytes, 0), mReceivedBytes);
+    if (settled == before)
+        return;
+    mSettledBytes.store(settled);
+    emit bytesSettled();
 }

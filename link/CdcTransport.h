@@ -5,11 +5,14 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <atomic>
+
 // One serial port of a USB device, opened with the line settings of the system's
 // devices (1,000,000 baud, 8N1, no flow control). Writes byte blocks, reads whatever
 // arrives and turns port errors into one signal. Knows no protocol but the panel's
 // search packet. Lives in and is only used on the GUI thread; bytes from other threads
-// arrive through slotSendData as queued signals.
+// arrive through slotSendData as queued signals, and settledBytes() tells those threads how
+// far the port has got with them.
 class CdcTransport : public QObject
 {
     Q_OBJECT
@@ -28,11 +31,18 @@ public:
     QString openError() const;
     // Writes 5A A5 90 00 01 00 00 00 01 when the port is open.
     void sendStartPacket();
+    // Bytes given to slotSendData that are off the wrapper's hands: handed to the device,
+    // or dropped because the port was closed. Only grows; callable from any thread. The
+    // port writes on this thread's event loop, a pty-sized piece at a time, so a sender on
+    // another thread learns from this how much of what it sent still waits.
+    qint64 settledBytes() const;
 
 signals:
     void emitError();
     void recvRead(QByteArray buff);
     void usbConnectState(bool status);
+    // settledBytes() grew.
+    void bytesSettled();
 
 public slots:
     void slotRead();
@@ -42,9 +52,12 @@ public slots:
 private:
     bool applyLineSettings();
     bool failOpen();
+    void settle(qint64 bytes);
 
     QSerialPort* mPort = nullptr;
     // A port that keeps failing the same way is retried by the registry: the failure is
     // logged when it first happens, not at every attempt.
     QString mOpenError;
+    qint64 mReceivedBytes = 0; // given to slotSendData
+    std::atomic<qint64> mSettledBytes{0};
 };

@@ -39,6 +39,10 @@ Transport::Transport(QObject* parent, TransportKind kind)
     // The wrapper lives in the GUI thread: blocks emitted by the transport thread are
     // queued there and written in order.
     connect(this, SIGNAL(emitSendData(QByteArray)), &mCdc, SLOT(slotSendData(QByteArray)));
+    connect(&mCdc, &CdcTransport::bytesSettled, this, [this] {
+        QMutexLocker lock(&mWakeMutex);
+        mPortProgress.wakeAll();
+    });
 }
 
 Transport::~Transport()
@@ -273,12 +277,13 @@ void Transport::parseReply(const QByteArray& reply)
 void Transport::onSerialError()
 {
     DebugLog::write(QStringLiteral("reconnect"));
+    // First, so a thread woken by the closing port encodes nothing more for it.
+    setConnected(false);
     if (mCdc.isOpen()) {
         mCdc.close();
         emit cdcErrorSignal(mComName, mVid.load(), mPid.load());
         DebugLog::write(QStringLiteral("emit usbConnectState"));
     }
-    setConnected(false);
 }
 
 bool Transport::stop(int timeoutMs)
@@ -380,6 +385,7 @@ void Transport::wakeThread()
     mImageQueue.wake();
     QMutexLocker lock(&mWakeMutex);
     mWakeCondition.wakeAll();
+    mPortProgress.wakeAll();
 }
 
 void Transport::run()
@@ -399,6 +405,8 @@ void Transport::run()
             releaseBuffers();
             return;
         }
+        if (waitForPort())
+            continue;
         QImage frame;
         if (mImageQueue.waitPop(frame, QDeadlineTimer(QDeadlineTimer::Forever))) {
             runPass(frame);
@@ -451,8 +459,31 @@ void Transport::runPass(QImage frame)
     QByteArray& block = nextPassBlock();
     buildPassBlock(block, withFrame);
     if (mConnected.load() && !block.isEmpty())
-        emit emitSendData(block);
+        handToPort(block);
     mEncoded.resize(0);
+}
+
+void Transport::handToPort(const QByteArray& block)
+{
+    mPreviousBlockEnd = mHandedBytes;
+    mHandedBytes += block.size();
+    emit emitSendData(block);
+}
+
+bool Transport::portBacklogged() const
+{
+    // One block written while the next is encoded keeps a fast panel fed; more would only
+    // pile up ahead of the newest frame, and ahead of an upgrade's packets.
+    return mKind == TransportKind::Serial && mCdc.settledBytes() < mPreviousBlockEnd;
+}
+
+bool Transport::waitForPort()
+{
+    QMutexLocker lock(&mWakeMutex);
+    if (!portBacklogged() || isInterruptionRequested() || mUpgradeMode.load() != 0)
+        return false;
+    mPortProgress.wait(&mWakeMutex, kIdleWaitMs);
+    return true;
 }
 
 void Transport::releaseBuffers()
@@ -565,7 +596,7 @@ void Transport::pauseMs(int stepMs)
 void Transport::sendPacket(const QByteArray& packet)
 {
     if (mConnected.load())
-        emit emitSendData(packet);
+        handToPort(packet);
 }
 
 void Transport::reportOutcome(bool success)

@@ -34,7 +34,9 @@ enum class TransportKind
 // puts the due device commands in front (brightness, device-information request,
 // expansion-screen mode) and sends the block: to the serial port wrapper, which writes
 // it on the GUI thread, or to the display SDK library. Nothing is encoded while the
-// transport is not connected.
+// transport is not connected. A serial panel that reads more slowly than frames come
+// holds the thread back: no frame is taken while the port still has more than the last
+// block to write, so the frames wait in the queue (newest wins) rather than at the port.
 //
 // Threads: run() and the upgrade procedures on the transport thread; everything else on
 // the GUI thread unless noted. The owner starts the thread with start() and stops it
@@ -157,6 +159,12 @@ private:
     void runPass(QImage frame);
     void buildPassBlock(QByteArray& block, bool withFrame);
     QByteArray& nextPassBlock();
+    void handToPort(const QByteArray& block);
+    // Serial kind: the port has not yet written the block before the last one.
+    bool portBacklogged() const;
+    // Waits while the port is backlogged, until it gets on, an upgrade comes or the thread
+    // is stopped; true when it waited.
+    bool waitForPort();
     void wakeThread();
     void setConnected(bool connected);
     PanelTraits traits() const;
@@ -201,9 +209,12 @@ private:
     std::atomic<int> mUpgradeMode{0};
     std::atomic<int> mAck{0};
 
-    // Wakes pauses of the transport thread early when it is being stopped.
+    // Wakes pauses of the transport thread early when it is being stopped; the port's
+    // progress wakes its waits for the port (and only those: the upgrade procedures
+    // count their pauses).
     QMutex mWakeMutex;
     QWaitCondition mWakeCondition;
+    QWaitCondition mPortProgress;
 
     SdkPictureSink mSdkSink; // set before attachSdkDisplay, read on the transport thread
 
@@ -211,6 +222,10 @@ private:
     // delivery to the serial port is skipped, so passes do not allocate.
     std::array<QByteArray, 3> mPassBlocks;
     int mFreshBlockSlot = 0;
+    // Bytes handed to the port, counted as CdcTransport::settledBytes counts them, in all
+    // and up to the end of the block before the last. Transport thread only.
+    qint64 mHandedBytes = 0;
+    qint64 mPreviousBlockEnd = 0;
 
     // GUI thread only.
     QString mComName;

@@ -1,10 +1,16 @@
 // The serial port wrapper on an emulated panel's pty.
 #include "CdcTransport.h"
 #include "DebugLog.h"
+#include "EmulatedSerialLine.h"
 #include "PanelEmulator.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace {
 constexpr int kWaitMs = 60000;
@@ -20,6 +26,7 @@ private slots:
     void reopeningClosesInBetween();
     void closedPortWritesNothing();
     void unplugReportsAnError();
+    void settledBytesFollowThePort();
 
 private:
     QTemporaryDir mPortsDir;
@@ -118,6 +125,46 @@ void CdcTransportTest::unplugReportsAnError()
     // The wrapper leaves closing to its owner.
     QVERIFY(port.isOpen());
     port.close();
+}
+
+// What a sender on another thread learns of its bytes: settled once the device has them,
+// or at once when the port is closed or closes with them unwritten.
+void CdcTransportTest::settledBytesFollowThePort()
+{
+    CdcTransport port;
+    QSignalSpy settledSignal(&port, &CdcTransport::bytesSettled);
+    port.slotSendData(QByteArray(9, 'x'));
+    QCOMPARE(port.settledBytes(), 9);
+    QCOMPARE(settledSignal.count(), 1);
+
+    // A device that takes one read and then stops reading.
+    auto reading = std::make_shared<std::atomic<bool>>(false);
+    EmulatedSerialLine line({QStringLiteral("slow-line"), mPortsDir.path(), 0, 0});
+    QVERIFY(line.start([reading](const QByteArray&) {
+        while (!reading->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }));
+    struct Release
+    {
+        std::shared_ptr<std::atomic<bool>> flag;
+        ~Release() { flag->store(true); } // before the line joins its reader
+    } release{reading};
+    QVERIFY(port.open(QStringLiteral("slow-line")));
+    port.sendStartPacket(); // written, but not one of the blocks counted
+    constexpr int kBlock = 256 * 1024;
+    port.slotSendData(QByteArray(kBlock, 'y'));
+    QTRY_VERIFY_WITH_TIMEOUT(port.settledBytes() > 9, kWaitMs);
+    QTest::qWait(200);
+    QVERIFY(port.settledBytes() < 9 + kBlock);
+    port.close();
+    QCOMPARE(port.settledBytes(), 9 + kBlock);
+
+    reading->store(true);
+    QVERIFY(port.open(QStringLiteral("slow-line")));
+    port.slotSendData(QByteArray(kBlock, 'z'));
+    QTRY_COMPARE_WITH_TIMEOUT(port.settledBytes(), 9 + 2 * kBlock, kWaitMs);
+    port.close();
+    line.unplug();
 }
 
 QTEST_GUILESS_MAIN(CdcTransportTest)

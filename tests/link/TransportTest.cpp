@@ -16,7 +16,10 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -27,6 +30,9 @@ constexpr int kStreamFrames = 60;
 constexpr int kJpegStreamFrames = 20;
 constexpr double kMinPsnrDb = 35.0;
 constexpr int kFrameTickMs = 33;
+// Frames a panel that stopped reading can be sent: the few a pty holds, the two the
+// port may hold.
+constexpr int kMaxStalledFrames = 12;
 
 QByteArray hex(const char* text)
 {
@@ -112,12 +118,14 @@ private slots:
     void tallPanelTransferSizes_data();
     void tallPanelTransferSizes();
     void boundedQueueDropsOldestBeforeEncoding();
+    void stalledPanelHoldsFramesBackUnencoded();
     void spentFramesComeBackWhenDone();
     void notConnectedEncodesNothing();
     void sendChecksTheTransferSize();
     void searchRepliesAcrossReadsAndOutOfRange();
     void upgradeWithoutProcedureOrInExpansionModeFails();
     void unplugEndsInErrorPathAndThreadStops();
+    void blocksForAGonePortNeverReachTheNextOne();
     void destructorStopsTheThread();
     void sdkKindHandsRawFramesToTheLibrary();
     void idleThreadSleepsUntilWoken();
@@ -125,7 +133,9 @@ private slots:
 private:
     // An emulated panel of one product and a started transport whose port is open and
     // whose panel size is set, as the device registry would do it.
-    bool connectPanel(PanelEmulator::Options options, int productNumber);
+    // onFrame, when given, runs on the emulator's reader thread for each decoded frame.
+    bool connectPanel(PanelEmulator::Options options, int productNumber,
+                      std::function<void(const DecodedFrame&)> onFrame = {});
     // Plays the frame tick until the emulator decoded (or received) count frames.
     bool streamFrames(int count);
 
@@ -153,12 +163,15 @@ void TransportTest::cleanup()
     DebugLog::stopCapture();
 }
 
-bool TransportTest::connectPanel(PanelEmulator::Options options, int productNumber)
+bool TransportTest::connectPanel(PanelEmulator::Options options, int productNumber,
+                                 std::function<void(const DecodedFrame&)> onFrame)
 {
     options.portsDir = mPortsDir.path();
     options.vendorId = product(productNumber).vendorId;
     options.productId = product(productNumber).productId;
     mEmulator = std::make_unique<PanelEmulator>(options);
+    if (onFrame)
+        mEmulator->setFrameCallback(std::move(onFrame));
     if (!mEmulator->start()) {
         qWarning() << mEmulator->error();
         return false;
@@ -403,6 +416,50 @@ void TransportTest::boundedQueueDropsOldestBeforeEncoding()
     QTRY_COMPARE_WITH_TIMEOUT(mEmulator->stats().decodedFrames, encoded, kWaitMs);
 }
 
+// A panel that stops reading: the frames that follow wait unencoded in the bounded queue
+// (and are pushed out of it) rather than pile up at the port; once the panel reads again
+// it gets every frame that was encoded, and the stream goes on.
+void TransportTest::stalledPanelHoldsFramesBackUnencoded()
+{
+    // The emulator reads and decodes on one thread: holding its first frame stalls the line.
+    auto stalled = std::make_shared<std::atomic<bool>>(true);
+    struct Release
+    {
+        std::shared_ptr<std::atomic<bool>> flag;
+        ~Release() { flag->store(false); }
+    } release{stalled};
+    PanelEmulator::Options options;
+    options.keepFramePayloads = false;
+    QVERIFY(connectPanel(options, 1, [stalled](const DecodedFrame&) {
+        while (stalled->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }));
+
+    constexpr int kFrames = 90;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [this, &tick] {
+        mTransport->send(TestPattern::make(QSize(480, 480), mFrameNumber++));
+        if (mFrameNumber == kFrames)
+            tick.stop();
+    });
+    tick.start(kFrameTickMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!tick.isActive(), kWaitMs);
+    // Every frame is accounted for: encoded, pushed out of the queue, or still in it.
+    QTRY_COMPARE_WITH_TIMEOUT(mTransport->encodedFrameCount() + mTransport->droppedFrameCount()
+                                  + mTransport->queuedFrameCount(),
+                              qint64(kFrames), kWaitMs);
+    // The line holds what the pty takes, the port two frames more; the rest never reached
+    // the encoder.
+    const qint64 encoded = mTransport->encodedFrameCount();
+    QVERIFY2(encoded <= kMaxStalledFrames, qPrintable(QString::number(encoded)));
+    QCOMPARE(mTransport->queuedFrameCount(), Transport::kFrameQueueCapacity);
+
+    stalled->store(false);
+    QTRY_COMPARE_WITH_TIMEOUT(qint64(mEmulator->stats().decodedFrames),
+                              encoded + Transport::kFrameQueueCapacity, kWaitMs);
+    QVERIFY(streamFrames(int(encoded) + Transport::kFrameQueueCapacity + 10));
+}
+
 void TransportTest::spentFramesComeBackWhenDone()
 {
     PanelEmulator::Options options;
@@ -521,6 +578,39 @@ void TransportTest::unplugEndsInErrorPathAndThreadStops()
     QVERIFY(mTransport->stop(kWaitMs));
     QVERIFY(mTransport->isFinished());
     QVERIFY(DebugLog::capturedContains(QStringLiteral("close thread, Transport::run")));
+}
+
+// A block the thread handed over just before the port failed may still wait in the event
+// queue when the owner opens the port again for the panel that came back: it must not
+// reach that panel, ahead of its search and its first key frame.
+void TransportTest::blocksForAGonePortNeverReachTheNextOne()
+{
+    PanelEmulator::Options options;
+    options.portsDir = mPortsDir.path();
+    options.vendorId = product(1).vendorId;
+    options.productId = product(1).productId;
+    QVERIFY(connectPanel(options, 1));
+    QVERIFY(streamFrames(2));
+    QSignalSpy error(mTransport.get(), &Transport::cdcErrorSignal);
+    mEmulator->unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, kWaitMs);
+    QVERIFY(mTransport->stop(kWaitMs));
+
+    // Handed over from another thread, as the transport thread does: queued, not yet
+    // delivered when the port opens again.
+    QByteArray stale;
+    SerialProtocol::appendFramePacket(stale, QByteArray(16, '\x11'));
+    std::thread([&] { emit mTransport->emitSendData(stale); }).join();
+
+    mEmulator = std::make_unique<PanelEmulator>(options);
+    QVERIFY(mEmulator->start());
+    mTransport->start();
+    QVERIFY(mTransport->openPort(options.name, options.vendorId, options.productId));
+    QVERIFY(streamFrames(2));
+    QCOMPARE(mEmulator->commands().front(), quint8(0x90));
+    // The panel's first frame is the new stream's key frame (cleanup also finds no
+    // frame it could not decode).
+    QCOMPARE(mEmulator->stats().idrIndexes.front(), 0);
 }
 
 void TransportTest::destructorStopsTheThread()

@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -86,6 +89,7 @@ private slots:
     void packetsOfBothProcedures();
     void scrambledFirmwareRoundTrips();
     void framesResumeAfterAOnePackUpgrade();
+    void slowPanelTakesAnUpgradeWhileStreaming();
     void filesThatEndInFailureSendNothing_data();
     void filesThatEndInFailureSendNothing();
     void panelThatNeverAcknowledgesTimesOut_data();
@@ -95,7 +99,9 @@ private slots:
     void usersFileStaysTurnedLogoGoesAfterTheEnd();
 
 private:
-    bool connectPanel(PanelEmulator::Options options, int productNumber);
+    // onFrame, when given, runs on the emulator's reader thread for each decoded frame.
+    bool connectPanel(PanelEmulator::Options options, int productNumber,
+                      std::function<void(const DecodedFrame&)> onFrame = {});
     QString writeFile(const QString& name, const QByteArray& bytes);
     std::vector<HostPacket> upgradePackets() const;
     bool waitForOutcomes(int count);
@@ -137,12 +143,15 @@ void UpgradeTest::cleanup()
     DebugLog::stopCapture();
 }
 
-bool UpgradeTest::connectPanel(PanelEmulator::Options options, int productNumber)
+bool UpgradeTest::connectPanel(PanelEmulator::Options options, int productNumber,
+                               std::function<void(const DecodedFrame&)> onFrame)
 {
     options.portsDir = mPortsDir.path();
     options.vendorId = product(productNumber).vendorId;
     options.productId = product(productNumber).productId;
     mEmulator = std::make_unique<PanelEmulator>(options);
+    if (onFrame)
+        mEmulator->setFrameCallback(std::move(onFrame));
     if (!mEmulator->start()) {
         qWarning() << mEmulator->error();
         return false;
@@ -332,6 +341,41 @@ void UpgradeTest::framesResumeAfterAOnePackUpgrade()
     tick.start(33);
     // The GUI thread must keep running for the tick: wait by polling the emulator.
     QVERIFY(QTest::qWaitFor([&] { return mEmulator->stats().decodedFrames >= 3; }, kWaitMs));
+}
+
+// A panel that shows five frames a second while the program renders thirty: the
+// frames it cannot take must not queue at the port ahead of the upgrade's packets, or
+// the first packet's acknowledgement comes after the procedure gave up waiting.
+void UpgradeTest::slowPanelTakesAnUpgradeWhileStreaming()
+{
+    // The emulator reads and decodes on one thread: a pause per frame slows its reading.
+    PanelEmulator::Options options;
+    options.keepFramePayloads = false;
+    QVERIFY(connectPanel(options, kPackProduct, [](const DecodedFrame&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }));
+
+    // Four seconds of frames: unbounded, they would keep the panel busy for twenty.
+    constexpr int kFrames = 120;
+    int frameNumber = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        if (frameNumber < kFrames)
+            mTransport->send(TestPattern::make(mTransport->transferSize(), frameNumber++));
+    });
+    tick.start(33);
+    QVERIFY(QTest::qWaitFor([&] { return frameNumber == kFrames; }, kWaitMs));
+
+    const QByteArray logo = fileBytes(10000);
+    mTransport->startUpgrade(UpgradeMode::Logo, writeFile(QStringLiteral("logo.jpg"), logo));
+    QVERIFY(waitForOutcomes(1));
+    QCOMPARE(mOutcomes, QVector<bool>{true});
+    QVERIFY(!DebugLog::capturedContains(QStringLiteral("time out")));
+    QVERIFY(waitForUpgradePackets(3));
+    QByteArray received;
+    for (const HostPacket& packet : upgradePackets())
+        received += packet.payload;
+    QCOMPARE(received, logo);
 }
 
 void UpgradeTest::filesThatEndInFailureSendNothing_data()
