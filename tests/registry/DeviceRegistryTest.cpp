@@ -681,8 +681,17 @@ void DeviceRegistryTest::blocksQueuedForAGonePanelReachNoOtherPanel()
     transport->send(QImage(transport->transferSize(), QImage::Format_ARGB32));
     QElapsedTimer clock;
     clock.start();
-    while (sent.load() == 0 && clock.elapsed() < kWaitMs)
+    qint64 lastTurn = 0;
+    while (sent.load() == 0 && clock.elapsed() < kWaitMs) {
         QThread::msleep(5); // the transport thread's work, not the event loop, is awaited
+        // The transport holds frames back while the port has older blocks to write, and
+        // only the event loop writes them: when it is held back, the loop turns once, and
+        // the block it sends next is the one left waiting.
+        if (clock.elapsed() - lastTurn >= 500) {
+            lastTurn = clock.elapsed();
+            QCoreApplication::processEvents();
+        }
+    }
     QVERIFY(sent.load() > 0);
     first->withdrawPort();
     mRig->home->pollSerialPorts();
