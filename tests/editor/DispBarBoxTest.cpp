@@ -638,29 +638,11 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
-    // Every text of the panel and its page has a translation: for a panel made in French,
-    // and for one made in English when the language changes to French.
+    // Every text of the panel and its page has a translation (see checkEveryTextTranslated).
     void everyTextHasATranslation()
     {
-        BarRig english;
-        english.add();
-        const auto textsOf = [](BarRig& rig) { return everyText({&rig.panel, rig.page.get()}); };
-        const QStringList source = textsOf(english);
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral(TREVKA_QM_DIR "/fr_FR.qm")));
-        QCoreApplication::installTranslator(&french);
-        BarRig made;
-        made.add();
-        const QStringList madeTexts = textsOf(made);
-        QCoreApplication::removeTranslator(&french);
         // "Bar" names the kind on each item button in every language; "Transparent" and "FPS" are French too.
-        const QStringList kept = {"Bar", "Transparent", "FPS"};
-        QCOMPARE(untranslated(source, madeTexts, kept), QStringList());
-        // The "Add" button and an item button's "Delete" keep the language they were made
-        // in, as every item panel's do.
-        QCoreApplication::installTranslator(&french);
-        QTRY_COMPARE(untranslated(source, textsOf(english), kept + QStringList({"Add", "Delete"})), QStringList());
-        QCoreApplication::removeTranslator(&french);
+        checkEveryTextTranslated<BarRig>(QStringLiteral(TREVKA_QM_DIR "/fr_FR.qm"), {"Bar", "Transparent", "FPS"});
     }
 };
 

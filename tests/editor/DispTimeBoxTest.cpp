@@ -265,30 +265,12 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
-    // Every text of the panel and its page has a translation: for a panel made in French,
-    // and for one made in English when the language changes to French.
+    // Every text of the panel and its page has a translation (see checkEveryTextTranslated).
     void everyTextHasATranslation()
     {
-        Rig english;
-        english.add();
-        const auto textsOf = [](Rig& rig) { return everyText({&rig.panel, rig.page.get()}); };
-        const QStringList source = textsOf(english);
-        QTranslator french;
-        QVERIFY(french.load(QStringLiteral(TREVKA_QM_DIR "/fr_FR.qm")));
-        QCoreApplication::installTranslator(&french);
-        Rig made;
-        made.add();
-        const QStringList madeTexts = textsOf(made);
-        QCoreApplication::removeTranslator(&french);
         // "Date" names the kind on each item button in every language; the date types are
         // formats, not words.
-        const QStringList kept = {"Date", "YY/MM/DD", "HH:MM:SS", "Week", "MM/DD", "HH:MM"};
-        QCOMPARE(untranslated(source, madeTexts, kept), QStringList());
-        // The "Add" button and an item button's "Delete" keep the language they were made
-        // in, as every item panel's do.
-        QCoreApplication::installTranslator(&french);
-        QTRY_COMPARE(untranslated(source, textsOf(english), kept + QStringList({"Add", "Delete"})), QStringList());
-        QCoreApplication::removeTranslator(&french);
+        checkEveryTextTranslated<Rig>(QStringLiteral(TREVKA_QM_DIR "/fr_FR.qm"), {"Date", "YY/MM/DD", "HH:MM:SS", "Week", "MM/DD", "HH:MM"});
     }
 };
 

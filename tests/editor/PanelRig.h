@@ -154,3 +154,27 @@ inline QStringList untranslated(const QStringList& english, const QStringList& t
         same << QStringLiteral("(%1 texts against %2)").arg(english.size()).arg(translated.size());
     return same;
 }
+
+// Every text of a panel and its page has a translation in `frenchFile` (the real one): for a
+// panel made in French, and for one made in English when the language changes to French.
+// `kept` are the same words in both languages. The "Add" button and an item button's
+// "Delete" keep the language they were made in, as every item panel's do.
+template <typename Rig>
+void checkEveryTextTranslated(const QString& frenchFile, const QStringList& kept)
+{
+    const auto textsOf = [](Rig& rig) { return everyText({&rig.panel, rig.page.get()}); };
+    Rig english;
+    english.add();
+    const QStringList source = textsOf(english);
+    QTranslator french;
+    QVERIFY(french.load(frenchFile));
+    QCoreApplication::installTranslator(&french);
+    Rig made;
+    made.add();
+    const QStringList madeTexts = textsOf(made);
+    QCoreApplication::removeTranslator(&french);
+    QCOMPARE(untranslated(source, madeTexts, kept), QStringList());
+    QCoreApplication::installTranslator(&french);
+    QTRY_COMPARE(untranslated(source, textsOf(english), kept + QStringList({"Add", "Delete"})), QStringList());
+    QCoreApplication::removeTranslator(&french);
+}
