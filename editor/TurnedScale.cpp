@@ -27,6 +27,9 @@ constexpr int kFullWeight = 1 << 14;
 constexpr int kStrip = 16;
 // A band of fewer pixels than this is not worth a thread of its own.
 constexpr int kMinPixelsPerBand = 1 << 16;
+// A thread keeps the sums of as many source rows as one scaled row reads; a shrink so
+// steep that they would take more than this is left to Qt, which keeps none.
+constexpr qint64 kMaxRowSumBytes = qint64(4) << 20;
 
 // The source pixels under one scaled pixel along one side: the first, partly covered;
 // `middle` wholly covered ones of the side's full step weight; the last, partly covered.
@@ -47,7 +50,7 @@ struct Side
     // For weighing four source pixels at a time: each scaled pixel reads `groups` fours of
     // pixels from groupStart (its first source pixel, moved back at the far edge so that
     // no four reads past it), with the weights of each four laid out as the multiply
-    // wants them (see weighFour); pixels outside the taps weigh nothing.
+    // wants them (see kGroupWeights); pixels outside the taps weigh nothing.
     int groups = 0;
     std::vector<int> groupStart;
     std::vector<qint16> groupWeights;
@@ -105,7 +108,6 @@ Side shrinkingSide(int source, int scaled)
         side.inside = side.inside && taps.last() < source;
         position += increment;
     }
-    layOutGroups(side, source);
     return side;
 }
 
@@ -461,6 +463,25 @@ void copyMetadata(const QImage& frame, QImage& into)
     into.setDotsPerMeterY(frame.dotsPerMeterY());
 }
 
+// The sampling of a frame this class scales itself; false for one left to Qt.
+bool planned(const QImage& frame, const QSize& scaledSize, Plan& plan)
+{
+    if (!scaledHere(frame, scaledSize))
+        return false;
+    plan.across = shrinkingSide(frame.width(), scaledSize.width());
+    plan.down = shrinkingSide(frame.height(), scaledSize.height());
+    const qint64 rowSumBytes = qint64(plan.down.widestSpan) * scaledSize.width() * 4 * qint64(sizeof(quint32));
+    if (!plan.across.inside || !plan.down.inside || rowSumBytes > kMaxRowSumBytes)
+        return false;
+    layOutGroups(plan.across, frame.width());
+    plan.source = frame.constBits();
+    plan.sourceStride = frame.bytesPerLine();
+    plan.width = scaledSize.width();
+    plan.height = scaledSize.height();
+    plan.opaque = frame.format() == QImage::Format_RGB32;
+    return true;
+}
+
 } // namespace
 
 TurnedScale::Kernel TurnedScale::bestKernel()
@@ -498,30 +519,19 @@ void TurnedScale::pictureInto(const QImage& frame, const QSize& scaledSize, int 
 {
     quarterTurns = ((quarterTurns % 4) + 4) % 4;
     Plan plan;
-    if (scaledHere(frame, scaledSize)) {
-        plan.across = shrinkingSide(frame.width(), scaledSize.width());
-        plan.down = shrinkingSide(frame.height(), scaledSize.height());
-    }
-    if (!scaledHere(frame, scaledSize) || !plan.across.inside || !plan.down.inside) {
+    if (!planned(frame, scaledSize, plan)) {
         into = QuarterTurn::turned(frame.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                                    quarterTurns);
         return;
     }
-
     const QSize turnedSize = quarterTurns % 2 != 0 ? scaledSize.transposed() : scaledSize;
     if (into.size() != turnedSize || into.format() != frame.format() || !into.isDetached())
         into = QImage(turnedSize, frame.format());
     if (into.isNull())
         return;
     copyMetadata(frame, into);
-
-    plan.source = frame.constBits();
-    plan.sourceStride = frame.bytesPerLine();
-    plan.width = scaledSize.width();
-    plan.height = scaledSize.height();
     plan.quarterTurns = quarterTurns;
     plan.kernel = kernelAvailable(kernel) ? kernel : Kernel::Portable;
-    plan.opaque = frame.format() == QImage::Format_RGB32;
     plan.target = Target{into.bits(), into.bytesPerLine()};
 
     const int strips = (plan.height + kStrip - 1) / kStrip;

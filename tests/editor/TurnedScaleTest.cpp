@@ -77,7 +77,9 @@ private slots:
         QTest::newRow("one column") << QSize(300, 200) << QSize(1, 150) << QImage::Format_RGB32;
         QTest::newRow("one row") << QSize(300, 200) << QSize(150, 1) << QImage::Format_RGB32;
         QTest::newRow("one pixel") << QSize(3, 2) << QSize(1, 1) << QImage::Format_ARGB32_Premultiplied;
-        // Left to Qt: a side that keeps or grows its size, formats Qt converts first.
+        // Left to Qt: a shrink too steep to keep the row sums, a side that keeps or grows its
+        // size, formats Qt converts first.
+        QTest::newRow("steep shrink of a tall frame") << QSize(1200, 2400) << QSize(1100, 8) << QImage::Format_RGB32;
         QTest::newRow("same width") << QSize(300, 200) << QSize(300, 100) << QImage::Format_RGB32;
         QTest::newRow("grows") << QSize(100, 50) << QSize(180, 90) << QImage::Format_RGB32;
         QTest::newRow("no width (Qt makes it one)") << QSize(20, 10) << QSize(0, 5) << QImage::Format_RGB32;
