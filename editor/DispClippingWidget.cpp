@@ -6,9 +6,9 @@
 #include "EditorPictures.h"
 #include "FfmpegConversion.h"
 #include "PictureCache.h"
-#include "QuarterTurn.h"
 #include "RangeSlider.h"
 #include "ScaleLabel.h"
+#include "TurnedScale.h"
 #include "VideoThumbnail.h"
 
 #include <QCoreApplication>
@@ -289,12 +289,19 @@ void DispClippingWidget::fitPictureLabel()
 
 QImage DispClippingWidget::previewPicture(const QImage& frame, int rotation, const QSize& size)
 {
-    if (frame.isNull() || size.isEmpty())
-        return QImage();
-    const bool quarter = rotation % 2 != 0;
+    QImage picture;
+    previewPictureInto(frame, rotation, size, picture);
+    return picture;
+}
+
+void DispClippingWidget::previewPictureInto(const QImage& frame, int rotation, const QSize& size, QImage& into)
+{
+    if (frame.isNull() || size.isEmpty()) {
+        into = QImage();
+        return;
+    }
     // Scaled first, then turned: turning the smaller picture costs less.
-    QImage scaled = frame.scaled(quarter ? size.transposed() : size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return QuarterTurn::turned(scaled, rotation);
+    TurnedScale::pictureInto(frame, rotation % 2 != 0 ? size.transposed() : size, rotation, into);
 }
 
 void DispClippingWidget::showFrame(const QImage& frame)
@@ -305,9 +312,13 @@ void DispClippingWidget::showFrame(const QImage& frame)
 
 void DispClippingWidget::showPreview()
 {
-    QImage picture = previewPicture(m_currentFrame, m_rotation, m_previewSize);
+    // Two pictures take turns: the label's pixmap may still share the one shown last, and
+    // the other is written over only once nothing shares it.
+    QImage& picture = m_previewPictures[m_nextPreviewPicture];
+    m_nextPreviewPicture = 1 - m_nextPreviewPicture;
+    previewPictureInto(m_currentFrame, m_rotation, m_previewSize, picture);
     if (!picture.isNull())
-        m_pictureLabel->setPixmap(QPixmap::fromImage(std::move(picture)));
+        m_pictureLabel->setPixmap(QPixmap::fromImage(picture));
 }
 
 void DispClippingWidget::onFrameUpdated()

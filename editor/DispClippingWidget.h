@@ -53,6 +53,8 @@ public:
     // scaled to the preview size.
     void showFrame(const QImage& frame);
     static QImage previewPicture(const QImage& frame, int rotation, const QSize& size);
+    // The same, written over `into` when nothing else shares its pixels.
+    static void previewPictureInto(const QImage& frame, int rotation, const QSize& size, QImage& into);
 
     // The preview's own decoder (stopped and joined by the destructor).
     DispVideoDecoder* previewDecoder() const { return m_decoder; }
@@ -152,6 +154,8 @@ private:
     int m_frameWidth = 0;
     int m_frameHeight = 0;
     QImage m_currentFrame;
+    QImage m_previewPictures[2];
+    int m_nextPreviewPicture = 0;
     QSize m_previewSize;
     int m_rotation = 0;
     bool m_scaled = false;

@@ -1,15 +1,12 @@
 #include "QuarterTurn.h"
 
+#include "PoolBands.h"
+
 #include <QColorSpace>
 #include <QThread>
-#include <QThreadPool>
 #include <QTransform>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -79,97 +76,59 @@ private:
     bool m_clockwise;
 };
 
-void turnTile(const SidewaysReader& reader, QImage& result, const QRect& tile)
+// The result's pixels as plain memory: taken once before the rows are shared out, since
+// QImage's non-const accessors check for sharing on every call, and from several threads.
+struct Target
+{
+    uchar* bits;
+    qsizetype stride;
+    int width;
+
+    quint32* line(int y) const { return reinterpret_cast<quint32*>(bits + qsizetype(y) * stride); }
+};
+
+void turnTile(const SidewaysReader& reader, const Target& target, const QRect& tile)
 {
     const int endX = tile.x() + tile.width();
     const int endY = tile.y() + tile.height();
     int y = tile.y();
 #if defined(__SSE2__)
-    uchar* out = result.bits();
-    const qsizetype outStride = result.bytesPerLine();
     for (; y + 4 <= endY; y += 4) {
         int x = tile.x();
         for (; x + 4 <= endX; x += 4)
-            reader.block(x, y, out, outStride);
+            reader.block(x, y, target.bits, target.stride);
         for (; x < endX; ++x)
             for (int j = 0; j < 4; ++j)
-                reinterpret_cast<quint32*>(result.scanLine(y + j))[x] = *reader.source(x, y + j);
+                target.line(y + j)[x] = *reader.source(x, y + j);
     }
 #endif
     for (; y < endY; ++y) {
-        auto* line = reinterpret_cast<quint32*>(result.scanLine(y));
+        quint32* line = target.line(y);
         for (int x = tile.x(); x < endX; ++x)
             line[x] = *reader.source(x, y);
     }
 }
 
-void turnRows(const SidewaysReader& reader, QImage& result, int firstRow, int endRow)
+void turnRows(const SidewaysReader& reader, const Target& target, int firstRow, int endRow)
 {
     for (int tileY = firstRow; tileY < endRow; tileY += kTile)
-        for (int tileX = 0; tileX < result.width(); tileX += kTile)
-            turnTile(reader, result,
-                     QRect(tileX, tileY, std::min(kTile, result.width() - tileX), std::min(kTile, endRow - tileY)));
+        for (int tileX = 0; tileX < target.width; tileX += kTile)
+            turnTile(reader, target,
+                     QRect(tileX, tileY, std::min(kTile, target.width - tileX), std::min(kTile, endRow - tileY)));
 }
 
-// One turn shared out: bands of whole tiles of the result's rows, taken in turn by the
-// calling thread and by helpers from the pool. It is shared with the helpers, so one that
-// starts only after the turn is over finds no band left and touches nothing else. The
-// band counter hands the picture to the helpers and the lock hands their rows back, both
-// in ways a race checker sees (Qt's pool and semaphores work out of its sight).
-struct SharedTurn
-{
-    SharedTurn(const SidewaysReader& reader, QImage* result, int rows, int bands, int rowsPerBand)
-        : reader(reader)
-        , result(result)
-        , rows(rows)
-        , bands(bands)
-        , rowsPerBand(rowsPerBand)
-    {
-        nextBand.store(0, std::memory_order_release);
-    }
-
-    void work()
-    {
-        for (int band = takeBand(); band < bands; band = takeBand()) {
-            turnRows(reader, *result, band * rowsPerBand, std::min(rows, (band + 1) * rowsPerBand));
-            std::lock_guard<std::mutex> guard(lock);
-            if (++bandsFinished == bands)
-                allFinished.notify_all();
-        }
-    }
-
-    void waitForAllBands()
-    {
-        std::unique_lock<std::mutex> guard(lock);
-        allFinished.wait(guard, [this]() { return bandsFinished == bands; });
-    }
-
-private:
-    int takeBand() { return nextBand.fetch_add(1, std::memory_order_acq_rel); }
-
-    const SidewaysReader reader;
-    QImage* const result;
-    const int rows;
-    const int bands;
-    const int rowsPerBand;
-    std::atomic<int> nextBand;
-    std::mutex lock;
-    std::condition_variable allFinished;
-    int bandsFinished = 0;
-};
-
-// As Qt's smooth scale shares out its rows over the global pool, so does the turn; the
-// calling thread waits only for bands a helper has taken, never for a busy pool.
+// As Qt's smooth scale shares out its rows over the global pool, so does the turn, in
+// bands of whole tiles of the result's rows.
 void turnSideways(const QImage& picture, QImage& result, bool clockwise)
 {
     const int rows = result.height();
     const int bands = std::clamp(rows / kMinRowsPerBand, 1, std::max(1, QThread::idealThreadCount()));
     const int rowsPerBand = ((rows + bands - 1) / bands + kTile - 1) / kTile * kTile;
-    auto turn = std::make_shared<SharedTurn>(SidewaysReader(picture, clockwise), &result, rows, bands, rowsPerBand);
-    for (int helper = 1; helper < bands; ++helper)
-        QThreadPool::globalInstance()->start([turn]() { turn->work(); });
-    turn->work();
-    turn->waitForAllBands();
+    const SidewaysReader reader(picture, clockwise);
+    const Target target{result.bits(), result.bytesPerLine(), result.width()};
+    PoolBands::run(bands, [&](int band) {
+        turnRows(reader, target, band * rowsPerBand, std::min(rows, (band + 1) * rowsPerBand));
+    });
 }
 
 // Half a turn reads each source row backwards, from the last row up.

@@ -3,6 +3,7 @@
 #include "DebugLog.h"
 #include "DispVideoDecoder.h"
 #include "ItemNaming.h"
+#include "PixelGrid.h"
 #include "PixelSize.h"
 #include "RecordStream.h"
 #include "ThemeNames.h"
@@ -14,9 +15,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -172,6 +175,27 @@ void DispImageWidget::stopWorkers()
 void DispImageWidget::resizeContent(qreal w, qreal h)
 {
     m_label->setFixedSize(PixelSize::fromDouble(w), PixelSize::fromDouble(h));
+}
+
+QPainterPath DispImageWidget::opaqueArea() const
+{
+    const QGraphicsProxyWidget* shown = proxy();
+    if (!shown || !shown->isVisible() || shown->opacity() < 1.0 || shown->graphicsEffect())
+        return QPainterPath();
+    bool invertible = false;
+    const QTransform toItem = shown->itemTransform(this, &invertible);
+    if (!invertible || !PixelGrid::isWholePixelShift(toItem))
+        return QPainterPath();
+    // The label paints its picture scaled to its contents; at the same size that is a
+    // plain copy of the picture's pixels.
+    const QPixmap picture = m_label->pixmap(Qt::ReturnByValue);
+    const QRect area = m_label->contentsRect();
+    if (picture.isNull() || picture.hasAlphaChannel() || picture.devicePixelRatio() != 1.0
+        || picture.size() != area.size())
+        return QPainterPath();
+    QPainterPath covered;
+    covered.addRect(toItem.mapRect(QRectF(area)));
+    return covered;
 }
 
 void DispImageWidget::handleFrameUpdated()

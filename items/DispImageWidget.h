@@ -55,6 +55,10 @@ public:
     void stopWorkers() override;
 
     void resizeContent(qreal w, qreal h) override;
+    // Where the item paints every pixel with an opaque colour, in its own coordinates:
+    // the picture area when its picture has no alpha channel and fills it pixel for pixel
+    // (not scaled, not shifted by a fraction); else empty.
+    QPainterPath opaqueArea() const override;
     // The base grid plus "path:" with its history and "open...", and "speed(fps):".
     QGridLayout* createAttributeLayout() override;
     // Record type 1: name, rectangle, media file name; the media file is copied into dir.

@@ -19,6 +19,7 @@
 #include "DropPayload.h"
 #include "FrameShaper.h"
 #include "PanelProducts.h"
+#include "PixelGrid.h"
 #include "StackingOrder.h"
 #include "Transport.h"
 
@@ -30,6 +31,7 @@
 #include <QMap>
 #include <QMimeData>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -688,6 +690,31 @@ bool DispScene::isFrameTickRunning() const
     return m_frameTimer && m_frameTimer->isActive();
 }
 
+bool DispScene::isCoveredOpaquely() const
+{
+    const QRectF canvas = sceneRect();
+    if (canvas.isEmpty())
+        return false;
+    for (QGraphicsItem* item : items()) {
+        // Only a whole item counts: a parent's opacity, effect or clip would change what a
+        // child paints.
+        if (item->parentItem() || !item->isVisible() || item->opacity() < 1.0 || item->graphicsEffect()
+            || (item->flags() & (QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape)))
+            continue;
+        const QTransform toScene = item->sceneTransform();
+        if (!PixelGrid::isWholePixelShift(toScene))
+            continue;
+        // Only a rectangle counts: QPainterPath::contains takes a shared edge for a
+        // crossing, and a curved area's edge pixels are blended.
+        const QPainterPath opaque = toScene.map(item->opaqueArea());
+        QPainterPath box;
+        box.addRect(opaque.boundingRect());
+        if (!opaque.isEmpty() && opaque == box && box.boundingRect().contains(canvas))
+            return true;
+    }
+    return false;
+}
+
 void DispScene::startSelectionFlash()
 {
     m_selectionFlash = true;
@@ -724,7 +751,12 @@ void DispScene::renderFrame()
     // over it. Reusing frames spares the tick fresh pages of memory every 33 ms.
     if (!m_frame.isDetached())
         takeFreeFrame();
-    m_frame.fill(Qt::white);
+    // The white underlay shows only where no opaque item covers the canvas; a video
+    // background covers it all, and filling a frame it then paints over costs a pass over
+    // every pixel at each tick.
+    const bool drawnOneToOne = sceneRect() == QRectF(QPointF(0, 0), QSizeF(m_frame.size()));
+    if (!drawnOneToOne || !isCoveredOpaquely())
+        m_frame.fill(Qt::white);
     {
         QPainter painter(&m_frame);
         render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);

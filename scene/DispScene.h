@@ -123,6 +123,10 @@ public:
 
     Transport* transport() const;
     bool isFrameTickRunning() const;
+    // True when one item paints every pixel of the canvas with an opaque colour of its
+    // own (a picture or video background without transparency, placed on whole pixels):
+    // nothing under it can show.
+    bool isCoveredOpaquely() const;
 
     // --- per-panel editor state, kept here while the panels edit another canvas.
     PanelItemBlock customTextBlock;

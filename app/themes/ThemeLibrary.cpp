@@ -542,8 +542,10 @@ void ThemeLibrary::switchOrientation(int id)
             m_scene->setEditable(false);
         showTopicName(ThemeNames::themeNameOf(theme));
     }
-    if (m_scene)
-        m_scene->setRotation(m_angle);
+    // The angle may not have changed here (a panel picked without a theme keeps the angle
+    // shown before), so nothing has laid the canvas on its side for it yet: the canvas
+    // turns with the rotation, or the frames would not have the panel's size.
+    applyRotationToCanvas(m_angle);
 }
 
 void ThemeLibrary::onAngleChanged(int index)
@@ -702,10 +704,10 @@ void ThemeLibrary::importTheme()
     m_settings->setPath(deviceGroup(), newFile);
     reloadLists();
     loadTheme(newFile);
-    if (m_scene) {
-        m_scene->setRotation(m_angle);
+    // A theme without a background section leaves the canvas as it was: it turns here.
+    applyRotationToCanvas(m_angle);
+    if (m_scene)
         m_scene->setEditable(false);
-    }
 }
 
 void ThemeLibrary::saveCurrentTheme()

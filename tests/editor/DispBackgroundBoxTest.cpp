@@ -577,7 +577,7 @@ private slots:
         QCOMPARE(golden.size(), 32);
         QCOMPARE(golden.right(4), QByteArray(4, '\0'));
         QCOMPARE(rig.box->saveData(theme.path()), golden);
-        // Written out: length (little-endian), tag, type, spec + alpha, red, green, blue, pad,
+        // Written out: length (little-endian), tag, type, colour kind + alpha, red, green, blue, pad,
         // rotation, shown, empty name.
         QCOMPARE(rig.box->saveData(theme.path()).toHex(),
                  QByteArray("20000000" "00000090" "00000000" "01ffffffff000000000000" "00000001" "01" "00000000"));

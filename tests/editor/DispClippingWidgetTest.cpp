@@ -159,6 +159,33 @@ private slots:
         }
     }
 
+    // A playing preview writes each frame over a picture it showed before, but never over
+    // one something still holds: a pixmap of an earlier frame keeps its pixels.
+    void heldPreviewsKeepTheirPixels()
+    {
+        QTemporaryDir folder;
+        const QString source = pictureFile(folder, QStringLiteral("frame.png"), QSize(1920, 1080));
+        auto dialog = dialogFor(source, QSize(800, 480), false);
+        QVector<QImage> frames;
+        for (QColor colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+            frames.append(QImage(1920, 1080, QImage::Format_RGB32));
+            frames.last().fill(colour);
+        }
+        const auto shown = [&]() { return dialog->pictureLabel()->pixmap(Qt::ReturnByValue).toImage(); };
+        const auto preview = [&](const QImage& frame) {
+            return DispClippingWidget::previewPicture(frame, dialog->rotation(), dialog->previewSize());
+        };
+        for (int rotation = 0; rotation < 2; ++rotation) {
+            dialog->showFrame(frames[0]);
+            const QPixmap held = dialog->pictureLabel()->pixmap(Qt::ReturnByValue);
+            for (int frame : {1, 2, 1, 2})
+                dialog->showFrame(frames[frame]);
+            QVERIFY2(held.toImage() == preview(frames[0]), qPrintable(QStringLiteral("rotation %1").arg(rotation)));
+            QVERIFY(shown() == preview(frames[2]));
+            dialog->rotatePreview();
+        }
+    }
+
     // The still-picture test of a new source looks at the suffix as written.
     void stillPicturesHideTheTimeControls_data()
     {

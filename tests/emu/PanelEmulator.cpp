@@ -124,6 +124,8 @@ void PanelEmulator::handle(const HostPacket& packet)
             answer.append(reinterpret_cast<const char*>(size), 4);
             if (mOptions.expansionByte)
                 answer.append(char(*mOptions.expansionByte));
+            if (mOptions.beforeSearchReply)
+                mOptions.beforeSearchReply();
             mSearchAnswered = true;
             reply(answer);
         } else if (packet.command == 0x81) {

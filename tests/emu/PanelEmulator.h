@@ -44,6 +44,9 @@ public:
         quint8 ackByte = 1;
         bool keepFramePayloads = true;              // false for long runs (tools)
         int keptImages = 4;                         // most recent decoded pictures kept
+        // Runs on the reader thread before each search reply; it may block to hold the
+        // reply back (so a test decides which of two panels answers first).
+        std::function<void()> beforeSearchReply;
     };
 
     struct Stats

@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -129,6 +130,7 @@ private slots:
     void brightnessFromTheSettingsStore();
     void unpluggedPanelGoesAndItsTransportStops();
     void portLeavingTheListRemovesThePanel();
+    void twoPanelsAtOnceAndReselection_data();
     void twoPanelsAtOnceAndReselection();
     void segmentLedDeviceIsFoundAndDriven();
     void releaseAllDevicesStopsEveryDisplay();
@@ -142,7 +144,8 @@ private slots:
 private:
     // Starts an emulated panel of one product on a registered port.
     PanelEmulator* plugPanel(const QString& name, int productNumber, QSize size,
-                             PanelEmulator::FrameCodec codec = PanelEmulator::FrameCodec::H264);
+                             PanelEmulator::FrameCodec codec = PanelEmulator::FrameCodec::H264,
+                             std::function<void()> beforeSearchReply = {});
     // Waits until the registry has set the named panel up.
     const DeviceRecord* waitForSetUp(const QString& name);
     bool waitForDecodedFrames(const PanelEmulator* emulator, int count);
@@ -182,7 +185,8 @@ void DeviceRegistryTest::cleanup()
 }
 
 PanelEmulator* DeviceRegistryTest::plugPanel(const QString& name, int productNumber, QSize size,
-                                             PanelEmulator::FrameCodec codec)
+                                             PanelEmulator::FrameCodec codec,
+                                             std::function<void()> beforeSearchReply)
 {
     PanelEmulator::Options options;
     options.name = name;
@@ -191,6 +195,7 @@ PanelEmulator* DeviceRegistryTest::plugPanel(const QString& name, int productNum
     options.productId = product(productNumber).productId;
     options.size = size;
     options.codec = codec;
+    options.beforeSearchReply = std::move(beforeSearchReply);
     auto panel = std::make_unique<PanelEmulator>(options);
     if (!panel->start()) {
         qWarning() << panel->error();
@@ -361,12 +366,36 @@ void DeviceRegistryTest::portLeavingTheListRemovesThePanel()
     QVERIFY(mRig->window->deviceList()->count() == 0);
 }
 
+void DeviceRegistryTest::twoPanelsAtOnceAndReselection_data()
+{
+    QTest::addColumn<bool>("portraitAnswersFirst");
+    QTest::newRow("landscape answers first") << false;
+    QTest::newRow("portrait answers first") << true;
+}
+
+// Both ports are found in one look at the listing; which panel answers the search first
+// is up to the panels, so each order has a row: one panel holds its answer back until the
+// other streams. When the portrait panel answers first, the landscape one is set up last
+// and edited, and the "Angle:" list already shows 0 when the portrait panel is reselected
+// at angle 0: its canvas must be stood upright although the list's entry does not change.
 void DeviceRegistryTest::twoPanelsAtOnceAndReselection()
 {
-    PanelEmulator* first = plugPanel(QStringLiteral("ttyEMUA"), 1, QSize(480, 320));
-    PanelEmulator* second = plugPanel(QStringLiteral("ttyEMUB"), 5, QSize(320, 480),
-                                      PanelEmulator::FrameCodec::Jpeg);
+    QFETCH(bool, portraitAnswersFirst);
+    auto firstToAnswer = std::make_shared<std::atomic<PanelEmulator*>>(nullptr);
+    const auto answerOnceTheOtherStreams = [firstToAnswer] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kWaitMs
+               && !(firstToAnswer->load() && firstToAnswer->load()->stats().framePackets > 0))
+            QThread::msleep(10);
+    };
+    const std::function<void()> answerAtOnce;
+    PanelEmulator* first = plugPanel(QStringLiteral("ttyEMUA"), 1, QSize(480, 320), PanelEmulator::FrameCodec::H264,
+                                     portraitAnswersFirst ? answerOnceTheOtherStreams : answerAtOnce);
+    PanelEmulator* second = plugPanel(QStringLiteral("ttyEMUB"), 5, QSize(320, 480), PanelEmulator::FrameCodec::Jpeg,
+                                      portraitAnswersFirst ? answerAtOnce : answerOnceTheOtherStreams);
     QVERIFY(first && second);
+    firstToAnswer->store(portraitAnswersFirst ? second : first);
     mRig = std::make_unique<RegistryRig>();
     const DeviceRecord* a = waitForSetUp(QStringLiteral("ttyEMUA"));
     const DeviceRecord* b = waitForSetUp(QStringLiteral("ttyEMUB"));
@@ -383,6 +412,8 @@ void DeviceRegistryTest::twoPanelsAtOnceAndReselection()
     QCOMPARE(second->recentFrames().back().image.size(), QSize(320, 480));
     QCOMPARE(mRig->home->devices().size(), size_t(2));
     QCOMPARE(mRig->window->deviceNames().size(), 2);
+    QCOMPARE(mRig->home->currentDevice(), portraitAnswersFirst ? a : b);
+    QCOMPARE(mRig->home->angleIndex(), portraitAnswersFirst ? 0 : 1);
 
     // The user picks the first; removing it selects the last one left.
     QListWidget* list = mRig->window->deviceList();
@@ -400,9 +431,14 @@ void DeviceRegistryTest::twoPanelsAtOnceAndReselection()
     QVERIFY(bTransport->isRunning());
     QCOMPARE(mRig->home->currentDevice(), b);
     QCOMPARE(mRig->home->currentScene(), b->scene);
-    // The portrait panel has no theme: the angle stays as it was.
+    // The portrait panel comes back at its stored portrait angle (none stored: 0), and its
+    // canvas stands upright with it, so its frames still have the panel's size.
+    QCOMPARE(mRig->home->angleIndex(), 0);
+    QCOMPARE(b->scene->rotation(), 0);
+    QCOMPARE(b->scene->sceneRect(), QRectF(0, 0, 320, 480));
     const int decoded = second->stats().decodedFrames;
     QVERIFY(waitForDecodedFrames(second, decoded + kFlowingFrames));
+    QCOMPARE(second->recentFrames().back().image.size(), QSize(320, 480));
 }
 
 void DeviceRegistryTest::segmentLedDeviceIsFoundAndDriven()

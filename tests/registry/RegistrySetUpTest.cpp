@@ -12,8 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 #include <atomic>
@@ -31,6 +34,7 @@ struct PictureCounter
     std::atomic<int> lastWidth{0};
     std::atomic<int> lastHeight{0};
     std::atomic<int> lastBytes{0};
+    std::atomic<uint> onlyDisplay{0}; // 0: every display's frames count
 };
 
 QString makeThemeFile(const QString& folder, const QString& name)
@@ -61,6 +65,7 @@ private slots:
     void storedThemeAndOrientation();
     void themeDownloadsAreQueuedBySize();
     void removingTheEditedDeviceSelectsTheLastOne();
+    void pickedPanelTurnsWithItsCanvas();
     void deviceListRowsAndClicks();
 
 private:
@@ -82,7 +87,9 @@ void RegistrySetUpTest::init()
     mRig = std::make_unique<RegistryRig>();
     mPictures = std::make_shared<PictureCounter>();
     mRig->home->setSdkPictureSink(
-        [pictures = mPictures](uint, int width, int height, const QByteArray& pixels) {
+        [pictures = mPictures](uint display, int width, int height, const QByteArray& pixels) {
+            if (pictures->onlyDisplay && display != pictures->onlyDisplay)
+                return;
             pictures->lastWidth = width;
             pictures->lastHeight = height;
             pictures->lastBytes = pixels.size();
@@ -297,6 +304,37 @@ void RegistrySetUpTest::removingTheEditedDeviceSelectsTheLastOne()
     QVERIFY(!mRig->home->currentDevice());
     QCOMPARE(mRig->home->currentScene(), mRig->home->defaultScene());
     QVERIFY(!mRig->window->pageStackShown());
+}
+
+// A panel picked without a theme keeps its angle while the "Angle:" list may still show
+// the one of the panel set up before it. Saving the canvas as a theme of the list shown
+// and showing that list again turns the canvas: the canvas is laid on its side with its
+// angle, and its frames keep the panel's size.
+void RegistrySetUpTest::pickedPanelTurnsWithItsCanvas()
+{
+    const DeviceRecord* landscape = attach(1, 480, 320);
+    const DeviceRecord* portrait = attach(2, 320, 480);
+    QVERIFY(landscape && portrait);
+    QCOMPARE(mRig->home->angleIndex(), 1); // the portrait panel lies on its side
+    mRig->home->updateSelectDevice(QStringLiteral("VXD_1"), true);
+    QCOMPARE(mRig->home->currentDevice(), landscape);
+    QCOMPARE(landscape->scene->rotation(), 0);
+    QCOMPARE(landscape->scene->sceneRect(), QRectF(0, 0, 480, 320));
+
+    const HomePageWidgets& widgets = mRig->home->widgets();
+    widgets.topicNameEdit->setText(QStringLiteral("mine"));
+    widgets.saveButton->click();
+    QVERIFY(QFileInfo::exists(landscape->lastTheme));
+    widgets.portraitButton->click();
+    // A portrait theme on a landscape panel takes a quarter turn.
+    QCOMPARE(landscape->scene->rotation(), 1);
+    QCOMPARE(landscape->scene->sceneRect(), QRectF(0, 0, 320, 480));
+    QCOMPARE(mRig->home->angleIndex(), 1);
+    // Past the few frames queued before the turn.
+    mPictures->onlyDisplay = 1;
+    const int before = mPictures->frames.load();
+    QTRY_VERIFY_WITH_TIMEOUT(mPictures->frames.load() > before + 6, kWaitMs);
+    QCOMPARE(QSize(mPictures->lastWidth.load(), mPictures->lastHeight.load()), QSize(480, 320));
 }
 
 void RegistrySetUpTest::deviceListRowsAndClicks()

@@ -1,13 +1,19 @@
 #include "DispScene.h"
 
 #include "DebugLog.h"
+#include "DispImageWidget.h"
 #include "SceneTestItems.h"
 #include "Transport.h"
 
+#include <QGraphicsBlurEffect>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -50,7 +56,31 @@ void attachDisplay(DispScene& canvas, QSize size)
     canvas.transport()->attachSdkDisplay(7, size.width(), size.height());
 }
 
+// A picture item on the canvas over area (scene coordinates), showing a colour if valid.
+DispImageWidget* picture(DispScene& canvas, const QRect& area, const QColor& colour)
+{
+    DispImageWidget* item = canvas.addImageWidget(QString(), QPointF(0, 0));
+    item->setGeometryRect(QRectF(area));
+    if (colour.isValid())
+        item->fillColor(colour);
+    return item;
+}
+
+// What the canvas looks like over white, drawn afresh.
+QImage overWhite(DispScene& canvas)
+{
+    QImage image(canvas.sceneRect().size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    canvas.render(&painter, QRectF(image.rect()), canvas.sceneRect(), Qt::KeepAspectRatio);
+    return image;
+}
+
+using PictureChange = std::function<void(DispImageWidget*)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PictureChange)
 
 class FrameTickTest : public QObject
 {
@@ -280,6 +310,76 @@ private slots:
             QCOMPARE(rgbAt(frame, x, 5), kBlack);
             QCOMPARE(rgbAt(frame, x, frameSize.height() - 1), kBlack);
         }
+    }
+
+    // The white underlay is left out only under a picture that hides it pixel for pixel;
+    // the last frame's pixels stay in a reused frame, so a wrong guess shows them.
+    void whiteShowsWhereNoOpaquePictureCoversTheCanvas_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<PictureChange>("change");
+        QTest::addColumn<bool>("covered");
+        const PictureChange none = [](DispImageWidget*) {};
+        const QColor blue(Qt::blue);
+        QTest::newRow("opaque, the canvas's size") << QRect(0, 0, 40, 30) << blue << none << true;
+        QTest::newRow("opaque, beyond every edge") << QRect(-3, -2, 50, 40) << blue << none << true;
+        QTest::newRow("no picture") << QRect(0, 0, 40, 30) << QColor() << none << false;
+        QTest::newRow("translucent") << QRect(0, 0, 40, 30) << QColor(0, 0, 255, 128) << none << false;
+        QTest::newRow("one pixel short") << QRect(0, 0, 40, 29) << blue << none << false;
+        QTest::newRow("one pixel short at the left") << QRect(1, 0, 39, 30) << blue << none << false;
+        // Items keep inside the canvas when moved: a wider one stands at its far edge.
+        QTest::newRow("half a pixel off the grid")
+            << QRect(0, 0, 42, 30) << blue
+            << PictureChange([](DispImageWidget* item) { item->setTransform(QTransform::fromTranslate(0.5, 0)); })
+            << false;
+        QTest::newRow("item half opaque") << QRect(0, 0, 40, 30) << blue
+                                          << PictureChange([](DispImageWidget* item) { item->setOpacity(0.5); })
+                                          << false;
+        QTest::newRow("proxy half opaque")
+            << QRect(0, 0, 40, 30) << blue
+            << PictureChange([](DispImageWidget* item) { item->proxy()->setOpacity(0.5); }) << false;
+        QTest::newRow("hidden") << QRect(0, 0, 40, 30) << blue
+                                << PictureChange([](DispImageWidget* item) { item->hide(); }) << false;
+        QTest::newRow("blurred") << QRect(0, 0, 40, 30) << blue
+                                 << PictureChange([](DispImageWidget* item) {
+                                        item->setGraphicsEffect(new QGraphicsBlurEffect);
+                                    })
+                                 << false;
+        QTest::newRow("scaled up") << QRect(0, 0, 40, 30) << blue
+                                   << PictureChange([](DispImageWidget* item) { item->setScale(1.5); }) << false;
+        QTest::newRow("turned") << QRect(0, 0, 60, 60) << blue
+                                << PictureChange([](DispImageWidget* item) {
+                                       item->setTransformOriginPoint(30, 30);
+                                       item->setRotation(10);
+                                   })
+                                << false;
+        // The label stretches a picture of the old size over its new one.
+        QTest::newRow("picture stretched") << QRect(0, 0, 40, 30) << blue
+                                           << PictureChange([](DispImageWidget* item) {
+                                                  item->resizeContent(48, 36);
+                                              })
+                                           << false;
+    }
+
+    void whiteShowsWhereNoOpaquePictureCoversTheCanvas()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QColor, colour);
+        QFETCH(PictureChange, change);
+        QFETCH(bool, covered);
+        DispScene canvas(nullptr, false);
+        canvas.initScene(40, 30);
+        {
+            DispImageWidget* stain = picture(canvas, QRect(0, 0, 40, 30), Qt::red);
+            QVERIFY(canvas.isCoveredOpaquely());
+            QCOMPARE(rgbAt(renderOne(canvas), 20, 15), kRed);
+            delete stain;
+        }
+        DispImageWidget* item = picture(canvas, area, colour);
+        change(item);
+        QCOMPARE(canvas.isCoveredOpaquely(), covered);
+        QCOMPARE(renderOne(canvas), overWhite(canvas));
     }
 
     void turnedPanelIsPaddedAfterTheTurn()

@@ -526,9 +526,14 @@ void ThemeLibraryTest::importAndExport()
     QCOMPARE(rig.dialogs.shown.last(), QStringLiteral("Warning|theme name is exist"));
     QCOMPARE(ThemeRig::contentOf(exported), exportedBytes);
 
-    // Importing it copies the folder into the shown list and loads it.
+    // Importing it copies the folder into the shown list and loads it; the panels that lay
+    // the canvas out for the angle are told the angle in force, section or no section.
+    rig.background.rotation = -1;
+    rig.icons.rotation = -1;
     rig.dialogs.openAnswer = exported;
     rig.library.importTheme();
+    QCOMPARE(rig.background.rotation, rig.library.angle());
+    QCOMPARE(rig.icons.rotation, rig.library.angle());
     const QString imported = rig.official() + QStringLiteral("/theme_shared/shared.theme");
     QVERIFY(QFileInfo(imported).isFile());
     QVERIFY(QFileInfo::exists(rig.official() + QStringLiteral("/theme_shared/res/bg_e.png")));
