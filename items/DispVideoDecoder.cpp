@@ -154,6 +154,10 @@ bool DispVideoDecoder::shutDown()
 {
     requestInterruption();
     wakeUp();
+    {
+        QMutexLocker lock(&m_requestLock);
+        m_pauseCut.wakeAll();
+    }
     quit();
     return wait();
 }
@@ -186,7 +190,7 @@ void DispVideoDecoder::pace(qint64 elapsedMs)
     QDeadlineTimer deadline(restMs);
     QMutexLocker lock(&m_requestLock);
     while (!isInterruptionRequested() && !deadline.hasExpired())
-        m_wake.wait(&m_requestLock, deadline);
+        m_pauseCut.wait(&m_requestLock, deadline);
 }
 
 bool DispVideoDecoder::decodeOneFrame()

@@ -109,9 +109,11 @@ private:
     std::atomic<double> m_lastFrameTime{0.0};
     QString m_path;
 
-    // The request handshake and the pacing pause share one lock and one condition, so a
-    // stop cuts either wait short.
+    // The request handshake and the pacing pause share one lock; each waits on its own
+    // condition, so the consumer's request for the next frame, which comes while the pause
+    // runs, does not wake the thread only to send it back to sleep. A stop wakes both.
     QMutex m_requestLock;
     QWaitCondition m_wake;
+    QWaitCondition m_pauseCut;
     bool m_requested = false;
 };
