@@ -45,10 +45,12 @@ qint64 SerialPortWriter::write(const char* data, qint64 bytes, const std::functi
         // The port's descriptor does not block (its owner reads it from an event loop),
         // and this one shares that: a full device answers EAGAIN and is waited for.
         const ssize_t count = ::write(mDescriptor, data + written, size_t(bytes - written));
-        if (count > 0) {
+        if (count > 0)
             written += count;
-            continue;
-        }
+        if (written == bytes)
+            break;
+        // A short write means the device is full: straight to the wait, rather than a
+        // second write that would only answer EAGAIN.
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
