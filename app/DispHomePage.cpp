@@ -80,6 +80,15 @@ void followWithCapture(const DispHomePage& page, DispScene* scene)
     }
 }
 
+// A quarter turn lays the canvas on its side: it takes the panel's size swapped.
+void layCanvasOutForItsAngle(DispScene* canvas, int width, int height)
+{
+    const bool turned = canvas->rotation() == 1 || canvas->rotation() == 3;
+    const QSize size = turned ? QSize(height, width) : QSize(width, height);
+    if (canvas->sceneRect().size().toSize() != size)
+        canvas->resizeScene(size.width(), size.height());
+}
+
 OrientationChoice::Panel panelOf(const DeviceRecord& record)
 {
     return record.landscape ? OrientationChoice::Panel::Landscape : OrientationChoice::Panel::Portrait;
@@ -748,11 +757,15 @@ void DispHomePage::resizeDevice(DeviceRecord* record, int width, int height)
     record->width = width;
     record->height = height;
     record->landscape = width >= height;
-    // The background panel fits the canvas to the new size when it edits it again.
+    // The background panel lays the edited canvas out for its angle. Another one keeps
+    // its angle too: a canvas on its side takes the new size swapped, or its turned frames
+    // would not have the panel's size until it is edited again.
     if (record == m_currentDevice) {
         showScene(record->scene);
         switchEditorPanels(record->scene, width, height);
         m_library->selectDevice(themeDevice(record), record->scene);
+    } else {
+        layCanvasOutForItsAngle(record->scene, width, height);
     }
     emit updateDeviceList(false, record->name, oldWidth, oldHeight);
     emit updateDeviceList(true, record->name, width, height);

@@ -577,9 +577,11 @@ void DispClippingWidget::changeEvent(QEvent* event)
 
 void DispClippingWidget::hideEvent(QHideEvent* event)
 {
-    // A hidden dialog decodes nothing.
+    // A hidden dialog decodes nothing, and keeps no spare preview pictures.
     stopPlayback();
     m_seekDeferred = false;
     m_seekRetry.stop();
+    m_previewPictures[0] = QImage();
+    m_previewPictures[1] = QImage();
     QWidget::hideEvent(event);
 }

@@ -201,6 +201,18 @@ __attribute__((target("sse4.1"))) void sumAcrossSse41(const Plan& plan, const qu
 {
     const Side& side = plan.across;
     const qint16* weights = side.groupWeights.data();
+    if (side.groups == 1) {
+        // The common case of a mild shrink, without the loop over fours.
+        for (int x = 0; x < plan.width; ++x, weights += kGroupWeights) {
+            const __m128i four = fourSideBySide(row + side.groupStart[size_t(x)]);
+            const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights));
+            const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8));
+            const __m128i sum = _mm_add_epi32(_mm_madd_epi16(_mm_cvtepu8_epi16(four), first),
+                                              _mm_madd_epi16(_mm_unpackhi_epi8(four, _mm_setzero_si128()), second));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + 4 * x), _mm_srli_epi32(sum, 4));
+        }
+        return;
+    }
     for (int x = 0; x < plan.width; ++x) {
         const quint32* pixel = row + side.groupStart[size_t(x)];
         __m128i sum = _mm_setzero_si128();

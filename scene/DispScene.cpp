@@ -624,6 +624,7 @@ void DispScene::dropEvent(QGraphicsSceneDragDropEvent* event)
 void DispScene::makeFrame(int width, int height)
 {
     m_frame = QImage(width, height, FrameShaper::kFrameFormat);
+    m_frameDrawn = false;
 }
 
 void DispScene::takeFreeFrame()
@@ -688,6 +689,11 @@ void DispScene::resizeScene(int width, int height)
 bool DispScene::isFrameTickRunning() const
 {
     return m_frameTimer && m_frameTimer->isActive();
+}
+
+QImage DispScene::renderedFrame() const
+{
+    return m_frameDrawn ? m_frame : QImage();
 }
 
 bool DispScene::isCoveredOpaquely() const
@@ -761,6 +767,7 @@ void DispScene::renderFrame()
         QPainter painter(&m_frame);
         render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);
     }
+    m_frameDrawn = true;
     const QImage frame = shapeForTransport(FrameShaper::rotate(m_frame, m_rotation));
     if (m_transport)
         m_transport->send(frame);
@@ -791,6 +798,7 @@ void DispScene::clearThread()
     delete m_frameTimer;
     m_frameTimer = nullptr;
     m_frame = QImage();
+    m_frameDrawn = false;
     m_transportPanelSize = QSize();
     if (!m_transport) {
         DebugLog::write(QStringLiteral("clearThread: transport is null, skip"));

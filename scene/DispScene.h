@@ -123,6 +123,9 @@ public:
 
     Transport* transport() const;
     bool isFrameTickRunning() const;
+    // The canvas as the last tick drew it, before turning and padding; null until a tick
+    // has drawn one at the canvas's current size. Drawn without antialiasing, over white.
+    QImage renderedFrame() const;
     // True when one item paints every pixel of the canvas with an opaque colour of its
     // own (a picture or video background without transparency, placed on whole pixels):
     // nothing under it can show.
@@ -185,6 +188,7 @@ private:
     bool draggedPosition(QGraphicsItem* item, QPointF* position) const;
 
     QImage m_frame;
+    bool m_frameDrawn = false; // m_frame holds the last tick's picture
     DispSensorManager* m_sensorManager = nullptr;
     QTimer* m_frameTimer = nullptr;
     bool m_dragging = false;

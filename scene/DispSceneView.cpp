@@ -6,9 +6,24 @@
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Below half size a bilinear resampling skips source pixels: thin lines and small text of
+// the frame would break up, where the items draw them whole at the view's scale.
+constexpr qreal kLeastFrameScale = 0.5;
+// Frames that stop coming for this many intervals (the tick stopped, the panel went, or
+// the machine is too busy) hand the drawing back to the items.
+constexpr int kFrameWaitIntervals = 4;
+
+} // namespace
 
 DispSceneView::DispSceneView(QGraphicsScene* scene)
     : QGraphicsView(scene, nullptr)
@@ -19,6 +34,11 @@ DispSceneView::DispSceneView(QGraphicsScene* scene)
     m_holdTimer->setSingleShot(true);
     m_holdTimer->setInterval(DispScene::kFrameIntervalMs);
     connect(m_holdTimer, &QTimer::timeout, this, &DispSceneView::releaseUpdates);
+    m_frameWatch = new QTimer(this);
+    m_frameWatch->setSingleShot(true);
+    m_frameWatch->setInterval(kFrameWaitIntervals * DispScene::kFrameIntervalMs);
+    connect(m_frameWatch, &QTimer::timeout, this, [this] { setShowingFrames(false); });
+    followFrames();
 }
 
 DispSceneView::~DispSceneView()
@@ -30,7 +50,96 @@ DispSceneView::~DispSceneView()
 void DispSceneView::paintEvent(QPaintEvent* event)
 {
     watchWindow();
-    QGraphicsView::paintEvent(event);
+    const QImage frame = m_showingFrames ? frameShowingCanvas() : QImage();
+    if (frame.isNull()) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    paintFrame(frame, event->region());
+}
+
+void DispSceneView::paintFrame(const QImage& frame, const QRegion& exposed)
+{
+    const QRectF canvas = scene()->sceneRect();
+    const QTransform toViewport = viewportTransform();
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    painter.setTransform(toViewport);
+    // Through the transform and hints the items would be drawn with: the frame's edge
+    // blends with what lies under the viewport as the background item's own edge would.
+    painter.drawImage(canvas, frame);
+
+    // Items reaching past the canvas (a long scrolling line) show beside it as they would
+    // without the frame.
+    const QRectF reach = scene()->itemsBoundingRect();
+    if (canvas.contains(reach))
+        return;
+    painter.resetTransform();
+    const QTransform toScene = toViewport.inverted();
+    for (const QRect& strip : exposed - toViewport.mapRect(canvas).toAlignedRect()) {
+        const QRectF sceneStrip = toScene.mapRect(QRectF(strip));
+        if (!sceneStrip.intersects(reach))
+            continue;
+        painter.setClipRect(strip);
+        scene()->render(&painter, QRectF(strip), sceneStrip, Qt::IgnoreAspectRatio);
+    }
+}
+
+bool DispSceneView::isShowingFrames() const
+{
+    return m_showingFrames;
+}
+
+void DispSceneView::followFrames()
+{
+    if (m_frameSource == scene())
+        return;
+    if (m_frameSource)
+        disconnect(m_frameSource, nullptr, this, nullptr);
+    m_frameSource = scene();
+    setShowingFrames(false);
+    if (auto* canvas = qobject_cast<DispScene*>(scene()))
+        connect(canvas, &DispScene::frameHandedOver, this, &DispSceneView::showNewFrame);
+}
+
+void DispSceneView::showNewFrame()
+{
+    const bool showing = !frameShowingCanvas().isNull();
+    setShowingFrames(showing);
+    if (showing) {
+        m_frameWatch->start();
+        viewport()->update();
+    }
+}
+
+void DispSceneView::setShowingFrames(bool showing)
+{
+    if (showing == m_showingFrames)
+        return;
+    m_showingFrames = showing;
+    // The items' own repaint requests go unheard while the frames carry every change.
+    setViewportUpdateMode(showing ? QGraphicsView::NoViewportUpdate : QGraphicsView::FullViewportUpdate);
+    if (!showing) {
+        m_frameWatch->stop();
+        viewport()->update();
+    }
+}
+
+QImage DispSceneView::frameShowingCanvas() const
+{
+    const auto* canvas = qobject_cast<const DispScene*>(scene());
+    if (!canvas || QGuiApplication::mouseButtons() != Qt::NoButton || !canvas->selectedItems().isEmpty())
+        return QImage();
+    const QTransform shown = transform();
+    if (shown.type() > QTransform::TxScale || std::min(shown.m11(), shown.m22()) < kLeastFrameScale
+        || backgroundBrush().style() != Qt::NoBrush || foregroundBrush().style() != Qt::NoBrush
+        || canvas->backgroundBrush().style() != Qt::NoBrush || canvas->foregroundBrush().style() != Qt::NoBrush)
+        return QImage();
+    const QImage frame = canvas->renderedFrame();
+    const QRectF area = canvas->sceneRect();
+    if (frame.isNull() || QSizeF(frame.size()) != area.size() || !canvas->isCoveredOpaquely())
+        return QImage();
+    return frame;
 }
 
 // The view is made without parent and placed later: it follows the window it is shown in.
@@ -71,6 +180,7 @@ void DispSceneView::releaseUpdates()
 void DispSceneView::setSceneAndFit(QGraphicsScene* scene)
 {
     setScene(scene);
+    followFrames();
     resetTransform();
     fitSceneRect();
 }
@@ -117,6 +227,9 @@ void DispSceneView::mousePressEvent(QMouseEvent* event)
 
 bool DispSceneView::viewportEvent(QEvent* event)
 {
+    // A press may start a drag: from here on the items draw themselves, at once.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        setShowingFrames(false);
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
         setDragMode(QGraphicsView::NoDrag);

@@ -19,6 +19,14 @@ class QTimer;
 // its window for the rest of an interval after each one, and asks again when the interval
 // ends if one came meanwhile: the window's widgets repaint at most once per interval too.
 // Paints the window system asks for (exposure) and grabs are not held.
+//
+// While the canvas streams, the view shows the frame the tick has just drawn for the
+// panel, scaled, rather than drawing every item a second time; each new frame repaints it.
+// Items reaching past the canvas still draw themselves beside it. The view draws all the
+// items whenever the frame's picture would differ from theirs: while a mouse button is
+// down (an item may be dragged) or an item is selected (outlines), when white could show
+// through the frame, when the canvas shows at less than half size (resampling would
+// break up thin lines), and as soon as the frames stop.
 // GUI thread only.
 class DispSceneView : public QGraphicsView
 {
@@ -39,6 +47,9 @@ public slots:
     void lowerAction();
     void update();
 
+    // True while the view shows the tick's frames instead of drawing the items.
+    bool isShowingFrames() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,9 +62,19 @@ private:
     void fitSceneRect();
     void watchWindow();
     void releaseUpdates();
+    void followFrames();
+    void showNewFrame();
+    void setShowingFrames(bool showing);
+    void paintFrame(const QImage& frame, const QRegion& exposed);
+    // The tick's last frame when it shows the canvas as the items would draw it here;
+    // else null.
+    QImage frameShowingCanvas() const;
 
     SceneItemRef m_contextItem;
     QTimer* m_holdTimer = nullptr;
     QPointer<QWidget> m_window; // whose repaint requests are held
     bool m_requestHeld = false;
+    QPointer<QGraphicsScene> m_frameSource; // whose new frames the view hears of
+    QTimer* m_frameWatch = nullptr;         // ends showing frames when they stop coming
+    bool m_showingFrames = false;
 };

@@ -61,6 +61,7 @@ private slots:
     void sdkDisplayStreamsAndGoesOnRemoval();
     void displayAnnouncedTwiceMakesOneRecord();
     void newSizeReplyResizesTheDevice();
+    void newSizeOfAPanelNotEditedKeepsItsTurn();
     void storedThemeAndOrientation_data();
     void storedThemeAndOrientation();
     void themeDownloadsAreQueuedBySize();
@@ -183,6 +184,28 @@ void RegistrySetUpTest::newSizeReplyResizesTheDevice()
     QCOMPARE(listed.at(1), (QVariantList{true, QStringLiteral("VXD_9"), 320, 240}));
     QCOMPARE(mRig->window->deviceList()->count(), 1);
     QVERIFY(QTest::qWaitFor([&] { return mPictures->lastWidth == 320 && mPictures->lastHeight == 240; },
+                            kWaitMs));
+}
+
+// The portrait panel lies on its side (angle 1) and another panel is edited when it
+// reports a new size: its canvas takes the new size, still on its side, so its frames
+// have the panel's new size.
+void RegistrySetUpTest::newSizeOfAPanelNotEditedKeepsItsTurn()
+{
+    const DeviceRecord* portrait = attach(1, 320, 480);
+    const DeviceRecord* landscape = attach(2, 480, 320);
+    QVERIFY(portrait && landscape);
+    QCOMPARE(mRig->home->currentDevice(), landscape);
+    QCOMPARE(portrait->scene->rotation(), 1);
+
+    Transport* transport = portrait->scene->transport();
+    transport->attachSdkDisplay(1, 240, 320);
+    emit transport->searchDeviceFinish(portrait->name);
+    QCOMPARE(portrait->width, 240);
+    QCOMPARE(portrait->scene->rotation(), 1);
+    QCOMPARE(portrait->scene->sceneRect(), QRectF(0, 0, 320, 240));
+    mPictures->onlyDisplay = 1;
+    QVERIFY(QTest::qWaitFor([&] { return mPictures->lastWidth == 240 && mPictures->lastHeight == 320; },
                             kWaitMs));
 }
 

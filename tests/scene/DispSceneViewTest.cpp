@@ -1,8 +1,10 @@
 #include "DispSceneView.h"
 
+#include "DispImageWidget.h"
 #include "DispScene.h"
 #include "SceneTestItems.h"
 #include "StackingOrder.h"
+#include "Transport.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,7 +13,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -73,7 +78,74 @@ private:
     const QGraphicsItem* m_item;
 };
 
+// A box that counts the paints the view asks of it (a frame's render passes no widget)
+// and notes where it stood at the last one.
+class ViewPaintedBox : public QGraphicsRectItem
+{
+public:
+    ViewPaintedBox() : QGraphicsRectItem(0, 0, 20, 20)
+    {
+        setPen(Qt::NoPen);
+        setBrush(Qt::red);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        if (widget) {
+            ++viewPaints;
+            shownAt = pos();
+        }
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+    int viewPaints = 0;
+    QPointF shownAt;
+};
+
+// A 200x200 canvas streaming to an SDK display, under an opaque picture with a red box
+// on it, in a view that shows it at its own size.
+struct StreamingPreview
+{
+    StreamingPreview() : canvas(nullptr, true), view(&canvas), frames(&canvas, &DispScene::frameHandedOver)
+    {
+        canvas.initScene(200, 200);
+        cover = canvas.addImageWidget(QString(), QPointF(0, 0));
+        cover->setGeometryRect(QRectF(0, 0, 200, 200));
+        cover->fillColor(QColor(20, 90, 160));
+        box = new ViewPaintedBox;
+        box->setPos(40, 40);
+        canvas.addItem(box);
+        canvas.clearSelection();
+        view.setFrameShape(QFrame::NoFrame);
+        // fitInView keeps a margin of 2 pixels: the canvas shows at scale 1.
+        view.resize(204, 204);
+        view.setSceneAndFit(&canvas);
+        view.show();
+        canvas.transport()->setSdkPictureSink([](uint, int, int, const QByteArray&) {});
+        canvas.transport()->attachSdkDisplay(7, 200, 200);
+    }
+    ~StreamingPreview()
+    {
+        if (buttonDown)
+            QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    }
+    bool framesPass(int count)
+    {
+        const int target = frames.count() + count;
+        return QTest::qWaitFor([&] { return frames.count() >= target; }, kWaitMs);
+    }
+
+    DispScene canvas;
+    DispSceneView view;
+    QSignalSpy frames;
+    DispImageWidget* cover = nullptr;
+    ViewPaintedBox* box = nullptr;
+    bool buttonDown = false;
+};
+
+using PreviewChange = std::function<void(StreamingPreview&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PreviewChange)
 
 class DispSceneViewTest : public QObject
 {
@@ -275,6 +347,84 @@ private slots:
         const int beforeResize = otherWatch.paints;
         view.resize(300, 300);
         QTRY_VERIFY_WITH_TIMEOUT(otherWatch.paints > beforeResize, kWaitMs);
+    }
+
+    // While the canvas streams, the view shows the tick's frames, which look as the items
+    // drawn by the view would, and follow every change; the items draw nothing for it.
+    void streamedCanvasShowsItsFrames()
+    {
+        StreamingPreview preview;
+        QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
+        QTRY_VERIFY_WITH_TIMEOUT(preview.view.isShowingFrames(), kWaitMs);
+        QCOMPARE(preview.view.viewportUpdateMode(), QGraphicsView::NoViewportUpdate);
+        const int boxPaints = preview.box->viewPaints;
+        PaintWatch watch(preview.view.viewport(), preview.box);
+        QVERIFY(preview.framesPass(5));
+        QTRY_VERIFY_WITH_TIMEOUT(watch.paints >= 2, kWaitMs);
+
+        // A change shows with the next frames, and what reaches past the canvas shows
+        // beside it.
+        preview.box->setPos(190, 130);
+        auto shownAt = [&preview](int x, int y) { return preview.view.viewport()->grab().toImage().pixelColor(x, y); };
+        QTRY_COMPARE_WITH_TIMEOUT(shownAt(2 + 195, 2 + 140), QColor(Qt::red), kWaitMs);
+        QCOMPARE(shownAt(203, 2 + 140), QColor(Qt::red));
+        const QImage framed = preview.view.viewport()->grab().toImage();
+        QVERIFY(preview.view.isShowingFrames());
+        QCOMPARE(preview.box->viewPaints, boxPaints);
+
+        // A press hands the drawing to the items at once; the picture stays the same.
+        preview.view.setInteractive(false);
+        QTest::mousePress(preview.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        preview.buttonDown = true;
+        QVERIFY(!preview.view.isShowingFrames());
+        QCOMPARE(preview.view.viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
+        QCOMPARE(preview.view.viewport()->grab().toImage(), framed);
+        QVERIFY(preview.box->viewPaints > boxPaints);
+        QTest::mouseRelease(preview.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        preview.buttonDown = false;
+        QTRY_VERIFY_WITH_TIMEOUT(preview.view.isShowingFrames(), kWaitMs);
+    }
+
+    // Wherever the frame would not look like the items, or frames stop, the items draw
+    // themselves again and each change shows.
+    void itemsDrawThemselvesWhenFramesWouldNotDo_data()
+    {
+        QTest::addColumn<PreviewChange>("change");
+        QTest::addColumn<bool>("streaming");
+        QTest::newRow("white could show") << PreviewChange([](StreamingPreview& p) { p.cover->hide(); }) << true;
+        QTest::newRow("item selected") << PreviewChange([](StreamingPreview& p) {
+            p.box->setFlag(QGraphicsItem::ItemIsSelectable);
+            p.box->setSelected(true);
+        }) << true;
+        QTest::newRow("button held") << PreviewChange([](StreamingPreview& p) {
+            p.view.setInteractive(false);
+            QTest::mousePress(p.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+            p.buttonDown = true;
+        }) << true;
+        QTest::newRow("below half size") << PreviewChange([](StreamingPreview& p) { p.view.resize(90, 90); })
+                                         << true;
+        QTest::newRow("frames stopped")
+            << PreviewChange([](StreamingPreview& p) { p.canvas.transport()->closePort(); }) << false;
+    }
+
+    void itemsDrawThemselvesWhenFramesWouldNotDo()
+    {
+        QFETCH(PreviewChange, change);
+        QFETCH(bool, streaming);
+        StreamingPreview preview;
+        QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
+        QTRY_VERIFY_WITH_TIMEOUT(preview.view.isShowingFrames(), kWaitMs);
+        change(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview.view.isShowingFrames(), kWaitMs);
+        const QPointF moved = preview.box->pos() + QPointF(0, 30);
+        preview.box->setPos(moved);
+        QTRY_COMPARE_WITH_TIMEOUT(preview.box->shownAt, moved, kWaitMs);
+        if (streaming) {
+            QVERIFY(preview.framesPass(5));
+            QVERIFY(!preview.view.isShowingFrames());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!preview.canvas.isFrameTickRunning(), kWaitMs);
+        }
     }
 
     void middleButtonDragsLikeAHand()
