@@ -702,9 +702,10 @@ bool DispScene::isCoveredOpaquely() const
     if (canvas.isEmpty())
         return false;
     for (QGraphicsItem* item : items()) {
-        // Only a whole item counts: a parent's opacity, effect or clip would change what a
-        // child paints.
-        if (item->parentItem() || !item->isVisible() || item->opacity() < 1.0 || item->graphicsEffect()
+        // Only a whole panel item counts: a parent's opacity, effect or clip would change
+        // what a child paints, and the opaque area of Qt's own shape items takes in their
+        // pen, translucent or not.
+        if (item->parentItem() || !qobject_cast<DispWidget*>(item->toGraphicsObject()) || !item->isVisible() || item->opacity() < 1.0 || item->graphicsEffect()
             || (item->flags() & (QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape)))
             continue;
         const QTransform toScene = item->sceneTransform();

@@ -4,12 +4,18 @@
 // - One frame tick (every text scrolls a step, the frame is rendered and handed to the
 //   transport, the encoded block delivered) against filling and copying a frame of the
 //   same size, the least any tick must do. The time is the GUI thread's own.
+// - One tick with the editor's preview painted after it, the canvas under an opaque
+//   background picture (the preview shows the tick's frame, scaled) against the same
+//   canvas under a picture one pixel short of its right edge (white shows there: the
+//   preview draws every item, the picture included).
 // - One sensor pass over the twenty pairs, with readings that change every pass and with
 //   readings that stay, against twenty bare lookups of the same kinds.
 #include "../BenchApplication.h"
 #include "DispCustomTextBox.h"
 #include "DispNumberWidget.h"
+#include "DispImageWidget.h"
 #include "DispScene.h"
+#include "DispSceneView.h"
 #include "DispSensorManager.h"
 #include "DispSystemInfoBox.h"
 #include "DispTextWidget.h"
@@ -73,14 +79,24 @@ struct SensorManagerHolder
     DispSensorManager sensors{SensorPlatform{}};
 };
 
+enum class Backdrop { Rectangle, Picture, PictureShort };
+
 struct FullCanvas : SensorManagerHolder, EmulatedPanelCanvas
 {
-    FullCanvas(int width, int height)
+    FullCanvas(int width, int height, Backdrop backdrop = Backdrop::Rectangle)
         : EmulatedPanelCanvas(width, height, &sensors)
     {
         if (!connected)
             return;
-        canvas.addRect(QRectF(0, 0, width, height), Qt::NoPen, QColor(24, 40, 72))->setZValue(-1);
+        const QColor backdropColour(24, 40, 72);
+        if (backdrop != Backdrop::Rectangle) {
+            DispImageWidget* picture = canvas.addImageWidget(QStringLiteral("_background"), QPointF(0, 0));
+            picture->setGeometryRect(QRectF(0, 0, width - (backdrop == Backdrop::PictureShort ? 1 : 0), height));
+            picture->fillColor(backdropColour);
+            picture->setZValue(-1);
+        } else {
+            canvas.addRect(QRectF(0, 0, width, height), Qt::NoPen, backdropColour)->setZValue(-1);
+        }
         publishSensorLists();
         texts.reset(new DispCustomTextBox(&canvas));
         dates.reset(new DispTimeBox(&canvas));
@@ -141,6 +157,37 @@ void BM_TickFullPanels(benchmark::State& state)
     }
 }
 
+// range(2): 1 for the whole picture (the preview shows the frame), 0 for the short one.
+void BM_TickAndPreview(benchmark::State& state)
+{
+    ensureApplication();
+    const bool picture = state.range(2) != 0;
+    FullCanvas full(int(state.range(0)), int(state.range(1)), picture ? Backdrop::Picture : Backdrop::PictureShort);
+    if (!full.connected) {
+        state.SkipWithError("the emulated panel did not connect");
+        return;
+    }
+    // The size the main window gives the preview.
+    DispSceneView view(&full.canvas);
+    view.resize(560, 560);
+    view.setSceneAndFit(&full.canvas);
+    view.show();
+    full.canvas.renderFrame();
+    QCoreApplication::processEvents();
+    if (view.isShowingFrames() != (picture && view.transform().m11() >= 0.5)) {
+        state.SkipWithError("the preview did not take the expected path");
+        return;
+    }
+    for (auto _ : state) {
+        for (DispTextWidget* text : full.scrollers)
+            text->onEffectTimer();
+        full.canvas.renderFrame();
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(view.isShowingFrames() ? "preview shows the frame" : "preview draws the items");
+}
+
 // range(0): 1 when the readings change every pass (every value text is set again).
 void BM_SensorPass(benchmark::State& state)
 {
@@ -180,6 +227,12 @@ void BM_BareLookupsBaseline(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_TickFullPanels)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAndPreview)
+    ->Args({480, 480, 0})
+    ->Args({480, 480, 1})
+    ->Args({1920, 480, 0})
+    ->Args({1920, 480, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndCopyBaseline)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SensorPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLookupsBaseline)->Unit(benchmark::kMicrosecond);
