@@ -112,11 +112,6 @@ void CdcTransport::slotSendData(QByteArray dat)
         settle(dat.size());
 }
 
-qintptr CdcTransport::handle() const
-{
-    return isOpen() ? mPort->handle() : qintptr(-1);
-}
-
 qint64 CdcTransport::settledBytes() const
 {
     return mSettledBytes.load();

@@ -36,9 +36,6 @@ public:
     // port writes on this thread's event loop, a pty-sized piece at a time, so a sender on
     // another thread learns from this how much of what it sent still waits.
     qint64 settledBytes() const;
-    // The open port's descriptor, for a writer on another thread (see SerialPortWriter);
-    // -1 while closed.
-    qintptr handle() const;
 
 signals:
     void emitError();

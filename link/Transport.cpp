@@ -7,7 +7,6 @@
 #include "PackUpgradeProcedure.h"
 #include "RawEncoder.h"
 #include "ScrambledUpgradeProcedure.h"
-#include "SerialPortWriter.h"
 #include "SerialProtocol.h"
 
 #include <QMutexLocker>
@@ -37,9 +36,13 @@ Transport::Transport(QObject* parent, TransportKind kind)
     connect(&mCdc, &CdcTransport::emitError, this, &Transport::onSerialError);
     connect(&mCdc, &CdcTransport::recvRead, this,
             [this](QByteArray bytes) { parseReply(bytes); });
-    // The wrapper lives in the GUI thread: bytes emitted from another thread are queued
-    // there and written in order.
+    // The wrapper lives in the GUI thread: blocks emitted by the transport thread are
+    // queued there and written in order.
     connect(this, SIGNAL(emitSendData(QByteArray)), &mCdc, SLOT(slotSendData(QByteArray)));
+    connect(&mCdc, &CdcTransport::bytesSettled, this, [this] {
+        QMutexLocker lock(&mWakeMutex);
+        mPortProgress.wakeAll();
+    });
 }
 
 Transport::~Transport()
@@ -152,15 +155,6 @@ bool Transport::openPort(const QString& com, int vid, int pid)
         opened = mCdc.open(com);
     if (!opened)
         return false;
-    auto writer = std::make_shared<SerialPortWriter>(mCdc.handle());
-    if (!writer->isValid()) {
-        mCdc.close();
-        return false;
-    }
-    {
-        QMutexLocker lock(&mPortWriterMutex);
-        mPortWriter = std::move(writer);
-    }
     mComName = com;
     mVid.store(vid);
     mPid.store(pid);
@@ -185,7 +179,6 @@ void Transport::closePort()
     setConnected(false);
     if (mKind != TransportKind::Serial)
         return;
-    dropPortWriter();
     mCdc.close();
     mReplyParser.reset();
 }
@@ -286,7 +279,6 @@ void Transport::onSerialError()
     DebugLog::write(QStringLiteral("reconnect"));
     // First, so a thread woken by the closing port encodes nothing more for it.
     setConnected(false);
-    dropPortWriter();
     if (mCdc.isOpen()) {
         mCdc.close();
         emit cdcErrorSignal(mComName, mVid.load(), mPid.load());
@@ -393,12 +385,14 @@ void Transport::wakeThread()
     mImageQueue.wake();
     QMutexLocker lock(&mWakeMutex);
     mWakeCondition.wakeAll();
+    mPortProgress.wakeAll();
 }
 
 void Transport::run()
 {
     DebugLog::write(QStringLiteral("enter: Transport::run"));
-    mPassBlock.reserve(kPassBlockReserveBytes);
+    for (QByteArray& block : mPassBlocks)
+        block.reserve(kPassBlockReserveBytes);
     while (true) {
         if (mUpgradeMode.load() != 0) {
             runUpgrade();
@@ -411,6 +405,8 @@ void Transport::run()
             releaseBuffers();
             return;
         }
+        if (waitForPort())
+            continue;
         QImage frame;
         if (mImageQueue.waitPop(frame, QDeadlineTimer(QDeadlineTimer::Forever))) {
             runPass(frame);
@@ -460,33 +456,34 @@ void Transport::runPass(QImage frame)
         mEncoded.resize(0);
         return;
     }
-    mPassBlock.resize(0);
-    buildPassBlock(mPassBlock, withFrame);
-    if (mConnected.load() && !mPassBlock.isEmpty())
-        handToPort(mPassBlock);
+    QByteArray& block = nextPassBlock();
+    buildPassBlock(block, withFrame);
+    if (mConnected.load() && !block.isEmpty())
+        handToPort(block);
     mEncoded.resize(0);
 }
 
 void Transport::handToPort(const QByteArray& block)
 {
-    std::shared_ptr<SerialPortWriter> writer;
-    {
-        QMutexLocker lock(&mPortWriterMutex);
-        writer = mPortWriter;
-    }
-    if (!writer)
-        return;
-    writer->write(block.constData(), block.size(),
-                  [this] { return mConnected.load() && !isInterruptionRequested(); });
+    mPreviousBlockEnd = mHandedBytes;
+    mHandedBytes += block.size();
+    emit emitSendData(block);
 }
 
-void Transport::dropPortWriter()
+bool Transport::portBacklogged() const
 {
-    std::shared_ptr<SerialPortWriter> writer;
-    QMutexLocker lock(&mPortWriterMutex);
-    writer.swap(mPortWriter);
-    if (writer)
-        writer->cancel();
+    // One block written while the next is encoded keeps a fast panel fed; more would only
+    // pile up ahead of the newest frame, and ahead of an upgrade's packets.
+    return mKind == TransportKind::Serial && mCdc.settledBytes() < mPreviousBlockEnd;
+}
+
+bool Transport::waitForPort()
+{
+    QMutexLocker lock(&mWakeMutex);
+    if (!portBacklogged() || isInterruptionRequested() || mUpgradeMode.load() != 0)
+        return false;
+    mPortProgress.wait(&mWakeMutex, kIdleWaitMs);
+    return true;
 }
 
 void Transport::releaseBuffers()
@@ -495,7 +492,25 @@ void Transport::releaseBuffers()
     // the run: what only a running stream needs goes (the frames went with the encoder),
     // and run() makes it again.
     mEncoded = QByteArray();
-    mPassBlock = QByteArray();
+    for (QByteArray& block : mPassBlocks)
+        block = QByteArray();
+}
+
+QByteArray& Transport::nextPassBlock()
+{
+    for (QByteArray& block : mPassBlocks) {
+        if (block.isDetached()) {
+            block.resize(0);
+            return block;
+        }
+    }
+    // Every block is still held by a queued delivery to the port: give one slot fresh
+    // storage and leave the old bytes to their receiver.
+    QByteArray& block = mPassBlocks[mFreshBlockSlot];
+    mFreshBlockSlot = (mFreshBlockSlot + 1) % int(mPassBlocks.size());
+    block = QByteArray();
+    block.reserve(kPassBlockReserveBytes);
+    return block;
 }
 
 void Transport::buildPassBlock(QByteArray& block, bool withFrame)

@@ -15,12 +15,12 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
 
 class FrameEncoder;
-class SerialPortWriter;
 
 enum class TransportKind
 {
@@ -32,14 +32,11 @@ enum class TransportKind
 // send(); the transport thread takes frames from a small queue (newest wins), encodes
 // them (H.264, JPEG or raw pixels, by the panel's product and the transport's kind),
 // puts the due device commands in front (brightness, device-information request,
-// expansion-screen mode) and sends the block: written to the serial port by this thread,
-// or handed to the display SDK library. The port object itself stays on the GUI thread,
-// which reads the panel's replies and hears of port errors there; a frame of a JPEG panel
-// goes out in a dozen pieces or more, and writing them here spares the GUI thread a
-// wake-up and an event dispatch for each. Nothing is encoded while the transport is not
-// connected. A serial panel that reads more slowly than frames come holds the thread
-// back: each block is written whole before the next frame is taken, so the frames wait
-// in the queue (newest wins) rather than at the port.
+// expansion-screen mode) and sends the block: to the serial port wrapper, which writes
+// it on the GUI thread, or to the display SDK library. Nothing is encoded while the
+// transport is not connected. A serial panel that reads more slowly than frames come
+// holds the thread back: no frame is taken while the port still has more than the last
+// block to write, so the frames wait in the queue (newest wins) rather than at the port.
 //
 // Threads: run() and the upgrade procedures on the transport thread; everything else on
 // the GUI thread unless noted. The owner starts the thread with start() and stops it
@@ -137,9 +134,6 @@ signals:
     void deviceInfo(QString str);
     void updateFirmwareState(bool state);
     void searchDeviceFinish(QString com);
-    // Bytes emitted here are written to the serial port by its wrapper on the GUI thread,
-    // behind what that thread wrote before. The transport's own passes and upgrade packets
-    // are written by the transport thread and are not emitted.
     void emitSendData(QByteArray array);
     void cdcErrorSignal(QString com, int vid, int pid);
     // The transport became connected (a port opened, an SDK display attached) or stopped
@@ -164,10 +158,13 @@ private:
     std::unique_ptr<UpgradeProcedure> makeUpgradeProcedure(UpgradeProcedureKind kind) const;
     void runPass(QImage frame);
     void buildPassBlock(QByteArray& block, bool withFrame);
-    // Transport thread: writes the block whole, unless the port goes or the thread is
-    // stopped first.
+    QByteArray& nextPassBlock();
     void handToPort(const QByteArray& block);
-    void dropPortWriter();
+    // Serial kind: the port has not yet written the block before the last one.
+    bool portBacklogged() const;
+    // Waits while the port is backlogged, until it gets on, an upgrade comes or the thread
+    // is stopped; true when it waited.
+    bool waitForPort();
     void wakeThread();
     void setConnected(bool connected);
     PanelTraits traits() const;
@@ -212,20 +209,23 @@ private:
     std::atomic<int> mUpgradeMode{0};
     std::atomic<int> mAck{0};
 
-    // Wakes pauses of the transport thread early when it is being stopped.
+    // Wakes pauses of the transport thread early when it is being stopped; the port's
+    // progress wakes its waits for the port (and only those: the upgrade procedures
+    // count their pauses).
     QMutex mWakeMutex;
     QWaitCondition mWakeCondition;
+    QWaitCondition mPortProgress;
 
     SdkPictureSink mSdkSink; // set before attachSdkDisplay, read on the transport thread
 
-    // The byte block of a pass, reused from pass to pass. Transport thread only.
-    QByteArray mPassBlock;
-
-    // Serial kind: the writer of the open port. Made and dropped on the GUI thread with
-    // the port; the transport thread holds its own reference while it writes, so a port
-    // closed meanwhile ends that write early and lets the device go once it is done.
-    mutable QMutex mPortWriterMutex;
-    std::shared_ptr<SerialPortWriter> mPortWriter;
+    // Byte blocks of passes: one is in use per pass; a block still held by the queued
+    // delivery to the serial port is skipped, so passes do not allocate.
+    std::array<QByteArray, 3> mPassBlocks;
+    int mFreshBlockSlot = 0;
+    // Bytes handed to the port, counted as CdcTransport::settledBytes counts them, in all
+    // and up to the end of the block before the last. Transport thread only.
+    qint64 mHandedBytes = 0;
+    qint64 mPreviousBlockEnd = 0;
 
     // GUI thread only.
     QString mComName;

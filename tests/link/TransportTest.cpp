@@ -119,8 +119,6 @@ private slots:
     void tallPanelTransferSizes();
     void boundedQueueDropsOldestBeforeEncoding();
     void stalledPanelHoldsFramesBackUnencoded();
-    void writeToAStalledPanelEndsWhenThePortOrThreadGoes_data();
-    void writeToAStalledPanelEndsWhenThePortOrThreadGoes();
     void spentFramesComeBackWhenDone();
     void notConnectedEncodesNothing();
     void sendChecksTheTransferSize();
@@ -460,51 +458,6 @@ void TransportTest::stalledPanelHoldsFramesBackUnencoded()
     QTRY_COMPARE_WITH_TIMEOUT(qint64(mEmulator->stats().decodedFrames),
                               encoded + Transport::kFrameQueueCapacity, kWaitMs);
     QVERIFY(streamFrames(int(encoded) + Transport::kFrameQueueCapacity + 10));
-}
-
-void TransportTest::writeToAStalledPanelEndsWhenThePortOrThreadGoes_data()
-{
-    QTest::addColumn<bool>("closePort"); // else the thread is stopped
-    QTest::newRow("port closed") << true;
-    QTest::newRow("thread stopped") << false;
-}
-
-// The transport thread writes each block itself and waits while the panel takes no more:
-// a closed port or a stop must end that wait while the panel still reads nothing.
-void TransportTest::writeToAStalledPanelEndsWhenThePortOrThreadGoes()
-{
-    QFETCH(bool, closePort);
-    auto stalled = std::make_shared<std::atomic<bool>>(true);
-    struct Release
-    {
-        std::shared_ptr<std::atomic<bool>> flag;
-        ~Release() { flag->store(false); }
-    } release{stalled};
-    PanelEmulator::Options options;
-    options.keepFramePayloads = false;
-    QVERIFY(connectPanel(options, 1, [stalled](const DecodedFrame&) {
-        while (stalled->load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }));
-    // Frames until the line is full: the thread is then inside a write, and the queue
-    // fills up behind it.
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, this,
-            [this] { mTransport->send(TestPattern::make(QSize(480, 480), mFrameNumber++)); });
-    tick.start(kFrameTickMs);
-    QTRY_VERIFY_WITH_TIMEOUT(mTransport->droppedFrameCount() > 0, kWaitMs);
-    tick.stop();
-    QCOMPARE(mTransport->queuedFrameCount(), Transport::kFrameQueueCapacity);
-
-    if (closePort) {
-        mTransport->closePort();
-        QVERIFY(!mTransport->isPortOpen());
-        // Out of the write, the thread takes the queued frames and drops them unsent.
-        QTRY_COMPARE_WITH_TIMEOUT(mTransport->queuedFrameCount(), 0, kWaitMs);
-    } else {
-        QVERIFY(mTransport->stop(kWaitMs));
-    }
-    QVERIFY(stalled->load());
 }
 
 void TransportTest::spentFramesComeBackWhenDone()

@@ -82,10 +82,6 @@ int canvasCount(const DispHomePage* home)
 
 // This process's descriptors open on the device node: the emulator's own slave side
 // counts too, so callers compare with the count before the program opened the port.
-// An open panel port: the port object's descriptor and its writer's (the transport thread
-// writes the frames itself).
-constexpr int kDescriptorsOfAnOpenPort = 2;
-
 int descriptorsOn(const QString& devicePath)
 {
     const QString target = QFileInfo(devicePath).canonicalFilePath();
@@ -608,7 +604,7 @@ void DeviceRegistryTest::panelBackUnderTheSameNameStreamsAgain()
     DispScene* canvas = record->scene;
     Transport* transport = canvas->transport();
     QVERIFY(waitForDecodedFrames(panel, 2));
-    QCOMPARE(descriptorsOn(device), emulatorOwn + kDescriptorsOfAnOpenPort);
+    QCOMPARE(descriptorsOn(device), emulatorOwn + 1);
     const QString lock = lockFileOf(device);
     if (QFileInfo(QStringLiteral("/var/lock")).isWritable())
         QVERIFY(!lock.isEmpty()); // an open port holds its lock file there
@@ -634,7 +630,7 @@ void DeviceRegistryTest::panelBackUnderTheSameNameStreamsAgain()
         QVERIFY(record);
         QCOMPARE(record->scene, canvas);
         QVERIFY(waitForDecodedFrames(panel, decoded + kFlowingFrames));
-        QCOMPARE(descriptorsOn(device), emulatorOwn + kDescriptorsOfAnOpenPort);
+        QCOMPARE(descriptorsOn(device), emulatorOwn + 1);
         QCOMPARE(canvasCount(mRig->home), 1);
         QCOMPARE(mRig->window->deviceList()->count(), 1);
     }
@@ -697,9 +693,9 @@ void DeviceRegistryTest::panelBackBeforeAPollSawItGoStreamsAgain()
     QVERIFY(waitForDecodedFrames(second, 2));
 }
 
-// The GUI thread busy while a panel goes (a slow machine, a large theme): the transport
-// thread goes on writing blocks for that panel meanwhile. The panel that comes next under
-// the name, on the canvas kept for it, gets its own stream from its first frame on.
+// The GUI thread busy while a panel goes (a slow machine, a large theme): blocks the
+// transport thread sent for that panel wait in the event queue. The panel that comes next
+// under the name, on the canvas kept for it, gets its own stream from its first frame on.
 void DeviceRegistryTest::blocksQueuedForAGonePanelReachNoOtherPanel()
 {
     const QString name = QStringLiteral("ttyEMU9");
@@ -715,13 +711,24 @@ void DeviceRegistryTest::blocksQueuedForAGonePanelReachNoOtherPanel()
     QVERIFY(waitForDecodedFrames(first, 2));
 
     // From here until the next panel's port is open the GUI thread handles no event.
-    const qint64 encodedBefore = transport->encodedFrameCount();
+    std::atomic<int> sent{0};
+    QObject counter;
+    connect(transport, &Transport::emitSendData, &counter, [&sent] { ++sent; }, Qt::DirectConnection);
     transport->send(QImage(transport->transferSize(), QImage::Format_ARGB32));
     QElapsedTimer clock;
     clock.start();
-    while (transport->encodedFrameCount() == encodedBefore && clock.elapsed() < kWaitMs)
+    qint64 lastTurn = 0;
+    while (sent.load() == 0 && clock.elapsed() < kWaitMs) {
         QThread::msleep(5); // the transport thread's work, not the event loop, is awaited
-    QVERIFY(transport->encodedFrameCount() > encodedBefore);
+        // The transport holds frames back while the port has older blocks to write, and
+        // only the event loop writes them: when it is held back, the loop turns once, and
+        // the block it sends next is the one left waiting.
+        if (clock.elapsed() - lastTurn >= 500) {
+            lastTurn = clock.elapsed();
+            QCoreApplication::processEvents();
+        }
+    }
+    QVERIFY(sent.load() > 0);
     first->withdrawPort();
     mRig->home->pollSerialPorts();
     QVERIFY(!mRig->home->findDevice(name));
