@@ -7,7 +7,9 @@
 // - One tick with the editor's preview painted after it, the canvas under an opaque
 //   background picture (the preview shows the tick's frame, scaled) against the same
 //   canvas under a picture one pixel short of its right edge (white shows there: the
-//   preview draws every item, the picture included).
+//   preview draws every item, the picture included); at 480x480 also the preview's
+//   repaint alone, the tick untimed. At 1920x480 the preview shows the canvas below half
+//   size and draws the items either way.
 // - One sensor pass over the twenty pairs, with readings that change every pass and with
 //   readings that stay, against twenty bare lookups of the same kinds.
 #include "../BenchApplication.h"
@@ -158,8 +160,10 @@ void BM_TickFullPanels(benchmark::State& state)
 }
 
 // range(2): 1 for the whole picture (the preview shows the frame), 0 for the short one.
+// range(3): 1 to time the preview's repaint alone, the tick before it untimed.
 void BM_TickAndPreview(benchmark::State& state)
 {
+    const bool repaintOnly = state.range(3) != 0;
     ensureApplication();
     const bool picture = state.range(2) != 0;
     FullCanvas full(int(state.range(0)), int(state.range(1)), picture ? Backdrop::Picture : Backdrop::PictureShort);
@@ -167,9 +171,10 @@ void BM_TickAndPreview(benchmark::State& state)
         state.SkipWithError("the emulated panel did not connect");
         return;
     }
-    // The size the main window gives the preview.
+    // The size the main window gives the preview's viewport.
     DispSceneView view(&full.canvas);
-    view.resize(560, 560);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(520, 548);
     view.setSceneAndFit(&full.canvas);
     view.show();
     full.canvas.renderFrame();
@@ -178,14 +183,28 @@ void BM_TickAndPreview(benchmark::State& state)
         state.SkipWithError("the preview did not take the expected path");
         return;
     }
+    QImage shown(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        if (repaintOnly)
+            state.PauseTiming();
         for (DispTextWidget* text : full.scrollers)
             text->onEffectTimer();
         full.canvas.renderFrame();
-        view.viewport()->repaint();
+        if (repaintOnly)
+            state.ResumeTiming();
+        // Rendered rather than repainted: the view holds the window's repaint requests to
+        // one per frame interval, and this loop runs far faster.
+        view.viewport()->render(&shown);
+        if (repaintOnly)
+            state.PauseTiming();
         QCoreApplication::processEvents();
+        if (repaintOnly)
+            state.ResumeTiming();
     }
-    state.SetLabel(view.isShowingFrames() ? "preview shows the frame" : "preview draws the items");
+    state.SetLabel(QStringLiteral("%1%2")
+                       .arg(view.isShowingFrames() ? "preview shows the frame" : "preview draws the items")
+                       .arg(repaintOnly ? ", repaint alone" : "")
+                       .toStdString());
 }
 
 // range(0): 1 when the readings change every pass (every value text is set again).
@@ -228,10 +247,12 @@ void BM_BareLookupsBaseline(benchmark::State& state)
 
 BENCHMARK(BM_TickFullPanels)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TickAndPreview)
-    ->Args({480, 480, 0})
-    ->Args({480, 480, 1})
-    ->Args({1920, 480, 0})
-    ->Args({1920, 480, 1})
+    ->Args({480, 480, 0, 0})
+    ->Args({480, 480, 1, 0})
+    ->Args({480, 480, 0, 1})
+    ->Args({480, 480, 1, 1})
+    ->Args({1920, 480, 0, 0})
+    ->Args({1920, 480, 1, 0})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndCopyBaseline)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SensorPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
