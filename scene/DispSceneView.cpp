@@ -1,6 +1,7 @@
 #include "DispSceneView.h"
 
 #include "DispScene.h"
+#include "FramePane.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr qreal kLeastFrameScale = 0.5;
 // Frames that stop coming for this many intervals (the tick stopped, the panel went, or
 // the machine is too busy) hand the drawing back to the items.
 constexpr int kFrameWaitIntervals = 4;
+// How far from a whole device pixel a canvas edge may fall and still count as on it.
+constexpr qreal kPixelTolerance = 1e-3;
 
 } // namespace
 
@@ -55,26 +59,31 @@ void DispSceneView::paintEvent(QPaintEvent* event)
         QGraphicsView::paintEvent(event);
         return;
     }
-    paintFrame(frame, event->region());
+    QPainter painter(viewport());
+    if (!isPaneShown())
+        drawFrame(painter, frame, QPoint());
+    paintBeyondCanvas(painter, event->region());
 }
 
-void DispSceneView::paintFrame(const QImage& frame, const QRegion& exposed)
+void DispSceneView::drawFrame(QPainter& painter, const QImage& frame, const QPoint& origin)
 {
-    const QRectF canvas = scene()->sceneRect();
-    const QTransform toViewport = viewportTransform();
-    QPainter painter(viewport());
-    painter.setRenderHints(renderHints());
-    painter.setTransform(toViewport);
     // Through the transform and hints the items would be drawn with: the frame's edge
     // blends with what lies under the viewport as the background item's own edge would.
-    painter.drawImage(canvas, frame);
+    painter.setRenderHints(renderHints());
+    painter.setTransform(viewportTransform() * QTransform::fromTranslate(-origin.x(), -origin.y()));
+    painter.drawImage(scene()->sceneRect(), frame);
+}
 
+void DispSceneView::paintBeyondCanvas(QPainter& painter, const QRegion& exposed)
+{
     // Items reaching past the canvas (a long scrolling line) show beside it as they would
     // without the frame.
+    const QRectF canvas = scene()->sceneRect();
     const QRectF reach = scene()->itemsBoundingRect();
     if (canvas.contains(reach))
         return;
     painter.resetTransform();
+    const QTransform toViewport = viewportTransform();
     const QTransform toScene = toViewport.inverted();
     for (const QRect& strip : exposed - toViewport.mapRect(canvas).toAlignedRect()) {
         const QRectF sceneStrip = toScene.mapRect(QRectF(strip));
@@ -83,6 +92,66 @@ void DispSceneView::paintFrame(const QImage& frame, const QRegion& exposed)
         painter.setClipRect(strip);
         scene()->render(&painter, QRectF(strip), sceneStrip, Qt::IgnoreAspectRatio);
     }
+}
+
+void DispSceneView::paintPane(QPainter& painter)
+{
+    const QImage frame = frameShowingCanvas();
+    if (!frame.isNull()) {
+        drawFrame(painter, frame, m_pane->pos());
+        return;
+    }
+    // The frames stopped suiting the preview since the pane was placed (an item got
+    // selected, say): until it is hidden, the items draw themselves in it.
+    const QRectF canvas = scene()->sceneRect();
+    painter.setRenderHints(renderHints());
+    painter.setTransform(viewportTransform() * QTransform::fromTranslate(-m_pane->x(), -m_pane->y()));
+    painter.fillRect(canvas, palette().color(QPalette::Window));
+    scene()->render(&painter, canvas, canvas, Qt::IgnoreAspectRatio);
+}
+
+// The pane needs the canvas on whole device pixels: where an edge falls inside a pixel,
+// that pixel blends the frame with what lies under it, and an opaque pane has no under.
+QRect DispSceneView::canvasOnWholePixels() const
+{
+    if (!scene())
+        return QRect();
+    const QRectF mapped = viewportTransform().mapRect(scene()->sceneRect());
+    const qreal ratio = viewport()->devicePixelRatioF();
+    for (const qreal edge : {mapped.left(), mapped.top(), mapped.right(), mapped.bottom()}) {
+        for (const qreal scale : {qreal(1), ratio}) {
+            if (std::abs(edge * scale - std::round(edge * scale)) > kPixelTolerance)
+                return QRect();
+        }
+    }
+    const QRect whole = mapped.toRect();
+    return whole.isEmpty() ? QRect() : whole;
+}
+
+bool DispSceneView::isPaneShown() const
+{
+    return m_pane && m_pane->isVisible() && m_pane->geometry() == canvasOnWholePixels();
+}
+
+void DispSceneView::placePane()
+{
+    watchWindow();
+    // A selection, a pressed button or a hidden cover since the last frame: the items
+    // draw themselves at once rather than at the next frame.
+    if (m_showingFrames && frameShowingCanvas().isNull()) {
+        setShowingFrames(false);
+        return;
+    }
+    const QRect area = m_showingFrames ? canvasOnWholePixels() : QRect();
+    if (area.isNull()) {
+        if (m_pane)
+            m_pane->hide();
+        return;
+    }
+    if (!m_pane)
+        m_pane = new FramePane(viewport(), [this](QPainter& painter) { paintPane(painter); });
+    m_pane->setGeometry(area);
+    m_pane->show();
 }
 
 bool DispSceneView::isShowingFrames() const
@@ -106,10 +175,20 @@ void DispSceneView::showNewFrame()
 {
     const bool showing = !frameShowingCanvas().isNull();
     setShowingFrames(showing);
-    if (showing) {
-        m_frameWatch->start();
+    if (!showing)
+        return;
+    m_frameWatch->start();
+    placePane();
+    if (!isPaneShown()) {
         viewport()->update();
+        return;
     }
+    m_pane->update();
+    // Only the viewport's part where items reach past the canvas changes with them.
+    const QRectF canvas = scene()->sceneRect();
+    const QRectF reach = scene()->itemsBoundingRect();
+    if (!canvas.contains(reach))
+        viewport()->update(QRegion(viewportTransform().mapRect(reach).toAlignedRect()) - m_pane->geometry());
 }
 
 void DispSceneView::setShowingFrames(bool showing)
@@ -121,6 +200,7 @@ void DispSceneView::setShowingFrames(bool showing)
     setViewportUpdateMode(showing ? QGraphicsView::NoViewportUpdate : QGraphicsView::FullViewportUpdate);
     if (!showing) {
         m_frameWatch->stop();
+        placePane();
         viewport()->update();
     }
 }
@@ -165,6 +245,8 @@ bool DispSceneView::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         m_holdTimer->start();
+        // Before the window paints: a zoom, a scroll or a new size moved the canvas.
+        placePane();
     }
     return QGraphicsView::eventFilter(watched, event);
 }
@@ -201,6 +283,17 @@ void DispSceneView::resizeEvent(QResizeEvent* event)
     fitSceneRect();
     // The plain widget handling, not the graphics view's, which would re-anchor the view.
     QWidget::resizeEvent(event);
+    placePane();
+}
+
+void DispSceneView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    // The graphics view repaints nothing for a scroll while the items' updates go unheard.
+    if (m_showingFrames) {
+        placePane();
+        viewport()->update();
+    }
 }
 
 void DispSceneView::mousePressEvent(QMouseEvent* event)

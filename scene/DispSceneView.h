@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QPointer>
 
+class FramePane;
 class QGraphicsItem;
 class QTimer;
 
@@ -22,7 +23,9 @@ class QTimer;
 //
 // While the canvas streams, the view shows the frame the tick has just drawn for the
 // panel, scaled, rather than drawing every item a second time; each new frame repaints it.
-// Items reaching past the canvas still draw themselves beside it. The view draws all the
+// Where the canvas lies on whole device pixels, an opaque pane over it shows the frames:
+// a new frame then repaints the pane alone, not the viewport and the styled widgets the
+// viewport lets through. Items reaching past the canvas still draw themselves beside it. The view draws all the
 // items whenever the frame's picture would differ from theirs: while a mouse button is
 // down (an item may be dragged) or an item is selected (outlines), when white could show
 // through the frame, when the canvas shows at less than half size (resampling would
@@ -54,6 +57,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -65,7 +69,12 @@ private:
     void followFrames();
     void showNewFrame();
     void setShowingFrames(bool showing);
-    void paintFrame(const QImage& frame, const QRegion& exposed);
+    void drawFrame(QPainter& painter, const QImage& frame, const QPoint& origin);
+    void paintBeyondCanvas(QPainter& painter, const QRegion& exposed);
+    void paintPane(QPainter& painter);
+    QRect canvasOnWholePixels() const;
+    bool isPaneShown() const;
+    void placePane();
     // The tick's last frame when it shows the canvas as the items would draw it here;
     // else null.
     QImage frameShowingCanvas() const;
@@ -77,4 +86,5 @@ private:
     QPointer<QGraphicsScene> m_frameSource; // whose new frames the view hears of
     QTimer* m_frameWatch = nullptr;         // ends showing frames when they stop coming
     bool m_showingFrames = false;
+    QPointer<FramePane> m_pane; // shows the frames where the canvas lies on whole pixels
 };

@@ -2,6 +2,7 @@
 
 #include "DispImageWidget.h"
 #include "DispScene.h"
+#include "FramePane.h"
 #include "SceneTestItems.h"
 #include "StackingOrder.h"
 #include "Transport.h"
@@ -12,6 +13,8 @@
 #include <QGraphicsRectItem>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -67,12 +70,14 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
             shownAt = m_item->pos();
         }
         return false;
     }
     int paints = 0;
     QPointF shownAt;
+    QRegion painted;
 
 private:
     const QGraphicsItem* m_item;
@@ -142,6 +147,11 @@ struct StreamingPreview
 };
 
 using PreviewChange = std::function<void(StreamingPreview&)>;
+
+FramePane* framePane(const DispSceneView& view)
+{
+    return view.viewport()->findChild<FramePane*>();
+}
 
 } // namespace
 
@@ -351,23 +361,36 @@ private slots:
 
     // While the canvas streams, the view shows the tick's frames, which look as the items
     // drawn by the view would, and follow every change; the items draw nothing for it.
+    // The frames show in an opaque pane over the canvas: a new frame repaints the pane,
+    // and the viewport only where items reach past the canvas.
     void streamedCanvasShowsItsFrames()
     {
         StreamingPreview preview;
         QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
         QTRY_VERIFY_WITH_TIMEOUT(preview.view.isShowingFrames(), kWaitMs);
         QCOMPARE(preview.view.viewportUpdateMode(), QGraphicsView::NoViewportUpdate);
+        FramePane* pane = framePane(preview.view);
+        QTRY_VERIFY_WITH_TIMEOUT(pane && pane->isVisible(), kWaitMs);
+        QCOMPARE(pane->geometry(), QRect(2, 2, 200, 200));
         const int boxPaints = preview.box->viewPaints;
-        PaintWatch watch(preview.view.viewport(), preview.box);
+        PaintWatch portWatch(preview.view.viewport(), preview.box);
+        PaintWatch paneWatch(pane, preview.box);
         QVERIFY(preview.framesPass(5));
-        QTRY_VERIFY_WITH_TIMEOUT(watch.paints >= 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(paneWatch.paints >= 2, kWaitMs);
+        QCOMPARE(portWatch.paints, 0);
+        const QImage grabbed = preview.view.viewport()->grab().toImage().copy(2, 2, 200, 200);
+        QCOMPARE(grabbed, preview.canvas.renderedFrame().convertToFormat(grabbed.format()));
 
         // A change shows with the next frames, and what reaches past the canvas shows
         // beside it.
         preview.box->setPos(190, 130);
         auto shownAt = [&preview](int x, int y) { return preview.view.viewport()->grab().toImage().pixelColor(x, y); };
         QTRY_COMPARE_WITH_TIMEOUT(shownAt(2 + 195, 2 + 140), QColor(Qt::red), kWaitMs);
-        QCOMPARE(shownAt(203, 2 + 140), QColor(Qt::red));
+        QTRY_COMPARE_WITH_TIMEOUT(shownAt(203, 2 + 140), QColor(Qt::red), kWaitMs);
+        portWatch.painted = QRegion();
+        QVERIFY(preview.framesPass(5));
+        QTRY_VERIFY_WITH_TIMEOUT(!portWatch.painted.isEmpty(), kWaitMs);
+        QVERIFY(!portWatch.painted.intersects(pane->geometry()));
         const QImage framed = preview.view.viewport()->grab().toImage();
         QVERIFY(preview.view.isShowingFrames());
         QCOMPARE(preview.box->viewPaints, boxPaints);
@@ -377,12 +400,68 @@ private slots:
         QTest::mousePress(preview.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
         preview.buttonDown = true;
         QVERIFY(!preview.view.isShowingFrames());
+        QVERIFY(!pane->isVisible());
         QCOMPARE(preview.view.viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
         QCOMPARE(preview.view.viewport()->grab().toImage(), framed);
         QVERIFY(preview.box->viewPaints > boxPaints);
         QTest::mouseRelease(preview.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
         preview.buttonDown = false;
         QTRY_VERIFY_WITH_TIMEOUT(preview.view.isShowingFrames(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->isVisible(), kWaitMs);
+    }
+
+    // The pane stays over the canvas through a zoom and a scroll, and the mouse reaches
+    // the view through it. Where the canvas falls between pixels the viewport shows the
+    // frames itself.
+    void framePaneFollowsTheCanvas()
+    {
+        StreamingPreview preview;
+        QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
+        QTRY_VERIFY_WITH_TIMEOUT(framePane(preview.view) && framePane(preview.view)->isVisible(), kWaitMs);
+        FramePane* pane = framePane(preview.view);
+        DispSceneView& view = preview.view;
+        auto canvasShown = [&view] { return view.viewportTransform().mapRect(QRectF(0, 0, 200, 200)).toRect(); };
+        auto shownAt = [&view](const QPointF& scenePos) {
+            return view.viewport()->grab().toImage().pixelColor(view.mapFromScene(scenePos));
+        };
+        const QColor cover(20, 90, 160);
+        // Where the zoom keeps it in sight.
+        preview.box->setPos(95, 95);
+        QTRY_COMPARE_WITH_TIMEOUT(shownAt(QPointF(105, 105)), QColor(Qt::red), kWaitMs);
+
+        view.scale(2, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->geometry(), canvasShown(), kWaitMs);
+        QVERIFY(pane->isVisible());
+        QCOMPARE(shownAt(QPointF(105, 105)), QColor(Qt::red));
+        QCOMPARE(shownAt(QPointF(130, 105)), cover);
+        const QRect zoomed = pane->geometry();
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + 30);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + 20);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->geometry(), zoomed.translated(-30, -20), kWaitMs);
+        QCOMPARE(pane->geometry(), canvasShown());
+        QCOMPARE(shownAt(QPointF(105, 105)), QColor(Qt::red));
+        QCOMPARE(shownAt(QPointF(130, 105)), cover);
+
+        // A press through the window lands on the viewport under the pane.
+        view.setInteractive(false);
+        const QPoint inWindow = view.viewport()->mapTo(view.window(), view.mapFromScene(QPointF(105, 105)));
+        QTest::mousePress(view.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+        preview.buttonDown = true;
+        QVERIFY(!view.isShowingFrames());
+        QVERIFY(!pane->isVisible());
+        QTest::mouseRelease(view.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+        preview.buttonDown = false;
+
+        // The canvas's far edges fall inside pixels.
+        view.resetTransform();
+        view.scale(1.0025, 1.0025);
+        QTRY_VERIFY_WITH_TIMEOUT(view.isShowingFrames(), kWaitMs);
+        QVERIFY(preview.framesPass(3));
+        QVERIFY(!pane->isVisible());
+        QVERIFY(view.isShowingFrames());
+        QCOMPARE(view.viewportTransform().mapRect(QRectF(0, 0, 200, 200)).width(), 200.5);
+        QCOMPARE(shownAt(QPointF(105, 105)), QColor(Qt::red));
+        QCOMPARE(shownAt(QPointF(130, 105)), cover);
     }
 
     // Wherever the frame would not look like the items, or frames stop, the items draw
@@ -416,6 +495,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(preview.view.isShowingFrames(), kWaitMs);
         change(preview);
         QTRY_VERIFY_WITH_TIMEOUT(!preview.view.isShowingFrames(), kWaitMs);
+        QVERIFY(!framePane(preview.view) || !framePane(preview.view)->isVisible());
         const QPointF moved = preview.box->pos() + QPointF(0, 30);
         preview.box->setPos(moved);
         QTRY_COMPARE_WITH_TIMEOUT(preview.box->shownAt, moved, kWaitMs);
