@@ -3,6 +3,7 @@
 #include "DebugLog.h"
 #include "DispVideoDecoder.h"
 #include "ItemNaming.h"
+#include "PictureProxy.h"
 #include "PixelGrid.h"
 #include "PixelSize.h"
 #include "RecordStream.h"
@@ -64,7 +65,7 @@ QImage underArea(const QImage& frame, const QSize& area)
 } // namespace
 
 DispImageWidget::DispImageWidget(QGraphicsItem* parent, const QString& name)
-    : DispWidget(parent)
+    : DispWidget(parent, new PictureProxy())
 {
     setObjectName(ItemNaming::compose(namePrefix(), name, s_nameCounter));
     m_label = new QLabel();
@@ -186,15 +187,12 @@ QPainterPath DispImageWidget::opaqueArea() const
     const QTransform toItem = shown->itemTransform(this, &invertible);
     if (!invertible || !PixelGrid::isWholePixelShift(toItem))
         return QPainterPath();
-    // The label paints its picture scaled to its contents; at the same size that is a
-    // plain copy of the picture's pixels.
-    const QPixmap picture = m_label->pixmap(Qt::ReturnByValue);
-    const QRect area = m_label->contentsRect();
-    if (picture.isNull() || picture.hasAlphaChannel() || picture.devicePixelRatio() != 1.0
-        || picture.size() != area.size())
+    QPoint at;
+    const QPixmap picture = static_cast<const PictureProxy*>(shown)->plainPicture(&at);
+    if (picture.isNull() || picture.hasAlphaChannel())
         return QPainterPath();
     QPainterPath covered;
-    covered.addRect(toItem.mapRect(QRectF(area)));
+    covered.addRect(toItem.mapRect(QRectF(QRect(at, picture.size()))));
     return covered;
 }
 

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <cmath>
+
 DispLabelWidget::DispLabelWidget(QGraphicsItem* parent)
     : DispWidget(parent)
 {
@@ -30,11 +32,33 @@ void DispLabelWidget::cacheWhenSmall()
 {
     // The canvas renders 30 times a second, the label changes at most once a second:
     // its picture is kept and drawn again until the label repaints (a styled label is
-    // costly to paint). Not for a label of a theme's outsized font, whose picture would
-    // take far more memory than painting it within the frame does.
+    // costly to paint). The picture is kept in the frame's own pixels, drawn at the
+    // label's exact place, so that a frame from it is the frame the label would paint;
+    // a picture kept at whole item pixels lands elsewhere than the label's own text once
+    // the label stands between pixels. Not for a label of a theme's outsized font, whose
+    // picture would take far more memory than painting it within the frame does.
     const QSize size = m_label->size();
     const bool small = qint64(size.width()) * size.height() <= kMaxCachedPixels;
-    proxy()->setCacheMode(small ? QGraphicsItem::ItemCoordinateCache : QGraphicsItem::NoCache);
+    proxy()->setCacheMode(small ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache);
+}
+
+QVariant DispLabelWidget::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionHasChanged)
+        redrawOnNewPixelPhase(value.toPointF());
+    else if (change == ItemTransformHasChanged)
+        proxy()->update();
+    return DispWidget::itemChange(change, value);
+}
+
+void DispLabelWidget::redrawOnNewPixelPhase(const QPointF& pos)
+{
+    // A move by whole pixels only moves the kept picture.
+    const QPointF phase(pos.x() - std::floor(pos.x()), pos.y() - std::floor(pos.y()));
+    if (phase == m_pixelPhase)
+        return;
+    m_pixelPhase = phase;
+    proxy()->update();
 }
 
 QString DispLabelWidget::text() const

@@ -43,6 +43,7 @@ public:
 protected:
     QLabel* label() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     // Labels up to this many pixels (a sensor reading, a date) paint from a cached picture.
@@ -50,10 +51,13 @@ private:
 
     void fitLabel();
     void cacheWhenSmall();
+    // The kept picture was drawn for the old position's fraction of a pixel.
+    void redrawOnNewPixelPhase(const QPointF& pos);
 
     QLabel* m_label = nullptr;
     QFont m_font;
     bool m_fontSet = false;
     QColor m_textColor = Qt::black;
     QColor m_backgroundColor = Qt::transparent;
+    QPointF m_pixelPhase;
 };

@@ -15,11 +15,17 @@
 #include <QWidget>
 
 DispWidget::DispWidget(QGraphicsItem* parent)
+    : DispWidget(parent, new QGraphicsProxyWidget())
+{
+}
+
+DispWidget::DispWidget(QGraphicsItem* parent, QGraphicsProxyWidget* proxy)
     : QGraphicsWidget(parent, Qt::WindowFlags())
 {
     ItemPictures::load();
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
-    m_proxy = new QGraphicsProxyWidget(this);
+    m_proxy = proxy;
+    m_proxy->setParentItem(this);
     m_proxy->setWidget(new QWidget());
     connect(this, &QGraphicsObject::xChanged, this, [this] { emit xChanged2(PixelSize::position(x())); });
     connect(this, &QGraphicsObject::yChanged, this, [this] { emit yChanged2(PixelSize::position(y())); });

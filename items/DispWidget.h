@@ -56,6 +56,9 @@ signals:
     void hChanged2(int h);
 
 protected:
+    // For an item whose content needs a proxy of its own kind; the item takes the proxy.
+    DispWidget(QGraphicsItem* parent, QGraphicsProxyWidget* proxy);
+
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     // Puts the item's own content widget into the proxy and deletes the one it replaces.

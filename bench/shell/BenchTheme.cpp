@@ -106,9 +106,14 @@ QString BenchTheme::themeFile(const QString& programDir, QSize panelSize)
     return QStringLiteral("%1/themes/%2/official/theme_%3/%3.theme").arg(programDir, key, kThemeName);
 }
 
+QString BenchTheme::videoFile(const QString& programDir)
+{
+    return QFileInfo(programDir).absoluteFilePath() + QStringLiteral("/bench-background.mp4");
+}
+
 bool BenchTheme::write(const QString& programDir, QSize panelSize, Background kind)
 {
-    const QString video = QFileInfo(programDir).absoluteFilePath() + QStringLiteral("/bench-background.mp4");
+    const QString video = videoFile(programDir);
     if (kind == Background::Video && (!QDir().mkpath(programDir) || !makeVideo(video, panelSize)))
         return false;
     DispScene canvas(nullptr, false);

@@ -19,4 +19,6 @@ public:
     // program looks. The video is made by ffmpeg in the program folder.
     static bool write(const QString& programDir, QSize panelSize, Background background);
     static QString themeFile(const QString& programDir, QSize panelSize);
+    // The background video the theme plays (absent for the plain theme).
+    static QString videoFile(const QString& programDir);
 };

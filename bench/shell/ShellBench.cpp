@@ -8,7 +8,9 @@
 // TurboJPEG alone on one thread, at the rate the program sent them), as a ratio, and how
 // much of the time the program's GUI thread waited for a CPU (when that is large the
 // machine is overloaded: the tick, the frames and the ratio then suffer from it, not from
-// the program). With no panel it reports the program's idle CPU over 30 s once start-up
+// the program). With a video background it also reports that video decoded by a bare
+// decoder (libavcodec and libswscale alone, one thread, at the file's rate) and the program
+// against decoder and encoder together: the share the theme itself forces. With no panel it reports the program's idle CPU over 30 s once start-up
 // has settled. Targets: >= 29 frames per second; at most 1.3x the bare encoder per panel; at
 // most 0.3 % of a core idle.
 //
@@ -28,6 +30,7 @@
 // (`--make-theme PROGRAM_DIR WIDTH HEIGHT [none]`).
 #include "../BareH264Encoder.h"
 #include "../BareJpegEncoder.h"
+#include "../BareVideoDecoder.h"
 #include "BenchTheme.h"
 #include "JpegEncoder.h"
 #include "PanelEmulator.h"
@@ -350,6 +353,7 @@ struct PanelResult
     double cpuPercent = 0;
     double guiWaitPercent = -1;
     double encoderPercent = 0;
+    double decoderPercent = 0; // the theme's video through a bare decoder; 0 without one
     int keptFrames = 0;
     int distinctFrames = 0;
     bool ok = true;
@@ -406,6 +410,20 @@ double encoderSecondsPerFrame(const PanelCase& panel, const QVector<QImage>& fra
     return (threadCpuSeconds() - start) / double(encoded);
 }
 
+// The bare decoder's CPU seconds per frame of the video, on this thread; 0 when it cannot
+// be read.
+double decoderSecondsPerFrame(BareVideoDecoder& decoder)
+{
+    if (decoder.decodeAll() <= 0) // warm-up, and a check that the file decodes at all
+        return 0;
+    const double start = threadCpuSeconds();
+    long long decoded = 0;
+    do
+        decoded += decoder.decodeAll();
+    while (threadCpuSeconds() - start < kEncoderSampleSeconds);
+    return (threadCpuSeconds() - start) / double(decoded);
+}
+
 PanelResult measurePanel(const PanelCase& panel, int seconds, BenchTheme::Background background)
 {
     PanelResult result;
@@ -455,6 +473,10 @@ PanelResult measurePanel(const PanelCase& panel, int seconds, BenchTheme::Backgr
         return fail(QStringLiteral("no frames were kept"));
     result.distinctFrames = distinctCount(frames);
     result.encoderPercent = encoderSecondsPerFrame(panel, frames) * result.fps * 100.0;
+    if (background == BenchTheme::Background::Video) {
+        BareVideoDecoder decoder(BenchTheme::videoFile(programDir(root)));
+        result.decoderPercent = decoderSecondsPerFrame(decoder) * decoder.framesPerSecond() * 100.0;
+    }
     return result;
 }
 
@@ -601,6 +623,12 @@ void report(const PanelCase& panel, const PanelResult& r)
                 "thread waited for a CPU %.0f %% of the time\n",
                 panel.label, r.fps, kTargetFps, verdict(r.fps >= kTargetFps), r.cpuPercent, r.encoderPercent, ratio,
                 kTargetRatio, verdict(ratio <= kTargetRatio), r.distinctFrames, r.keptFrames, r.guiWaitPercent);
+    if (r.decoderPercent > 0) {
+        const double floor = r.encoderPercent + r.decoderPercent;
+        std::printf("%s: the theme's video through a bare decoder at its own rate %.1f %%; program against the bare "
+                    "decoder and encoder together (%.1f %%): %.2fx\n",
+                    panel.label, r.decoderPercent, floor, r.cpuPercent / floor);
+    }
 }
 
 void report(const IdleResult& r, int seconds)

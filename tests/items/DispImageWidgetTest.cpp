@@ -1,21 +1,27 @@
 // The picture and video item: frames shown through the handshake, the picture area,
-// freezing, stopping, and its record of type 1.
+// freezing, stopping, its record of type 1, and its picture drawn on a canvas exactly as
+// its label draws it.
 #include "DecodedFrameCount.h"
 #include "MediaFixtures.h"
 
 #include "DebugLog.h"
 #include "DispImageWidget.h"
 #include "DispVideoDecoder.h"
+#include "PictureProxy.h"
 #include "RecordStream.h"
 
 #include <QDataStream>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -42,7 +48,47 @@ QByteArray typeOneRecord(const QString& name, const QRectF& rect, const QString&
     return record;
 }
 
+// A picture whose every pixel differs from its neighbours, opaque or with an alpha that
+// runs across it.
+QPixmap pattern(QSize size, bool translucent)
+{
+    QImage image(size, translucent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 7 % 256, y * 11 % 256, (x + y) * 5 % 256,
+                                       translucent ? 40 + x * 200 / size.width() : 255));
+    return QPixmap::fromImage(image);
+}
+
+// What a change does to the item (or the stand-in's parent), its proxy and its label.
+using PictureCaseChange = std::function<void(QGraphicsWidget*, QGraphicsProxyWidget*, QLabel*)>;
+
+// A canvas of 80 x 60 as the frame tick draws it: white, a gradient under the picture so
+// that blending shows, then the items, into a frame of the given size.
+struct PictureCanvas
+{
+    PictureCanvas()
+    {
+        scene.setSceneRect(0, 0, 80, 60);
+        QLinearGradient gradient(0, 0, 80, 60);
+        gradient.setColorAt(0, Qt::darkGreen);
+        gradient.setColorAt(1, Qt::yellow);
+        scene.addRect(QRectF(10, 0, 70, 60), Qt::NoPen, gradient)->setZValue(-1);
+    }
+    QImage render(QSize frameSize, const QRectF& source)
+    {
+        QImage frame(frameSize, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        QPainter painter(&frame);
+        scene.render(&painter, QRectF(frame.rect()), source, Qt::KeepAspectRatio);
+        return frame;
+    }
+    QGraphicsScene scene;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PictureCaseChange)
 
 class DispImageWidgetTest : public QObject
 {
@@ -220,6 +266,130 @@ private slots:
         item.loadData(record, QStringLiteral("/tmp/theme"));
         QCOMPARE(item.objectName(), name);
         QCOMPARE(item.path(), path);
+    }
+
+    // The canvas shows the item's picture exactly as a plain proxied label with the same
+    // picture shows it, whether the proxy copies the picture itself or leaves it to the
+    // label; "plain" says which the proxy takes the picture for.
+    void pictureDrawnAsItsLabelDrawsIt_data()
+    {
+        QTest::addColumn<QPixmap>("picture");
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<QRectF>("source");
+        QTest::addColumn<PictureCaseChange>("change");
+        QTest::addColumn<bool>("plain");
+        const QPixmap opaque = pattern(QSize(50, 30), false);
+        const QRectF canvas(0, 0, 80, 60);
+        const QSize frame(80, 60);
+        const PictureCaseChange none = [](QGraphicsWidget*, QGraphicsProxyWidget*, QLabel*) {};
+        QTest::newRow("opaque, one to one") << opaque << frame << canvas << none << true;
+        QTest::newRow("translucent") << pattern(QSize(50, 30), true) << frame << canvas << none << true;
+        QTest::newRow("part of the canvas") << opaque << QSize(30, 20) << QRectF(20, 15, 30, 20) << none << true;
+        QTest::newRow("canvas drawn smaller") << opaque << QSize(40, 30) << canvas << none << true;
+        QTest::newRow("canvas drawn larger") << opaque << QSize(160, 120) << canvas << none << true;
+        QTest::newRow("half a pixel off the grid")
+            << opaque << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget* item, QGraphicsProxyWidget*, QLabel*) { item->moveBy(0.5, 0); })
+            << true;
+        QTest::newRow("item half opaque")
+            << pattern(QSize(50, 30), true) << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget* item, QGraphicsProxyWidget*, QLabel*) { item->setOpacity(0.5); })
+            << true;
+        QTest::newRow("scaled item")
+            << opaque << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget* item, QGraphicsProxyWidget*, QLabel*) { item->setScale(1.3); })
+            << true;
+        QTest::newRow("turned item")
+            << opaque << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget* item, QGraphicsProxyWidget*, QLabel*) { item->setRotation(10); })
+            << true;
+        QTest::newRow("picture stretched over a larger area")
+            << pattern(QSize(31, 17), false) << frame << canvas << none << false;
+        QTest::newRow("disabled")
+            << opaque << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget* item, QGraphicsProxyWidget*, QLabel*) { item->setEnabled(false); })
+            << false;
+        QTest::newRow("styled label")
+            << opaque << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget*, QGraphicsProxyWidget*, QLabel* label) {
+                   label->setStyleSheet(QStringLiteral("background: blue"));
+               })
+            << false;
+        QTest::newRow("label with a margin")
+            << opaque << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget*, QGraphicsProxyWidget*, QLabel* label) { label->setMargin(4); })
+            << false;
+        QTest::newRow("label painting its window background")
+            << opaque << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget*, QGraphicsProxyWidget*, QLabel* label) {
+                   label->setAttribute(Qt::WA_TranslucentBackground, false);
+                   label->setAttribute(Qt::WA_NoSystemBackground, false);
+               })
+            << false;
+        QTest::newRow("label with contents margins")
+            << pattern(QSize(47, 28), false) << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget*, QGraphicsProxyWidget*, QLabel* label) {
+                   label->setContentsMargins(3, 2, 0, 0);
+               })
+            << true;
+        QPixmap sharp = pattern(QSize(50, 30), false);
+        sharp.setDevicePixelRatio(2);
+        QTest::newRow("picture of pixel ratio 2") << sharp << frame << canvas << none << false;
+        QTest::newRow("proxy hidden")
+            << opaque << frame << canvas
+            << PictureCaseChange([](QGraphicsWidget*, QGraphicsProxyWidget* proxy, QLabel*) { proxy->hide(); })
+            << false;
+    }
+
+    void pictureDrawnAsItsLabelDrawsIt()
+    {
+        QFETCH(QPixmap, picture);
+        QFETCH(QSize, frameSize);
+        QFETCH(QRectF, source);
+        QFETCH(PictureCaseChange, change);
+        QFETCH(bool, plain);
+
+        PictureCanvas canvas;
+        auto* item = new DispImageWidget(nullptr, QStringLiteral("_ico"));
+        canvas.scene.addItem(item);
+        item->setGeometryRect(QRectF(7, 11, 50, 30));
+        QLabel* label = labelOf(*item);
+        label->setPixmap(picture);
+
+        PictureCanvas reference;
+        auto* standIn = new QGraphicsWidget();
+        reference.scene.addItem(standIn);
+        standIn->setPos(item->pos());
+        auto* standInProxy = new QGraphicsProxyWidget(standIn);
+        auto* standInLabel = new QLabel();
+        standInLabel->setScaledContents(label->hasScaledContents());
+        standInLabel->setMargin(label->margin());
+        standInLabel->setAttribute(Qt::WA_TranslucentBackground, label->testAttribute(Qt::WA_TranslucentBackground));
+        standInLabel->setFixedSize(label->size());
+        standInLabel->setPixmap(picture);
+        standInProxy->setWidget(standInLabel);
+
+        change(item, item->proxy(), label);
+        change(standIn, standInProxy, standInLabel);
+        QPoint at;
+        QCOMPARE(!static_cast<PictureProxy*>(item->proxy())->plainPicture(&at).isNull(), plain);
+        QCOMPARE(canvas.render(frameSize, source), reference.render(frameSize, source));
+        item->stopDecoder();
+    }
+
+    // A frozen item shows its fill, a picture that then changes colour shows the change.
+    void fillDrawnOnTheCanvas()
+    {
+        PictureCanvas canvas;
+        auto* item = new DispImageWidget(nullptr, QStringLiteral("_background"));
+        canvas.scene.addItem(item);
+        item->setGeometryRect(QRectF(0, 0, 80, 60));
+        item->setFrozen(true);
+        item->fillColor(Qt::blue);
+        QCOMPARE(canvas.render(QSize(80, 60), QRectF(0, 0, 80, 60)).pixelColor(40, 30), QColor(Qt::blue));
+        item->fillColor(Qt::red);
+        QCOMPARE(canvas.render(QSize(80, 60), QRectF(0, 0, 80, 60)).pixelColor(79, 59), QColor(Qt::red));
+        item->stopDecoder();
     }
 };
 
