@@ -2,6 +2,7 @@
 
 #include "DispScene.h"
 #include "FramePane.h"
+#include "FrameShrinker.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -19,7 +20,8 @@
 namespace {
 
 // Below half size a bilinear resampling skips source pixels: thin lines and small text of
-// the frame would break up, where the items draw them whole at the view's scale.
+// the frame would break up, where the items draw them whole at the view's scale. The pane
+// shrinks the frame with every pixel counted instead.
 constexpr qreal kLeastFrameScale = 0.5;
 // Frames that stop coming for this many intervals (the tick stopped, the panel went, or
 // the machine is too busy) hand the drawing back to the items.
@@ -54,7 +56,9 @@ DispSceneView::~DispSceneView()
 void DispSceneView::paintEvent(QPaintEvent* event)
 {
     watchWindow();
-    const QImage frame = m_showingFrames ? frameShowingCanvas() : QImage();
+    // Below half size only the pane shows frames; until it is placed, the items draw.
+    const bool framed = m_showingFrames && (!isBelowLeastFrameScale() || isPaneShown());
+    const QImage frame = framed ? frameShowingCanvas() : QImage();
     if (frame.isNull()) {
         QGraphicsView::paintEvent(event);
         return;
@@ -97,8 +101,20 @@ void DispSceneView::paintBeyondCanvas(QPainter& painter, const QRegion& exposed)
 void DispSceneView::paintPane(QPainter& painter)
 {
     const QImage frame = frameShowingCanvas();
-    if (!frame.isNull()) {
+    if (!frame.isNull() && !isBelowLeastFrameScale()) {
         drawFrame(painter, frame, m_pane->pos());
+        return;
+    }
+    if (!frame.isNull()) {
+        // Shrunk once per frame: a repaint without a new frame (exposure, a grab) reuses it.
+        const qreal ratio = m_pane->devicePixelRatioF();
+        const QSize deviceSize = (QSizeF(m_pane->size()) * ratio).toSize();
+        if (m_shrunkFrom != frame.cacheKey() || m_shrinker.shrunk().size() != deviceSize) {
+            m_shrinker.shrink(frame, deviceSize);
+            m_shrunkFrom = frame.cacheKey();
+        }
+        // Device pixel for device pixel.
+        painter.drawImage(QRectF(m_pane->rect()), m_shrinker.shrunk());
         return;
     }
     // The frames stopped suiting the preview since the pane was placed (an item got
@@ -126,6 +142,11 @@ QRect DispSceneView::canvasOnWholePixels() const
     }
     const QRect whole = mapped.toRect();
     return whole.isEmpty() ? QRect() : whole;
+}
+
+bool DispSceneView::isBelowLeastFrameScale() const
+{
+    return std::min(transform().m11(), transform().m22()) < kLeastFrameScale;
 }
 
 bool DispSceneView::isPaneShown() const
@@ -210,8 +231,7 @@ QImage DispSceneView::frameShowingCanvas() const
     const auto* canvas = qobject_cast<const DispScene*>(scene());
     if (!canvas || QGuiApplication::mouseButtons() != Qt::NoButton || !canvas->selectedItems().isEmpty())
         return QImage();
-    const QTransform shown = transform();
-    if (shown.type() > QTransform::TxScale || std::min(shown.m11(), shown.m22()) < kLeastFrameScale
+    if (transform().type() > QTransform::TxScale || (isBelowLeastFrameScale() && canvasOnWholePixels().isNull())
         || backgroundBrush().style() != Qt::NoBrush || foregroundBrush().style() != Qt::NoBrush
         || canvas->backgroundBrush().style() != Qt::NoBrush || canvas->foregroundBrush().style() != Qt::NoBrush)
         return QImage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameShrinker.h"
 #include "SceneItemRef.h"
 
 #include <QGraphicsView>
@@ -25,11 +26,12 @@ class QTimer;
 // panel, scaled, rather than drawing every item a second time; each new frame repaints it.
 // Where the canvas lies on whole device pixels, an opaque pane over it shows the frames:
 // a new frame then repaints the pane alone, not the viewport and the styled widgets the
-// viewport lets through. Items reaching past the canvas still draw themselves beside it. The view draws all the
-// items whenever the frame's picture would differ from theirs: while a mouse button is
-// down (an item may be dragged) or an item is selected (outlines), when white could show
-// through the frame, when the canvas shows at less than half size (resampling would
-// break up thin lines), and as soon as the frames stop.
+// viewport lets through. Below half size the pane shows the frame shrunk with every pixel
+// counted (a plain resampling would break up thin lines). Items reaching past the canvas
+// still draw themselves beside it. The view draws all the items whenever the frame's
+// picture would differ from theirs: while a mouse button is down (an item may be dragged)
+// or an item is selected (outlines), when white could show through the frame, when the
+// canvas shows below half size off whole pixels, and as soon as the frames stop.
 // GUI thread only.
 class DispSceneView : public QGraphicsView
 {
@@ -73,6 +75,7 @@ private:
     void paintBeyondCanvas(QPainter& painter, const QRegion& exposed);
     void paintPane(QPainter& painter);
     QRect canvasOnWholePixels() const;
+    bool isBelowLeastFrameScale() const;
     bool isPaneShown() const;
     void placePane();
     // The tick's last frame when it shows the canvas as the items would draw it here;
@@ -87,4 +90,6 @@ private:
     QTimer* m_frameWatch = nullptr;         // ends showing frames when they stop coming
     bool m_showingFrames = false;
     QPointer<FramePane> m_pane; // shows the frames where the canvas lies on whole pixels
+    FrameShrinker m_shrinker;   // holds the frame as the pane shows it below half size
+    qint64 m_shrunkFrom = 0;    // cache key of the frame it was shrunk from
 };

@@ -7,9 +7,9 @@
 // - One tick with the editor's preview painted after it, the canvas under an opaque
 //   background picture (the preview shows the tick's frame, scaled) against the same
 //   canvas under a picture one pixel short of its right edge (white shows there: the
-//   preview draws every item, the picture included); at 480x480 also the preview's
-//   repaint alone, the tick untimed. At 1920x480 the preview shows the canvas below half
-//   size and draws the items either way.
+//   preview draws every item, the picture included); also the preview's repaint alone,
+//   the tick untimed. At 1920x480 the preview shows the canvas below half size: the frame
+//   is shrunk with every pixel counted.
 // - One sensor pass over the twenty pairs, with readings that change every pass and with
 //   readings that stay, against twenty bare lookups of the same kinds.
 #include "../BenchApplication.h"
@@ -179,7 +179,7 @@ void BM_TickAndPreview(benchmark::State& state)
     view.show();
     full.canvas.renderFrame();
     QCoreApplication::processEvents();
-    if (view.isShowingFrames() != (picture && view.transform().m11() >= 0.5)) {
+    if (view.isShowingFrames() != picture) {
         state.SkipWithError("the preview did not take the expected path");
         return;
     }
@@ -253,6 +253,8 @@ BENCHMARK(BM_TickAndPreview)
     ->Args({480, 480, 1, 1})
     ->Args({1920, 480, 0, 0})
     ->Args({1920, 480, 1, 0})
+    ->Args({1920, 480, 0, 1})
+    ->Args({1920, 480, 1, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndCopyBaseline)->Args({480, 480})->Args({1920, 480})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SensorPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

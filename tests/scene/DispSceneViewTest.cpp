@@ -467,6 +467,42 @@ private slots:
         QCOMPARE(shownAt(QPointF(130, 105)), cover);
     }
 
+    // Below half size the pane shows the frame shrunk with every pixel counted: a line one
+    // pixel wide stays whole, as the items would draw it, and each frame's changes show.
+    void belowHalfSizeTheShrunkFrameKeepsThinLinesWhole()
+    {
+        StreamingPreview preview;
+        preview.canvas.addLine(QLineF(1, 20, 198, 80), QPen(Qt::white, 1));
+        preview.canvas.clearSelection();
+        // Fitted at 86/200.
+        preview.view.resize(90, 90);
+        QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
+        QTRY_VERIFY_WITH_TIMEOUT(framePane(preview.view) && framePane(preview.view)->isVisible(), kWaitMs);
+        FramePane* pane = framePane(preview.view);
+        QCOMPARE(pane->geometry(), QRect(2, 2, 86, 86));
+        const int boxPaints = preview.box->viewPaints;
+        QVERIFY(preview.framesPass(3));
+        const QImage shown = preview.view.viewport()->grab().toImage().copy(pane->geometry());
+        const int cover = qGray(QColor(20, 90, 160).rgb());
+        for (int x = 1; x < shown.width() - 1; ++x) {
+            int brightest = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                brightest = std::max(brightest, qGray(shown.pixel(x, y)) - cover);
+            QVERIFY2(brightest >= 8, qPrintable(QStringLiteral("the line fades at column %1").arg(x)));
+        }
+        QVERIFY(preview.view.isShowingFrames());
+        QCOMPARE(preview.box->viewPaints, boxPaints);
+
+        preview.box->setPos(140, 140);
+        auto redAt = [&preview](const QPointF& scenePos) {
+            const QColor shownColour =
+                preview.view.viewport()->grab().toImage().pixelColor(preview.view.mapFromScene(scenePos));
+            return shownColour.red() > 200 && shownColour.blue() < 100;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(redAt(QPointF(150, 150)), kWaitMs);
+        QVERIFY(!redAt(QPointF(50, 50)));
+    }
+
     // Wherever the frame would not look like the items, or frames stop, the items draw
     // themselves again and each change shows.
     void itemsDrawThemselvesWhenFramesWouldNotDo_data()
@@ -483,8 +519,9 @@ private slots:
             QTest::mousePress(p.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
             p.buttonDown = true;
         }) << true;
-        QTest::newRow("below half size") << PreviewChange([](StreamingPreview& p) { p.view.resize(90, 90); })
-                                         << true;
+        QTest::newRow("below half size off whole pixels")
+            << PreviewChange([](StreamingPreview& p) { p.view.setTransform(QTransform::fromScale(0.4025, 0.4025)); })
+            << true;
         QTest::newRow("frames stopped")
             << PreviewChange([](StreamingPreview& p) { p.canvas.transport()->closePort(); }) << false;
     }
