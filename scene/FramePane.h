@@ -16,8 +16,11 @@ public:
     FramePane(QWidget* viewport, Painter paintContent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void keepOpaque();
+
     Painter m_paintContent;
 };

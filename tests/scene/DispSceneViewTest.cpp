@@ -119,6 +119,9 @@ struct StreamingPreview
         box->setPos(40, 40);
         canvas.addItem(box);
         canvas.clearSelection();
+        // As the main window styles the view's holder: the sheet reaches every widget
+        // under it, and Qt takes the opaque paint off a widget it styles transparent.
+        view.setStyleSheet(QStringLiteral("border: none; background-color: transparent;"));
         view.setFrameShape(QFrame::NoFrame);
         // fitInView keeps a margin of 2 pixels: the canvas shows at scale 1.
         view.resize(204, 204);
