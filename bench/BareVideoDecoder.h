@@ -2,16 +2,11 @@
 // A video file through libavcodec alone on one thread, each frame converted by libswscale
 // to 32-bit BGRA at the file's own size, as the program's background decoder converts it:
 // the least showing that video costs, for the baselines of the benchmarks.
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "FfmpegHandles.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class BareVideoDecoder
@@ -80,32 +75,11 @@ private:
         return frames;
     }
 
-    struct FormatClose
-    {
-        void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
-    };
-    struct CodecFree
-    {
-        void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
-    };
-    struct ScalerFree
-    {
-        void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
-    };
-    struct FrameFree
-    {
-        void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-    };
-    struct PacketFree
-    {
-        void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-    };
-
-    std::unique_ptr<AVFormatContext, FormatClose> m_format;
-    std::unique_ptr<AVCodecContext, CodecFree> m_codec;
-    std::unique_ptr<SwsContext, ScalerFree> m_scaler;
-    std::unique_ptr<AVFrame, FrameFree> m_frame;
-    std::unique_ptr<AVPacket, PacketFree> m_packet;
+    FormatContextHandle m_format;
+    CodecContextHandle m_codec;
+    ScalerHandle m_scaler;
+    FrameHandle m_frame;
+    PacketHandle m_packet;
     std::vector<uint8_t> m_bgra;
     int m_stream = -1;
     double m_framesPerSecond = 0;

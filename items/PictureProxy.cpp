@@ -36,14 +36,18 @@ void PictureProxy::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     QPoint at;
     const QPixmap picture = plainPicture(&at);
     // The label would paint through this same painter, its transform, hints and opacity
-    // included: scaled or turned, the copy is filtered as the label's would be.
-    if (picture.isNull()) {
+    // included: moved or scaled, the copy is filtered as the label's would be. Turned, the
+    // widget's paint clips the picture's edges its own way.
+    if (picture.isNull() || painter->worldTransform().type() > QTransform::TxScale) {
         QGraphicsProxyWidget::paint(painter, option, widget);
         return;
     }
-    // The part asked for, as the label would be asked to paint it.
-    const QRect drawn = (option->exposedRect & rect()).toAlignedRect() & QRect(at, picture.size());
-    if (drawn.isEmpty())
+    // Clipped to the part asked for, as the label is: a scaled picture cut at the source
+    // would be filtered differently at the cut.
+    const QRect exposed = (option->exposedRect & rect()).toAlignedRect();
+    if (exposed.isEmpty())
         return;
-    painter->drawPixmap(drawn.topLeft(), picture, drawn.translated(-at));
+    if (!exposed.contains(QRect(at, picture.size())))
+        painter->setClipRect(exposed, Qt::IntersectClip);
+    painter->drawPixmap(at, picture);
 }

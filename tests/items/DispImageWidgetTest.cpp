@@ -80,6 +80,8 @@ struct PictureCanvas
         QImage frame(frameSize, QImage::Format_RGB32);
         frame.fill(Qt::white);
         QPainter painter(&frame);
+        // As a preview draws it: a scaled picture is filtered.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         scene.render(&painter, QRectF(frame.rect()), source, Qt::KeepAspectRatio);
         return frame;
     }
@@ -285,6 +287,8 @@ private slots:
         QTest::newRow("opaque, one to one") << opaque << frame << canvas << none << true;
         QTest::newRow("translucent") << pattern(QSize(50, 30), true) << frame << canvas << none << true;
         QTest::newRow("part of the canvas") << opaque << QSize(30, 20) << QRectF(20, 15, 30, 20) << none << true;
+        QTest::newRow("part of the canvas drawn larger")
+            << opaque << QSize(75, 50) << QRectF(20.4, 15.2, 30, 20) << none << true;
         QTest::newRow("canvas drawn smaller") << opaque << QSize(40, 30) << canvas << none << true;
         QTest::newRow("canvas drawn larger") << opaque << QSize(160, 120) << canvas << none << true;
         QTest::newRow("half a pixel off the grid")
