@@ -58,7 +58,7 @@ void DispSceneView::paintEvent(QPaintEvent* event)
     watchWindow();
     // Below half size only the pane shows frames; until it is placed, the items draw.
     const bool framed = m_showingFrames && (!isBelowLeastFrameScale() || isPaneShown());
-    const QImage frame = framed ? frameShowingCanvas() : QImage();
+    const QImage frame = framed ? lastFrame() : QImage();
     if (frame.isNull()) {
         QGraphicsView::paintEvent(event);
         return;
@@ -100,7 +100,7 @@ void DispSceneView::paintBeyondCanvas(QPainter& painter, const QRegion& exposed)
 
 void DispSceneView::paintPane(QPainter& painter)
 {
-    const QImage frame = frameShowingCanvas();
+    const QImage frame = lastFrame();
     if (!frame.isNull() && !isBelowLeastFrameScale()) {
         drawFrame(painter, frame, m_pane->pos());
         return;
@@ -117,8 +117,8 @@ void DispSceneView::paintPane(QPainter& painter)
         painter.drawImage(QRectF(m_pane->rect()), m_shrinker.shrunk());
         return;
     }
-    // The frames stopped suiting the preview since the pane was placed (an item got
-    // selected, say): until it is hidden, the items draw themselves in it.
+    // The canvas changed size since the last frame: until the next, the items draw
+    // themselves in the pane.
     const QRectF canvas = scene()->sceneRect();
     painter.setRenderHints(renderHints());
     painter.setTransform(viewportTransform() * QTransform::fromTranslate(-m_pane->x(), -m_pane->y()));
@@ -157,12 +157,6 @@ bool DispSceneView::isPaneShown() const
 void DispSceneView::placePane()
 {
     watchWindow();
-    // A selection, a pressed button or a hidden cover since the last frame: the items
-    // draw themselves at once rather than at the next frame.
-    if (m_showingFrames && frameShowingCanvas().isNull()) {
-        setShowingFrames(false);
-        return;
-    }
     const QRect area = m_showingFrames ? canvasOnWholePixels() : QRect();
     if (area.isNull()) {
         if (m_pane)
@@ -188,8 +182,14 @@ void DispSceneView::followFrames()
         disconnect(m_frameSource, nullptr, this, nullptr);
     m_frameSource = scene();
     setShowingFrames(false);
-    if (auto* canvas = qobject_cast<DispScene*>(scene()))
+    if (auto* canvas = qobject_cast<DispScene*>(scene())) {
         connect(canvas, &DispScene::frameHandedOver, this, &DispSceneView::showNewFrame);
+        // Outlines show at once, not at the next frame.
+        connect(canvas, &QGraphicsScene::selectionChanged, this, [this] {
+            if (!scene()->selectedItems().isEmpty())
+                setShowingFrames(false);
+        });
+    }
 }
 
 void DispSceneView::showNewFrame()
@@ -224,6 +224,18 @@ void DispSceneView::setShowingFrames(bool showing)
         placePane();
         viewport()->update();
     }
+}
+
+// Whether the frames suit the preview is decided once per frame (frameShowingCanvas
+// walks every item); a press and a selection end the frames at once, anything else at
+// the next frame.
+QImage DispSceneView::lastFrame() const
+{
+    const auto* canvas = qobject_cast<const DispScene*>(scene());
+    if (!canvas || !m_showingFrames)
+        return QImage();
+    const QImage frame = canvas->renderedFrame();
+    return QSizeF(frame.size()) == canvas->sceneRect().size() ? frame : QImage();
 }
 
 QImage DispSceneView::frameShowingCanvas() const

@@ -78,6 +78,8 @@ private:
     bool isBelowLeastFrameScale() const;
     bool isPaneShown() const;
     void placePane();
+    // The tick's last frame while the view shows frames and it has the canvas's size.
+    QImage lastFrame() const;
     // The tick's last frame when it shows the canvas as the items would draw it here;
     // else null.
     QImage frameShowingCanvas() const;
