@@ -248,7 +248,10 @@ private slots:
         pressKey(canvas, Qt::Key_Up);
         canvas.clearSelection();
         pressKey(canvas, Qt::Key_Down);
-        QVERIFY(DebugLog::captured().isEmpty());
+        // The canvas's transport thread logs its start whenever the scheduler lets it:
+        // only the restacking's own lines count.
+        for (const char* restackLine : {"itself: ", "upper: ", "lower: ", "all ready topmost"})
+            QVERIFY2(!DebugLog::capturedContains(QString::fromLatin1(restackLine)), restackLine);
         DebugLog::stopCapture();
         QCOMPARE(topLevelNamesBottomUp(canvas), (QStringList{"b", "a", "c"}));
         QCOMPARE(posSpy.count(), posBefore + 2);
