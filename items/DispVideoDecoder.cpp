@@ -224,9 +224,11 @@ void DispVideoDecoder::run()
             QMutexLocker lock(&m_decodeLock);
             delivered = decodeOneFrame();
         }
-        settlePending();
+        // The frame stays pending until it is handed over: whoever sees the flag clear
+        // (a seek waiting for the old position's frame) knows that frame is on its way.
         if (delivered)
             emit frameUpdated();
+        settlePending();
         pace(clock.elapsed());
     }
     close();

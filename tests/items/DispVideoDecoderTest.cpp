@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -76,10 +77,16 @@ private slots:
     {
         auto decoder = startedDecoder();
         FrameConsumer consumer(decoder.get(), false);
+        // Seen on the decoder thread as the frame is handed over: it is still pending then,
+        // so a flag seen clear means the frame's hand-over is already queued.
+        std::atomic<int> pendingAtHandOver{-1};
+        connect(decoder.get(), &DispVideoDecoder::frameUpdated, decoder.get(),
+                [&] { pendingAtHandOver = decoder->isFramePending() ? 1 : 0; }, Qt::DirectConnection);
         decoder->setPath(mediaFixture(QStringLiteral("picture-100x60.png")), false);
         decoder->requestFrame();
         QVERIFY(decoder->isFramePending());
         QTRY_COMPARE_WITH_TIMEOUT(consumer.frames.size(), 1, kWaitMs);
+        QCOMPARE(pendingAtHandOver.load(), 1);
         QCOMPARE(consumer.frames.first().size(), QSize(100, 60));
         // Nobody seeks here: the flag still clears once the request is answered.
         QTRY_VERIFY_WITH_TIMEOUT(!decoder->isFramePending(), kWaitMs);
@@ -178,19 +185,20 @@ private slots:
         QCOMPARE(decoder.getFrameCount(3, 3), 1);
     }
 
-    // With a pause of 10 s between frames, a stop does not wait for the pause to end.
+    // With a pause of over a quarter of an hour between frames, a stop does not wait for
+    // the pause to end: it ends within the tests' usual wait, however busy the machine.
     void stopCutsThePauseShort()
     {
         auto decoder = startedDecoder();
         FrameConsumer consumer(decoder.get(), false);
         decoder->setPath(mediaFixture(QStringLiteral("three-frames.gif")), false);
-        decoder->setFps(0.1f);
+        decoder->setFps(0.001f);
         decoder->requestFrame();
         QTRY_COMPARE_WITH_TIMEOUT(consumer.frames.size(), 1, kWaitMs);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(decoder->shutDown());
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kWaitMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(decoder->isFinished());
         QVERIFY(DebugLog::capturedContains(QStringLiteral("close thread, DispVideoDecoder::run")));
         QVERIFY(decoder->shutDown());
