@@ -376,11 +376,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pane && pane->isVisible(), kWaitMs);
         QCOMPARE(pane->geometry(), QRect(2, 2, 200, 200));
         const int boxPaints = preview.box->viewPaints;
-        PaintWatch portWatch(preview.view.viewport(), preview.box);
+        // The window repaint that first shows the pane also paints whatever was asked of
+        // the viewport before it; only repaints after it count.
         PaintWatch paneWatch(pane, preview.box);
+        QTRY_VERIFY_WITH_TIMEOUT(paneWatch.paints >= 1, kWaitMs);
+        PaintWatch portWatch(preview.view.viewport(), preview.box);
         QVERIFY(preview.framesPass(5));
-        QTRY_VERIFY_WITH_TIMEOUT(paneWatch.paints >= 2, kWaitMs);
-        QCOMPARE(portWatch.paints, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(paneWatch.paints >= 3, kWaitMs);
+        QVERIFY2(!portWatch.painted.intersects(pane->geometry()), "a frame repainted the viewport under the pane");
         const QImage grabbed = preview.view.viewport()->grab().toImage().copy(2, 2, 200, 200);
         QCOMPARE(grabbed, preview.canvas.renderedFrame().convertToFormat(grabbed.format()));
 
