@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class BareVideoDecoder
@@ -45,34 +46,40 @@ public:
     // The file's own rate, at which the program shows its frames.
     double framesPerSecond() const { return m_framesPerSecond; }
 
-    // Decodes and converts every frame of the file from its start; the number of frames.
-    int decodeAll()
+    // Decodes and converts the frames of the file from its start, calling afterFrame after
+    // each, until the file ends or afterFrame returns false; the number of frames.
+    int decodeAll(const std::function<bool()>& afterFrame = {})
     {
         if (!m_open)
             return 0;
         av_seek_frame(m_format.get(), m_stream, 0, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(m_codec.get());
         int frames = 0;
-        while (av_read_frame(m_format.get(), m_packet.get()) >= 0) {
+        bool goOn = true;
+        while (goOn && av_read_frame(m_format.get(), m_packet.get()) >= 0) {
             if (m_packet->stream_index == m_stream && avcodec_send_packet(m_codec.get(), m_packet.get()) >= 0)
-                frames += receiveFrames();
+                goOn = receiveFrames(afterFrame, &frames);
             av_packet_unref(m_packet.get());
         }
-        avcodec_send_packet(m_codec.get(), nullptr); // drains the frames still held back
-        return frames + receiveFrames();
+        if (goOn) {
+            avcodec_send_packet(m_codec.get(), nullptr); // drains the frames still held back
+            receiveFrames(afterFrame, &frames);
+        }
+        return frames;
     }
 
 private:
-    int receiveFrames()
+    bool receiveFrames(const std::function<bool()>& afterFrame, int* frames)
     {
-        int frames = 0;
         while (avcodec_receive_frame(m_codec.get(), m_frame.get()) >= 0) {
             uint8_t* planes[1] = {m_bgra.data()};
             const int strides[1] = {m_codec->width * 4};
             sws_scale(m_scaler.get(), m_frame->data, m_frame->linesize, 0, m_codec->height, planes, strides);
-            ++frames;
+            ++*frames;
+            if (afterFrame && !afterFrame())
+                return false;
         }
-        return frames;
+        return true;
     }
 
     FormatContextHandle m_format;

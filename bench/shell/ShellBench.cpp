@@ -10,8 +10,10 @@
 // machine is overloaded: the tick, the frames and the ratio then suffer from it, not from
 // the program). With a video background it also reports that video decoded by a bare
 // decoder (libavcodec and libswscale alone, one thread, at the file's rate) and the program
-// against decoder and encoder together: the share the theme itself forces. With no panel it reports the program's idle CPU over 30 s once start-up
-// has settled. Targets: >= 29 frames per second; at most 1.3x the bare encoder per panel; at
+// against decoder and encoder together: the share the theme itself forces. It also splits
+// the program's CPU by thread, and times the bare encoder paced at the panel's rate as well
+// as back to back: paced is how the program's transport meets its frames. With no panel it
+// reports the program's idle CPU over 30 s once start-up has settled. Targets: >= 29 frames per second; at most 1.3x the bare encoder per panel; at
 // most 0.3 % of a core idle.
 //
 // The plug-cycle case plugs the H.264 480x480 panel in and out 100 times under one port
@@ -49,14 +51,17 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -75,6 +80,8 @@ constexpr int kSettleWindowMs = 2000;
 constexpr int kMaxSettleMs = 30000;
 // The bare encoder runs over the frames until it has spent this much CPU time.
 constexpr double kEncoderSampleSeconds = 2.0;
+// Passes over the kept frames for the paced encoder: about five seconds at 30 frames a second.
+constexpr int kPacedPasses = 3;
 constexpr int kPlugCycles = 100;
 constexpr int kEarlyPlugCycles = 10;
 constexpr double kTargetGrowthMb = 10.0;
@@ -246,6 +253,23 @@ double guiWaitSeconds(qint64 pid)
     return fields.size() < 2 ? -1 : fields[1].toDouble() / 1e9;
 }
 
+// The CPU seconds of a process's threads, summed by thread name; the main thread is "GUI".
+std::map<QString, double> threadCpuSeconds(qint64 pid)
+{
+    std::map<QString, double> seconds;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!schedstat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const QString name =
+            tid == QString::number(pid) ? QStringLiteral("GUI") : QString::fromUtf8(comm.readAll().trimmed());
+        seconds[name] += schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return seconds;
+}
+
 // A thread's own CPU time in seconds.
 double threadCpuSeconds()
 {
@@ -353,7 +377,10 @@ struct PanelResult
     double cpuPercent = 0;
     double guiWaitPercent = -1;
     double encoderPercent = 0;
+    double pacedEncoderPercent = 0;
+    std::map<QString, double> threadPercent; // the program's threads by name, the GUI thread as "GUI"
     double decoderPercent = 0; // the theme's video through a bare decoder; 0 without one
+    double pacedDecoderPercent = 0;
     int keptFrames = 0;
     int distinctFrames = 0;
     bool ok = true;
@@ -386,42 +413,113 @@ int distinctCount(const QVector<QImage>& frames)
     return sums.size();
 }
 
-// The bare encoder's CPU seconds per frame over the frames in their order, on this thread.
-double encoderSecondsPerFrame(const PanelCase& panel, const QVector<QImage>& frames)
+// Sleeps until the next of a rate's ticks, for a bare codec paced as the program meets its
+// frames.
+class Pacer
 {
-    const bool jpeg = PanelProducts::all()[size_t(panel.product - 1)].traits.encoding == FrameEncoding::Jpeg;
-    std::unique_ptr<BareH264Encoder> h264;
-    std::unique_ptr<BareJpegEncoder> jpegEncoder;
-    if (jpeg)
-        jpegEncoder = std::make_unique<BareJpegEncoder>(panel.size, JpegEncoder::qualityForPanel(panel.size));
-    else
-        h264 = std::make_unique<BareH264Encoder>(panel.size);
+public:
+    explicit Pacer(double perSecond)
+        : m_interval(qint64(1e9 / std::max(perSecond, 1.0))), m_next(std::chrono::steady_clock::now())
+    {
+    }
+
+    void wait()
+    {
+        m_next += m_interval;
+        std::this_thread::sleep_until(m_next);
+    }
+
+private:
+    std::chrono::nanoseconds m_interval;
+    std::chrono::steady_clock::time_point m_next;
+};
+
+// The bare encoder the panel's frames need: libopenh264 or TurboJPEG, as its product encodes.
+class BareEncoder
+{
+public:
+    explicit BareEncoder(const PanelCase& panel)
+    {
+        if (PanelProducts::all()[size_t(panel.product - 1)].traits.encoding == FrameEncoding::Jpeg)
+            m_jpeg = std::make_unique<BareJpegEncoder>(panel.size, JpegEncoder::qualityForPanel(panel.size));
+        else
+            m_h264 = std::make_unique<BareH264Encoder>(panel.size);
+    }
+
+    void encode(const QImage& frame) { m_jpeg ? m_jpeg->encode(frame) : m_h264->encode(frame); }
+
+private:
+    std::unique_ptr<BareH264Encoder> m_h264;
+    std::unique_ptr<BareJpegEncoder> m_jpeg;
+};
+
+struct EncoderCost
+{
+    double backToBack = 0; // CPU seconds per frame, frames one after another
+    double paced = 0;      // CPU seconds per frame, one frame per tick of the panel's rate
+};
+
+// The bare encoder's CPU per frame over the frames in their order, on this thread: back to
+// back, and paced at the rate the program sent them. Paced, each frame meets caches the
+// other threads and the pause have cooled, as the program's transport meets every frame.
+EncoderCost bareEncoderCost(const PanelCase& panel, const QVector<QImage>& frames, double fps)
+{
+    BareEncoder encoder(panel);
     auto encodeAll = [&] {
         for (const QImage& frame : frames)
-            jpeg ? jpegEncoder->encode(frame) : h264->encode(frame);
+            encoder.encode(frame);
     };
     encodeAll(); // warm-up: buffers at their size
-    const double start = threadCpuSeconds();
+    EncoderCost cost;
+    double start = threadCpuSeconds();
     long long encoded = 0;
     do {
         encodeAll();
         encoded += frames.size();
     } while (threadCpuSeconds() - start < kEncoderSampleSeconds);
-    return (threadCpuSeconds() - start) / double(encoded);
+    cost.backToBack = (threadCpuSeconds() - start) / double(encoded);
+
+    Pacer pacer(fps);
+    start = threadCpuSeconds();
+    for (int pass = 0; pass < kPacedPasses; ++pass) {
+        for (const QImage& frame : frames) {
+            encoder.encode(frame);
+            pacer.wait();
+        }
+    }
+    cost.paced = (threadCpuSeconds() - start) / double(kPacedPasses * frames.size());
+    return cost;
 }
 
-// The bare decoder's CPU seconds per frame of the video, on this thread; 0 when it cannot
-// be read.
-double decoderSecondsPerFrame(BareVideoDecoder& decoder)
+struct DecoderCost
 {
+    double backToBack = 0; // CPU seconds per frame; 0 when the video cannot be read
+    double paced = 0;      // at the file's own rate
+};
+
+// The bare decoder's CPU per frame of the video, on this thread, back to back and paced at
+// the file's rate (for about as many frames as the paced encoder).
+DecoderCost bareDecoderCost(BareVideoDecoder& decoder)
+{
+    DecoderCost cost;
     if (decoder.decodeAll() <= 0) // warm-up, and a check that the file decodes at all
-        return 0;
-    const double start = threadCpuSeconds();
+        return cost;
+    double start = threadCpuSeconds();
     long long decoded = 0;
     do
         decoded += decoder.decodeAll();
     while (threadCpuSeconds() - start < kEncoderSampleSeconds);
-    return (threadCpuSeconds() - start) / double(decoded);
+    cost.backToBack = (threadCpuSeconds() - start) / double(decoded);
+
+    Pacer pacer(decoder.framesPerSecond());
+    int left = kPacedPasses * kKeptFrames;
+    start = threadCpuSeconds();
+    const int paced = decoder.decodeAll([&] {
+        pacer.wait();
+        return --left > 0;
+    });
+    cost.paced = (threadCpuSeconds() - start) / double(std::max(paced, 1));
+    return cost;
 }
 
 PanelResult measurePanel(const PanelCase& panel, int seconds, BenchTheme::Background background)
@@ -453,17 +551,23 @@ PanelResult measurePanel(const PanelCase& panel, int seconds, BenchTheme::Backgr
     const int framesBefore = emulator.decodedFrames();
     const double cpuBefore = cpuSeconds(program.pid());
     const double waitBefore = guiWaitSeconds(program.pid());
+    const std::map<QString, double> threadsBefore = threadCpuSeconds(program.pid());
     QElapsedTimer clock;
     clock.start();
     pause(seconds * 1000);
     const double cpuAfter = cpuSeconds(program.pid());
     const double waitAfter = guiWaitSeconds(program.pid());
+    const std::map<QString, double> threadsAfter = threadCpuSeconds(program.pid());
     const int framesAfter = emulator.decodedFrames();
     const double elapsed = double(clock.nsecsElapsed()) / 1e9;
     result.fps = (framesAfter - framesBefore) / elapsed;
     result.cpuPercent = (cpuAfter - cpuBefore) / elapsed * 100.0;
     if (waitBefore >= 0 && waitAfter >= 0)
         result.guiWaitPercent = (waitAfter - waitBefore) / elapsed * 100.0;
+    for (const auto& [name, after] : threadsAfter) {
+        const auto before = threadsBefore.find(name);
+        result.threadPercent[name] = (after - (before == threadsBefore.end() ? 0 : before->second)) / elapsed * 100.0;
+    }
 
     result.keptFrames = emulator.saveFrames(framesDir);
     if (!program.exitCleanly())
@@ -472,10 +576,14 @@ PanelResult measurePanel(const PanelCase& panel, int seconds, BenchTheme::Backgr
     if (frames.isEmpty())
         return fail(QStringLiteral("no frames were kept"));
     result.distinctFrames = distinctCount(frames);
-    result.encoderPercent = encoderSecondsPerFrame(panel, frames) * result.fps * 100.0;
+    const EncoderCost encoder = bareEncoderCost(panel, frames, result.fps);
+    result.encoderPercent = encoder.backToBack * result.fps * 100.0;
+    result.pacedEncoderPercent = encoder.paced * result.fps * 100.0;
     if (background == BenchTheme::Background::Video) {
         BareVideoDecoder decoder(BenchTheme::videoFile(programDir(root)));
-        result.decoderPercent = decoderSecondsPerFrame(decoder) * decoder.framesPerSecond() * 100.0;
+        const DecoderCost cost = bareDecoderCost(decoder);
+        result.decoderPercent = cost.backToBack * decoder.framesPerSecond() * 100.0;
+        result.pacedDecoderPercent = cost.paced * decoder.framesPerSecond() * 100.0;
     }
     return result;
 }
@@ -629,6 +737,20 @@ void report(const PanelCase& panel, const PanelResult& r)
                     "decoder and encoder together (%.1f %%): %.2fx\n",
                     panel.label, r.decoderPercent, floor, r.cpuPercent / floor);
     }
+    QStringList threads;
+    for (const auto& [name, percent] : r.threadPercent) {
+        if (percent >= 0.05)
+            threads << QStringLiteral("%1 %2 %").arg(name).arg(percent, 0, 'f', 1);
+    }
+    std::printf("%s: the program by thread: %s\n", panel.label, qPrintable(threads.join(QStringLiteral(", "))));
+    const double pacedFloor = r.pacedEncoderPercent + r.pacedDecoderPercent;
+    std::printf("%s: paced at the panel's rate, as the program meets its frames: bare encoder %.1f %% (%.2fx back to "
+                "back)",
+                panel.label, r.pacedEncoderPercent, r.encoderPercent > 0 ? r.pacedEncoderPercent / r.encoderPercent : 0);
+    if (r.pacedDecoderPercent > 0)
+        std::printf(", bare decoder %.1f %%; program against both (%.1f %%): %.2fx", r.pacedDecoderPercent, pacedFloor,
+                    r.cpuPercent / pacedFloor);
+    std::printf("\n");
 }
 
 void report(const IdleResult& r, int seconds)
