@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "DebugLog.h"
+#include "SettingsFileGuard.h"
 
 #include <QSettings>
 #include <QtGlobal>
@@ -31,6 +32,7 @@ QString BaseInfoConfig::filePath() const
 
 QVariant BaseInfoConfig::read(const QString& group, const QString& key) const
 {
+    SettingsFileGuard::setAsideIfUnsafe(filePath());
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.beginGroup(group);
     const QVariant value = settings.value(key);
@@ -45,6 +47,7 @@ int BaseInfoConfig::readIndex(const QString& group, const QString& key, int coun
 
 void BaseInfoConfig::write(const QString& group, const QString& key, const QVariant& value)
 {
+    SettingsFileGuard::setAsideIfUnsafe(filePath());
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.beginGroup(group);
     settings.setValue(key, value);
@@ -56,6 +59,7 @@ void BaseInfoConfig::write(const QString& group, const QString& key, const QVari
 
 bool BaseInfoConfig::hasAutoRun() const
 {
+    SettingsFileGuard::setAsideIfUnsafe(filePath());
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.beginGroup(kAutoRunGroup);
     const bool present = settings.contains(kStateKey);

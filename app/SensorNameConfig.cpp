@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "DebugLog.h"
+#include "SettingsFileGuard.h"
 
 #include <QSettings>
 
@@ -21,6 +22,7 @@ QString textOf(const QVariant& value)
 
 QString readKey(const QString& path, const QString& group, const QString& key)
 {
+    SettingsFileGuard::setAsideIfUnsafe(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);
     const QVariant value = settings.value(key);
@@ -38,6 +40,7 @@ void finish(QSettings& settings, const QString& path)
 
 void writeKey(const QString& path, const QString& group, const QString& key, const QString& value)
 {
+    SettingsFileGuard::setAsideIfUnsafe(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);
     settings.setValue(key, value);
@@ -74,6 +77,7 @@ void SensorNameConfig::setRemark(const QString& row, const QString& text)
 
 QStringList SensorNameConfig::remarksOrDefaults(const QStringList& defaults)
 {
+    SettingsFileGuard::setAsideIfUnsafe(m_filePath);
     QSettings settings(m_filePath, QSettings::IniFormat);
     QStringList result;
     result.reserve(defaults.size());
@@ -94,6 +98,7 @@ QStringList SensorNameConfig::remarksOrDefaults(const QStringList& defaults)
 
 QStringList SensorNameConfig::remarks(int count) const
 {
+    SettingsFileGuard::setAsideIfUnsafe(m_filePath);
     const QSettings settings(m_filePath, QSettings::IniFormat);
     QStringList result;
     result.reserve(qMax(0, count));
@@ -106,6 +111,7 @@ void SensorNameConfig::setRemarks(const QMap<int, QString>& textsByRow)
 {
     if (textsByRow.isEmpty())
         return;
+    SettingsFileGuard::setAsideIfUnsafe(m_filePath);
     QSettings settings(m_filePath, QSettings::IniFormat);
     for (auto it = textsByRow.begin(); it != textsByRow.end(); ++it)
         settings.setValue(rowGroup(it.key()) + QLatin1Char('/') + kRemarkKey, it.value());
