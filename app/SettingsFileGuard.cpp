@@ -4,86 +4,115 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 const QByteArray kStreamedValue = QByteArrayLiteral("@Variant(");
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
+// The reader's named escapes: each gives one character.
+const char kNamedEscapes[] = "abfnrtv\"?'\\";
+
+// Whether a value or an item of a list starts at this place: only blanks stand
+// between it and the "=" before the value or the "," before the item. Qt writes
+// a text that starts with "@" as "@String(...)" or "@@...": neither starts a
+// value with the marker.
+bool startsAnItem(const QByteArray& text, int at)
+{
+    int before = at - 1;
+    while (before >= 0 && (text.at(before) == ' ' || text.at(before) == '\t'))
+        --before;
+    if (before < 0)
+        return true;
+    const char c = text.at(before);
+    return c == '=' || c == ',' || c == '\n' || c == '\r';
 }
 
-bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isOctalDigit(char c)
+{
+    return c >= '0' && c <= '7';
+}
 
 // The reader keeps the low 16 bits of a numeric escape, however long it runs:
 // "\x10040" is '@'. Characters outside Latin-1 cannot be part of the marker, so
 // they read as NUL.
-char escapedCharacter(quint32 value) {
-  const quint16 unit = quint16(value & 0xffff);
-  return unit < 0x80 ? char(unit) : '\0';
+char escapedCharacter(quint32 value)
+{
+    const quint16 unit = quint16(value & 0xffff);
+    return unit < 0x80 ? char(unit) : '\0';
 }
 
 } // namespace
 
-bool SettingsFileGuard::holdsStreamedValue(const QByteArray &bytes) {
-  QByteArray text;
-  text.reserve(bytes.size());
-  const int size = bytes.size();
-  for (int i = 0; i < size;) {
-    const char c = bytes.at(i++);
-    if (c == '"')
-      continue;
-    if (c != '\\' || i >= size) {
-      text.append(c);
-      continue;
+bool SettingsFileGuard::holdsStreamedValue(const QByteArray& bytes)
+{
+    // Read as the reader reads a value: quotes only group, an escaped line break
+    // joins lines, a numeric escape gives its character and an unknown one gives
+    // nothing. A named escape stands in as its letter: what it gives is never a
+    // separator. Separators that an escape or quotes would keep inside the value
+    // still count as separators here, which can only find more.
+    QByteArray text;
+    text.reserve(bytes.size());
+    const int size = bytes.size();
+    for (int i = 0; i < size;) {
+        const char c = bytes.at(i++);
+        if (c == '"')
+            continue;
+        if (c != '\\' || i >= size) {
+            text.append(c);
+            continue;
+        }
+        const char escape = bytes.at(i++);
+        if (escape == 'x') {
+            quint32 value = 0;
+            for (; i < size && hexDigit(bytes.at(i)) >= 0; ++i)
+                value = (value << 4) + quint32(hexDigit(bytes.at(i)));
+            text.append(escapedCharacter(value));
+        } else if (isOctalDigit(escape)) {
+            quint32 value = quint32(escape - '0');
+            for (; i < size && isOctalDigit(bytes.at(i)); ++i)
+                value = value * 8 + quint32(bytes.at(i) - '0');
+            text.append(escapedCharacter(value));
+        } else if (std::strchr(kNamedEscapes, escape) && escape != '\0') {
+            text.append(escape);
+        }
     }
-    const char escape = bytes.at(i++);
-    if (escape == 'x') {
-      quint32 value = 0;
-      for (; i < size && hexDigit(bytes.at(i)) >= 0; ++i)
-        value = (value << 4) + quint32(hexDigit(bytes.at(i)));
-      text.append(escapedCharacter(value));
-    } else if (isOctalDigit(escape)) {
-      quint32 value = quint32(escape - '0');
-      for (; i < size && isOctalDigit(bytes.at(i)); ++i)
-        value = value * 8 + quint32(bytes.at(i) - '0');
-      text.append(escapedCharacter(value));
-    } else if (escape != '\n' && escape != '\r') {
-      // A named escape gives a control character; any other escaped character
-      // is kept, which can only find more.
-      text.append(escape);
+    for (int at = text.indexOf(kStreamedValue); at >= 0; at = text.indexOf(kStreamedValue, at + 1)) {
+        if (startsAnItem(text, at))
+            return true;
     }
-  }
-  for (int at = text.indexOf(kStreamedValue); at >= 0;
-       at = text.indexOf(kStreamedValue, at + 1)) {
-    if (at == 0 || text.at(at - 1) != '@')
-      return true;
-  }
-  return false;
+    return false;
 }
 
-bool SettingsFileGuard::setAsideIfUnsafe(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return false;
-  const bool unsafe = holdsStreamedValue(file.readAll());
-  file.close();
-  if (!unsafe)
-    return false;
-  const QString aside = path + QStringLiteral(".unreadable");
-  QFile::remove(aside);
-  if (QFile::rename(path, aside))
-    DebugLog::write(QStringLiteral("settings: %1 holds a value that cannot be "
-                                   "read safely; set aside as %2")
-                        .arg(path, aside));
-  else
-    DebugLog::write(QStringLiteral("settings: %1 holds a value that cannot be "
-                                   "read safely and cannot be set aside")
-                        .arg(path));
-  return true;
+bool SettingsFileGuard::setAsideIfUnsafe(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const bool unsafe = holdsStreamedValue(file.readAll());
+    file.close();
+    if (!unsafe)
+        return false;
+    const QString aside = path + QStringLiteral(".unreadable");
+    QFile::remove(aside);
+    if (QFile::rename(path, aside))
+        DebugLog::write(QStringLiteral("settings: %1 holds a value that cannot be "
+                                       "read safely; set aside as %2")
+                            .arg(path, aside));
+    else
+        DebugLog::write(QStringLiteral("settings: %1 holds a value that cannot be "
+                                       "read safely and cannot be set aside")
+                            .arg(path));
+    return true;
 }

@@ -12,11 +12,11 @@
 // afresh.
 class SettingsFileGuard {
 public:
-  // Whether the bytes could give the reader a "@Variant(" value: escapes are
-  // read as characters, quotes and escaped line breaks as nothing, as the
-  // reader reads them. A doubled "@@" is plain text.
-  static bool holdsStreamedValue(const QByteArray &bytes);
+    // Whether the bytes could give the reader a "@Variant(" value: escapes are
+    // read as characters, quotes and escaped line breaks as nothing, as the
+    // reader reads them. A doubled "@@" is plain text.
+    static bool holdsStreamedValue(const QByteArray& bytes);
 
-  // Sets the file aside when it holds such a value; true when it did.
-  static bool setAsideIfUnsafe(const QString &path);
+    // Sets the file aside when it holds such a value; true when it did.
+    static bool setAsideIfUnsafe(const QString& path);
 };
