@@ -4,14 +4,37 @@
 
 #include <QFile>
 
-#include <cstring>
-
 namespace {
 
 const QByteArray kStreamedValue = QByteArrayLiteral("@Variant(");
 
-// The reader's named escapes: each gives one character.
-const char kNamedEscapes[] = "abfnrtv\"?'\\";
+// The reader's named escapes and the characters they give.
+char namedEscape(char escape)
+{
+    switch (escape) {
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
+    case '"':
+    case '?':
+    case '\'':
+    case '\\':
+        return escape;
+    default:
+        return '\0';
+    }
+}
 
 // Whether a value or an item of a list starts at this place: only blanks stand
 // between it and the "=" before the value or the "," before the item. Qt writes
@@ -57,11 +80,10 @@ char escapedCharacter(quint32 value)
 
 bool SettingsFileGuard::holdsStreamedValue(const QByteArray& bytes)
 {
-    // Read as the reader reads a value: quotes only group, an escaped line break
-    // joins lines, a numeric escape gives its character and an unknown one gives
-    // nothing. A named escape stands in as its letter: what it gives is never a
-    // separator. Separators that an escape or quotes would keep inside the value
-    // still count as separators here, which can only find more.
+    // Read as the reader reads a value: quotes only group, an escaped line break joins
+    // lines, an escape gives its character and an unknown one gives nothing. Separators
+    // that an escape or quotes would keep inside the value still count as separators
+    // here, which can only find more.
     QByteArray text;
     text.reserve(bytes.size());
     const int size = bytes.size();
@@ -84,8 +106,8 @@ bool SettingsFileGuard::holdsStreamedValue(const QByteArray& bytes)
             for (; i < size && isOctalDigit(bytes.at(i)); ++i)
                 value = value * 8 + quint32(bytes.at(i) - '0');
             text.append(escapedCharacter(value));
-        } else if (std::strchr(kNamedEscapes, escape) && escape != '\0') {
-            text.append(escape);
+        } else if (namedEscape(escape) != '\0') {
+            text.append(namedEscape(escape));
         }
     }
     for (int at = text.indexOf(kStreamedValue); at >= 0; at = text.indexOf(kStreamedValue, at + 1)) {

@@ -41,6 +41,7 @@ private slots:
         QTest::newRow("doubled at sign is text") << QByteArray("[0]\ngroup=@@Variant(\\0\\0\\0\\x2\\0)\n") << false;
         QTest::newRow("Qt's own form of such a text")
             << QByteArray("[0]\ngroup=@String(@Variant(\\0\\0\\0\\x2\\0))\n") << false;
+        QTest::newRow("named escape inside the word") << QByteArray("[0]\ngroup=@Vari\\ant(\\0)\n") << false;
         QTest::newRow("marker inside text") << QByteArray("[0]\ngroup=x@Variant(\\0)\n") << false;
         QTest::newRow("other typed values") << QByteArray("[0]\na=@ByteArray(xyz)\nb=@Size(1 2)\n") << false;
         QTest::newRow("escaped wide characters") << QByteArray("[0]\ngroup=\\x4e2d\\x6587\n") << false;
