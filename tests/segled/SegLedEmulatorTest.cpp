@@ -2,10 +2,13 @@
 // a violation, and its port registration, driven through the pty as a host would.
 #include "SegLedEmulator.h"
 
+#include "CdcTransport.h"
 #include "EmulatedPorts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +54,22 @@ public:
 private:
     int mFd = -1;
 };
+
+// The lock file the serial port takes for a device path: "LCK.." and the path below /dev
+// with every slash made an underscore, in the first lock folder it can read and write.
+QString serialPortLockFile(const QString& devicePath)
+{
+    QString name = devicePath.startsWith(QLatin1String("/dev/")) ? devicePath.mid(5) : devicePath;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const char* folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
+                               "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+        const QFileInfo info(QString::fromLatin1(folder));
+        const QString path = info.filePath() + QStringLiteral("/LCK..") + name;
+        if (info.isReadable() && (QFileInfo::exists(path) || info.isWritable()))
+            return path;
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -175,6 +194,44 @@ private slots:
 
         emulator.unplug();
         QVERIFY(EmulatedPorts::list(ports.path()).isEmpty());
+    }
+
+    // Any process on the machine gets a freed pty number again at once. A program that
+    // still tries a gone line's path, and the port lock it takes there, must reach no later
+    // line: each line is opened through a path no other line ever had.
+    void eachLineIsAPortOfItsOwn()
+    {
+        QTemporaryDir ports;
+        SegLedEmulator::Options options;
+        options.name = QStringLiteral("segled-own");
+        options.portsDir = ports.path();
+        QString gonePath;
+        {
+            SegLedEmulator gone(options);
+            QVERIFY2(gone.start(), qPrintable(gone.error()));
+            gonePath = gone.devicePath();
+        }
+        SegLedEmulator emulator(options);
+        QVERIFY2(emulator.start(), qPrintable(emulator.error()));
+
+        // Another program holds the port lock named after the pty this line runs on, as one
+        // that reached it through the number of a line gone before would.
+        const QString pty = QFileInfo(emulator.devicePath()).canonicalFilePath();
+        QVERIFY2(pty.startsWith(QLatin1String("/dev/pts/")), qPrintable(pty));
+        const QString lockFile = serialPortLockFile(pty);
+        if (lockFile.isEmpty())
+            QSKIP("no lock folder the serial port can use");
+        QLockFile otherProgram(lockFile);
+        QVERIFY2(otherProgram.tryLock(), qPrintable(lockFile));
+        CdcTransport transport;
+        QVERIFY2(transport.openPort(emulator.devicePath()), qPrintable(transport.openError()));
+        transport.slotSendData(kStaticRed); // written from the event loop
+        QVERIFY(QTest::qWaitFor([&] { return emulator.packetCount() >= 1; }, 60000));
+        QCOMPARE(emulator.packets()[0].bytes, kStaticRed);
+
+        // The gone line's path names nothing now, not even the pty that took its number.
+        QVERIFY(emulator.devicePath() != gonePath);
+        QVERIFY2(!QFileInfo::exists(gonePath) && !QFileInfo(gonePath).isSymLink(), qPrintable(gonePath));
     }
 };
 
