@@ -37,12 +37,18 @@ function(_trevka_test_timeout test seconds)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT QTEST_FUNCTION_TIMEOUT=${bound}000)
 endfunction()
 
+# intercept_tls_get_addr=0: this ASan runtime guesses the bounds of a dlopened library's
+# thread-local block from the 16 bytes before it whenever the block starts 16 bytes into a
+# page, a layout current glibc no longer has; about one run in thirty of an OpenGL test
+# (Mesa's driver and LLVM use such blocks) then read garbage bounds, and the leak check
+# died on a segfault at exit ("Tracer caught signal 11"). The blocks are ordinary heap
+# chunks reached from the thread's vector of them, so leak checking still sees them.
 function(_trevka_test_environment test)
   set(supp ${CMAKE_SOURCE_DIR}/tests/sanitizers)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
     QT_QPA_PLATFORM=offscreen
     TZ=UTC
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:intercept_tls_get_addr=0
     LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${supp}/ubsan.supp
     TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${supp}/tsan.supp
