@@ -76,12 +76,13 @@ private slots:
     void stillPictureOnceAndPendingClears()
     {
         auto decoder = startedDecoder();
-        FrameConsumer consumer(decoder.get(), false);
         // Seen on the decoder thread as the frame is handed over: it is still pending then,
-        // so a flag seen clear means the frame's hand-over is already queued.
+        // so a flag seen clear means the frame's hand-over is already queued. Connected
+        // before the consumer, so it has run by the time the consumer's queued call can.
         std::atomic<int> pendingAtHandOver{-1};
         connect(decoder.get(), &DispVideoDecoder::frameUpdated, decoder.get(),
                 [&] { pendingAtHandOver = decoder->isFramePending() ? 1 : 0; }, Qt::DirectConnection);
+        FrameConsumer consumer(decoder.get(), false);
         decoder->setPath(mediaFixture(QStringLiteral("picture-100x60.png")), false);
         decoder->requestFrame();
         QVERIFY(decoder->isFramePending());
