@@ -79,7 +79,7 @@ private slots:
 
         // Each decoded frame is one the canvas drew, scroll position and all.
         const std::deque<DecodedFrame> shown = rig.emulator->recentFrames();
-        QVERIFY(shown.size() >= 4);
+        QVERIFY(shown.size() >= 3);
         for (const DecodedFrame& frame : shown) {
             QCOMPARE(frame.image.size(), QSize(480, 480));
             double best = 0.0;

@@ -63,7 +63,7 @@ private slots:
         QImage bare(480, 480, QImage::Format_RGB32);
         bare.fill(kGround);
         const std::deque<DecodedFrame> shown = rig.emulator->recentFrames();
-        QVERIFY(shown.size() >= 4);
+        QVERIFY(shown.size() >= 3);
         for (const DecodedFrame& frame : shown) {
             double best = 0.0;
             for (const QImage& drawn : rig.sent)

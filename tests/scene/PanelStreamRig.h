@@ -24,7 +24,10 @@ struct PanelStreamRig
         options.productId = product;
         options.size = size;
         options.transferSize = transferSize;
-        options.keptImages = 8;
+        // The decoded frames kept are compared with the frames in `sent`: a loaded machine
+        // drops many frames before encoding, so eight decoded frames could span more than
+        // the 45 handed-over frames kept there; three stay well inside.
+        options.keptImages = 3;
         vendorId = vendor;
         productId = product;
         emulator = std::make_unique<PanelEmulator>(options);
