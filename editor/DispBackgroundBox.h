@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DispEditorPanel.h"
-#include "PropertyPage.h"
 #include "ThemeSectionProvider.h"
+#include "TranslatedTexts.h"
 
 #include <QColor>
 #include <QList>

@@ -2,6 +2,7 @@
 
 #include "DispItemPanel.h"
 #include "PropertyPage.h"
+#include "TranslatedTexts.h"
 
 #include <QSize>
 #include <QString>

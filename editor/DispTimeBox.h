@@ -2,6 +2,7 @@
 
 #include "DispItemPanel.h"
 #include "PropertyPage.h"
+#include "TranslatedTexts.h"
 
 class DispColorSelectButton;
 class DispDateWidget;

@@ -4,9 +4,7 @@
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -149,29 +147,4 @@ PropertyPage::NewItemStyle PropertyPage::newItemStyle(DispColorSelectButton* col
         style.font->setPixelSize(int(pointSize * devicePixelRatio));
     }
     return style;
-}
-
-// ---------------------------------------------------------------- translated texts
-
-void TranslatedTexts::add(QLabel* label, const char* text)
-{
-    add(label, [label](const QString& translated) { label->setText(translated); }, text);
-}
-
-void TranslatedTexts::add(QAbstractButton* button, const char* text)
-{
-    add(button, [button](const QString& translated) { button->setText(translated); }, text);
-}
-
-void TranslatedTexts::add(QObject* owner, std::function<void(const QString&)> setter, const char* text)
-{
-    m_texts.append({owner, std::move(setter), QByteArray(text)});
-}
-
-void TranslatedTexts::retranslate(const char* context) const
-{
-    for (const Text& text : m_texts) {
-        if (text.owner)
-            text.setter(QCoreApplication::translate(context, text.source.constData()));
-    }
 }

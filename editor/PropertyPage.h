@@ -1,29 +1,23 @@
 #pragma once
 
-#include <QByteArray>
 #include <QColor>
 #include <QFont>
-#include <QList>
-#include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class DispColorSelectButton;
 class DispFontSelectButton;
-class QAbstractButton;
 class QComboBox;
 class QGridLayout;
 class QLabel;
-class QObject;
 class QSlider;
 class QWidget;
 
 // The pieces the item panels' property pages share: the grid with the pages' spacing and
 // margins, the text colour and font buttons with their looks, the opacity slider with its
-// percentage label, the looks of lists and sliders, the default text font by language,
-// and the page's texts that a language change sets again.
+// percentage label, the looks of lists and sliders, and the default text font by
+// language. The page's texts that a language change sets again are TranslatedTexts.
 // GUI thread only.
 class PropertyPage
 {
@@ -79,27 +73,4 @@ public:
     // The text font a new item gets for the interface language: "Microsoft YaHei" for 0,
     // "微软雅黑" for 1, none for the others (the font button then keeps its font).
     static std::optional<QFont> languageFont(int language, int pointSize);
-};
-
-// Texts of a page set again on a language change, each from its source text.
-// GUI thread only.
-class TranslatedTexts
-{
-public:
-    void add(QLabel* label, const char* text);
-    void add(QAbstractButton* button, const char* text);
-    // Any other setter of owner's, given the text translated; skipped once owner is gone.
-    void add(QObject* owner, std::function<void(const QString&)> setter, const char* text);
-
-    // Sets every text again, translated in context.
-    void retranslate(const char* context) const;
-
-private:
-    struct Text
-    {
-        QPointer<QObject> owner;
-        std::function<void(const QString&)> setter;
-        QByteArray source;
-    };
-    QList<Text> m_texts;
 };
