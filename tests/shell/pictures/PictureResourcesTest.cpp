@@ -28,8 +28,9 @@ namespace {
 const QStringList kPicturesAwaitingTheirPanel = {
 };
 
-const QStringList kSourceAreas = {QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("items"),
-                                  QStringLiteral("scene"), QStringLiteral("segled")};
+const QStringList kSourceAreas = {QStringLiteral("app"),    QStringLiteral("downloads"), QStringLiteral("editor"),
+                                  QStringLiteral("items"),  QStringLiteral("scene"),     QStringLiteral("segled"),
+                                  QStringLiteral("settings"), QStringLiteral("themes")};
 
 QString sourceDir()
 {
