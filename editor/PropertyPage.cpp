@@ -34,6 +34,13 @@ QWidget* PropertyPage::makePage(QGridLayout** grid)
     return page;
 }
 
+QLabel* PropertyPage::rowLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
 QString PropertyPage::pageStyle(int listFontPx)
 {
     return QStringLiteral(
