@@ -3,6 +3,7 @@
 #include "BaseInfoConfig.h"
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
+#include "FontFallback.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -126,9 +127,9 @@ std::optional<QFont> PropertyPage::languageFont(int language, int pointSize)
 {
     switch (language) {
     case 0:
-        return QFont(QStringLiteral("Microsoft YaHei"), pointSize);
+        return FontFallback::font(QStringLiteral("Microsoft YaHei"), pointSize);
     case 1:
-        return QFont(QStringLiteral("微软雅黑"), pointSize);
+        return FontFallback::font(QStringLiteral("微软雅黑"), pointSize);
     default:
         return std::nullopt;
     }
