@@ -1,6 +1,7 @@
 #include "DispMainWindow.h"
 
 #include "DebugLog.h"
+#include "FittingLabel.h"
 #include "FramelessGeometry.h"
 #include "PictureCache.h"
 #include "ShellPictures.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kDeviceListWidth = 140;
 constexpr int kSettingBlockHeight = 90;
+constexpr int kSettingBlockLeftMargin = 20;
 constexpr const char* kTranslationContext = "DispMainWIndow";
 
 const char* const kWindowStyle =
@@ -234,15 +236,18 @@ QWidget* DispMainWindow::buildLeftColumn()
     settingBlock->setStyleSheet(QStringLiteral("background-color: black;"));
     auto* settingBox = new QVBoxLayout(settingBlock);
     settingBox->setSpacing(0);
-    settingBox->setContentsMargins(20, 0, 0, 20);
+    settingBox->setContentsMargins(kSettingBlockLeftMargin, 0, 0, 20);
     m_settingButton = new QToolButton(settingBlock);
     m_settingButton->setObjectName(QStringLiteral("settingButton"));
     m_settingButton->setFixedSize(100, 20);
     m_settingButton->setStyleSheet(borderImageStyle(":/images/setting.png", ":/images/setting_pressed.png"));
     connect(m_settingButton, &QToolButton::clicked, this, [this] { m_homePage->showSettingPopup(); });
     settingBox->addWidget(m_settingButton);
-    m_settingLabel = new QLabel(tr("Setting"), settingBlock);
-    m_settingLabel->setFixedWidth(100);
+    auto* settingLabel = new FittingLabel(tr("Setting"), QSize(100, 0), settingBlock);
+    settingLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // A longer translation may take the block's whole width beside its left margin.
+    settingLabel->setWidestWidth(kDeviceListWidth - kSettingBlockLeftMargin);
+    m_settingLabel = settingLabel;
     m_settingLabel->setAlignment(Qt::AlignCenter);
     settingBox->addWidget(m_settingLabel);
     box->addWidget(settingBlock);

@@ -109,6 +109,15 @@ QToolButton* imageButton(const char* image, const char* pressedImage, QSize size
     return button;
 }
 
+// A row's label: the grid leaves its column the room beside the controls, and a longer
+// translation goes on to a second line there rather than be cut off.
+QLabel* rowLabel(const QString& text, QWidget* panel)
+{
+    auto* label = new QLabel(text, panel);
+    label->setWordWrap(true);
+    return label;
+}
+
 QSize pictureSize(const QString& path)
 {
     const QSize size = QImageReader(path).size();
@@ -208,24 +217,24 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     m_settingLabel = new QLabel(tr("Setting:"), panel);
     grid->addWidget(m_settingLabel, kSettingRow, 0, 1, 3);
 
-    m_autoRunLabel = new QLabel(tr("Auto Run:"), panel);
+    m_autoRunLabel = rowLabel(tr("Auto Run:"), panel);
     m_autoRun = new QCheckBox(panel);
     grid->addWidget(m_autoRunLabel, kAutoRunRow, 0);
     grid->addWidget(m_autoRun, kAutoRunRow, 1);
 
-    m_minimizeLabel = new QLabel(tr("Minimize:"), panel);
+    m_minimizeLabel = rowLabel(tr("Minimize:"), panel);
     m_minimize = new QCheckBox(panel);
     grid->addWidget(m_minimizeLabel, kMinimizeRow, 0);
     grid->addWidget(m_minimize, kMinimizeRow, 1);
 
-    m_unitLabel = new QLabel(tr("Unit:"), panel);
+    m_unitLabel = rowLabel(tr("Unit:"), panel);
     m_unit = new QComboBox(panel);
     m_unit->setFixedSize(170, 28);
     m_unit->addItems({QStringLiteral("\u00B0C"), QStringLiteral("\u00B0F")});
     grid->addWidget(m_unitLabel, kUnitRow, 0);
     grid->addWidget(m_unit, kUnitRow, 1);
 
-    m_languageLabel = new QLabel(tr("Language:"), panel);
+    m_languageLabel = rowLabel(tr("Language:"), panel);
     m_language = new QComboBox(panel);
     m_language->setFixedSize(170, 28);
     for (int i = 0; i < kLanguageCount; ++i) {
@@ -236,7 +245,7 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     grid->addWidget(m_languageLabel, kLanguageRow, 0);
     grid->addWidget(m_language, kLanguageRow, 1);
 
-    m_brightnessTitle = new QLabel(tr("Brightness:"), panel);
+    m_brightnessTitle = rowLabel(tr("Brightness:"), panel);
     m_brightness = new QSlider(Qt::Horizontal, panel);
     m_brightness->setFixedSize(165, 20);
     m_brightness->setRange(0, 100);
@@ -245,7 +254,7 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     grid->addWidget(m_brightness, kBrightnessRow, 1);
     grid->addWidget(m_brightnessValue, kBrightnessRow, 2);
 
-    m_versionLabel = new QLabel(tr("Device Version"), panel);
+    m_versionLabel = rowLabel(tr("Device Version"), panel);
     m_version = new QLineEdit(panel);
     m_version->setReadOnly(true);
     m_versionButton = imageButton(":/images/settings/connect.png", ":/images/settings/connect_pressed.png",
@@ -261,7 +270,7 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     m_aboutLabel = new QLabel(tr("About:"), panel);
     grid->addWidget(m_aboutLabel, kAboutRow, 0, 1, 3);
 
-    m_expansionLabel = new QLabel(tr("Expansion Screen Mode:"), panel);
+    m_expansionLabel = rowLabel(tr("Expansion Screen Mode:"), panel);
     m_expansion = new QCheckBox(panel);
     grid->addWidget(m_expansionLabel, kExpansionRow, 0);
     grid->addWidget(m_expansion, kExpansionRow, 1);
@@ -277,7 +286,7 @@ QLineEdit* DispSettingWidget::buildFileRow(QWidget* panel, int row, QLabel*& lab
                                            QToolButton*& browse, QToolButton*& upgrade)
 {
     auto* grid = static_cast<QGridLayout*>(panel->layout());
-    label = new QLabel(tr(text), panel);
+    label = rowLabel(tr(text), panel);
     auto* field = new QLineEdit(panel);
     field->setReadOnly(true);
     // The "..." button sits inside the field at its trailing end.

@@ -5,6 +5,7 @@
 #include "DispSceneView.h"
 #include "DispSystemInfoView.h"
 #include "DispThemeList.h"
+#include "FittingLabel.h"
 #include "PictureCache.h"
 
 #include <QButtonGroup>
@@ -72,10 +73,10 @@ const char* const kPanelListStyle =
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{background: transparent;}"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}";
 
-QLabel* fixedLabel(const QString& text, int width, int height, Qt::Alignment alignment, QWidget* parent)
+// The drawn size, or wider where a translation needs it.
+QLabel* fittingLabel(const QString& text, int width, int height, Qt::Alignment alignment, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFixedSize(width, height);
+    auto* label = new FittingLabel(text, QSize(width, height), parent);
     label->setAlignment(alignment);
     return label;
 }
@@ -166,15 +167,15 @@ QWidget* HomePageLayout::buildAngleRow(QWidget* parent, HomePageWidgets& widgets
     row->setContentsMargins(0, 0, 0, 0);
     row->setAlignment(Qt::AlignCenter);
 
-    widgets.angleLabel = fixedLabel(homeText("Angle:"), 80, 22, Qt::AlignCenter, angleRow);
+    widgets.angleLabel = fittingLabel(homeText("Angle:"), 80, 22, Qt::AlignCenter, angleRow);
     widgets.angleCombo = new QComboBox(angleRow);
     widgets.angleCombo->setFixedSize(50, 32);
     widgets.angleCombo->addItems(
         {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")});
-    widgets.topicNameLabel = fixedLabel(homeText("Topic Name:"), 125, 22, Qt::AlignCenter, angleRow);
+    widgets.topicNameLabel = fittingLabel(homeText("Topic Name:"), 125, 22, Qt::AlignCenter, angleRow);
     widgets.topicNameEdit = new QLineEdit(angleRow);
     widgets.topicNameEdit->setFixedSize(90, 32);
-    widgets.saveAsLabel = fixedLabel(homeText("Save As:"), 125, 22, Qt::AlignCenter, angleRow);
+    widgets.saveAsLabel = fittingLabel(homeText("Save As:"), 125, 22, Qt::AlignCenter, angleRow);
     widgets.saveButton = iconButton(QStringLiteral(":/images/save.png"), 32, 32, angleRow);
 
     for (QWidget* widget : {static_cast<QWidget*>(widgets.angleLabel), static_cast<QWidget*>(widgets.angleCombo),
@@ -253,10 +254,10 @@ QWidget* HomePageLayout::buildThemePage(QWidget* parent, DispScene* defaultScene
     widgets.orientationGroup->setExclusive(true);
     widgets.orientationGroup->addButton(widgets.landscapeButton, 0);
     widgets.orientationGroup->addButton(widgets.portraitButton, 1);
-    widgets.importLabel = fixedLabel(homeText("Import:"), 85, 22, Qt::AlignRight | Qt::AlignVCenter, bar);
+    widgets.importLabel = fittingLabel(homeText("Import:"), 85, 22, Qt::AlignRight | Qt::AlignVCenter, bar);
     widgets.importButton = iconButton(QStringLiteral(":/images/import.png"), 52, 32, bar);
     widgets.importButton->setStyleSheet(QString::fromLatin1(kImportExportStyle));
-    widgets.exportLabel = fixedLabel(homeText("Export:"), 85, 22, Qt::AlignRight | Qt::AlignVCenter, bar);
+    widgets.exportLabel = fittingLabel(homeText("Export:"), 85, 22, Qt::AlignRight | Qt::AlignVCenter, bar);
     widgets.exportButton = iconButton(QStringLiteral(":/images/export.png"), 52, 32, bar);
     widgets.exportButton->setStyleSheet(QString::fromLatin1(kImportExportStyle));
     grid->addWidget(widgets.landscapeButton, 0, 0);

@@ -59,7 +59,7 @@ DispBarBox::~DispBarBox() = default;
 
 void DispBarBox::addRowLabel(QGridLayout* grid, const char* text, int row)
 {
-    auto* label = new QLabel(classText(text));
+    auto* label = PropertyPage::rowLabel(classText(text));
     grid->addWidget(label, row, 0);
     m_texts.add(label, text);
 }

@@ -56,7 +56,7 @@ void DispCustomTextBox::buildPage()
     setPage(page);
 
     auto addLabel = [&](const char* text, int row, int column, int columnSpan) {
-        auto* label = new QLabel(classText(text));
+        auto* label = PropertyPage::rowLabel(classText(text));
         m_texts.add(label, text);
         grid->addWidget(label, row, column, 1, columnSpan);
     };

@@ -52,7 +52,7 @@ void DispTimeBox::buildPage()
     setPage(page);
 
     auto addLabel = [&](const char* text, int row, int columnSpan) {
-        auto* label = new QLabel(classText(text));
+        auto* label = PropertyPage::rowLabel(classText(text));
         m_texts.add(label, text);
         grid->addWidget(label, row, 0, 1, columnSpan);
     };

@@ -3,6 +3,7 @@
 #include "BaseInfoConfig.h"
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
+#include "FontFallback.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,6 +33,13 @@ QWidget* PropertyPage::makePage(QGridLayout** grid)
     layout->setContentsMargins(15, 5, 0, 0);
     *grid = layout;
     return page;
+}
+
+QLabel* PropertyPage::rowLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
 }
 
 QString PropertyPage::pageStyle(int listFontPx)
@@ -119,9 +127,9 @@ std::optional<QFont> PropertyPage::languageFont(int language, int pointSize)
 {
     switch (language) {
     case 0:
-        return QFont(QStringLiteral("Microsoft YaHei"), pointSize);
+        return FontFallback::font(QStringLiteral("Microsoft YaHei"), pointSize);
     case 1:
-        return QFont(QStringLiteral("微软雅黑"), pointSize);
+        return FontFallback::font(QStringLiteral("微软雅黑"), pointSize);
     default:
         return std::nullopt;
     }

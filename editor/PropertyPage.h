@@ -32,6 +32,10 @@ public:
     // A parentless page with its grid (vertical spacing 30, margins 15, 5, 0, 0).
     static QWidget* makePage(QGridLayout** grid);
 
+    // A row's label: the page's column is as wide as the panel leaves it, and a longer
+    // translation goes on to a second line there rather than be cut off.
+    static QLabel* rowLabel(const QString& text);
+
     // The page's style sheet: lists (#030303, 1 px gray border, the drop-down arrow, a
     // black list view) with listFontPx text, 12 px labels, white check boxes, the slider.
     static QString pageStyle(int listFontPx);

@@ -1,6 +1,7 @@
 #include "DispCircularProgressBar.h"
 
 #include "ArcStyleRecord.h"
+#include "FontFallback.h"
 #include "SensorValueLookup.h"
 
 #include <QConicalGradient>
@@ -30,7 +31,7 @@ int sixteenths(double degrees)
 
 DispCircularProgressBar::DispCircularProgressBar(QWidget* parent)
     : QWidget(parent)
-    , m_textFont(QStringLiteral("Microsoft YaHei"), kDefaultPointSize)
+    , m_textFont(FontFallback::font(QStringLiteral("Microsoft YaHei"), kDefaultPointSize))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(kDefaultSide, kDefaultSide);

@@ -2,6 +2,7 @@
 
 #include "DispLabelWidget.h"
 #include "DispSensorManager.h"
+#include "FontFallback.h"
 #include "SegNumber.h"
 #include "SensorReadingList.h"
 
@@ -109,7 +110,7 @@ DispLabelWidget* SegScene::addLabel(const QString& text, const QPointF& at, int 
     label->setFlag(QGraphicsItem::ItemIsSelectable, false);
     label->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     // The label item shows a point size as that many pixels.
-    label->setFont(QFont(QString::fromLatin1(kLabelFont), pixelSize));
+    label->setFont(FontFallback::font(QString::fromLatin1(kLabelFont), pixelSize));
     label->setColor(Qt::red);
     label->setText(text);
     label->setPos(at);

@@ -574,7 +574,7 @@
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Runde Enden</translation>
+            <translation>Abgerundet</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -769,7 +769,7 @@
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Runde Enden</translation>
+            <translation>Abgerundet</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1128,7 +1128,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Auswählen</translation>
+            <translation>Wählen</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1211,7 +1211,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Auswählen</translation>
+            <translation>Wählen</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1851,6 +1851,76 @@
         <message>
             <source>FPS</source>
             <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Hintergrund:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Hintergrundbild</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Bild (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Stundenzeiger</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Bild des Stundenzeigers</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Minutenzeiger</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Bild des Minutenzeigers</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Sekundenzeiger</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Bild des Sekundenzeigers</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Bild (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>Drehpunkt:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Bild öffnen</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>Bild-/Videodateien (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>Pfad:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>Öffnen...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>Geschwindigkeit (fps):</translation>
         </message>
     </context>
 </TS>

@@ -570,11 +570,11 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Transparente</translation>
+            <translation>Sin fondo</translation>
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Extremos redondos</translation>
+            <translation>Redondeado</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -765,11 +765,11 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Transparente</translation>
+            <translation>Sin fondo</translation>
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Extremos redondos</translation>
+            <translation>Redondeado</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1128,7 +1128,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Seleccionar</translation>
+            <translation>Elegir</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1211,7 +1211,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Seleccionar</translation>
+            <translation>Elegir</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1316,7 +1316,7 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Transparente</translation>
+            <translation>Sin fondo</translation>
         </message>
         <message>
             <source>Fill</source>
@@ -1519,7 +1519,7 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Transparente</translation>
+            <translation>Sin fondo</translation>
         </message>
         <message>
             <source>Fill</source>
@@ -1851,6 +1851,76 @@
         <message>
             <source>FPS</source>
             <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Fondo:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Imagen de fondo</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Imagen (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Aguja horaria</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Imagen de la aguja horaria</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Minutero</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Imagen del minutero</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Segundero</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Imagen del segundero</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Imagen (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>Pivote:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Abrir imagen</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>Archivos de imagen/vídeo (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>Ruta:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>Abrir...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>Velocidad (fps):</translation>
         </message>
     </context>
 </TS>

@@ -574,7 +574,7 @@
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Extrémités arrondies</translation>
+            <translation>Arrondi</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -769,7 +769,7 @@
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Extrémités arrondies</translation>
+            <translation>Arrondi</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1128,7 +1128,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Sélectionner</translation>
+            <translation>Choisir</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1211,7 +1211,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Sélectionner</translation>
+            <translation>Choisir</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1851,6 +1851,76 @@
         <message>
             <source>FPS</source>
             <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Arrière-plan :</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Image d'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Image (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Aiguille des heures</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Image de l'aiguille des heures</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Aiguille des minutes</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Image de l'aiguille des minutes</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Trotteuse</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Image de la trotteuse</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Image (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>Pivot :</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Ouvrir une image</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>Fichiers image/vidéo (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>Chemin :</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>Ouvrir...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>Vitesse (fps) :</translation>
         </message>
     </context>
 </TS>

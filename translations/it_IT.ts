@@ -574,7 +574,7 @@
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Estremità arrotondate</translation>
+            <translation>Arrotondato</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -769,7 +769,7 @@
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Estremità arrotondate</translation>
+            <translation>Arrotondato</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1128,7 +1128,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Seleziona</translation>
+            <translation>Scegli</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1211,7 +1211,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Seleziona</translation>
+            <translation>Scegli</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1320,7 +1320,7 @@
         </message>
         <message>
             <source>Fill</source>
-            <translation>Riempimento</translation>
+            <translation>Pieno</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1523,7 +1523,7 @@
         </message>
         <message>
             <source>Fill</source>
-            <translation>Riempimento</translation>
+            <translation>Pieno</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1851,6 +1851,76 @@
         <message>
             <source>FPS</source>
             <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Sfondo:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Immagine di sfondo</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Immagine (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Lancetta delle ore</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Immagine della lancetta delle ore</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Lancetta dei minuti</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Immagine della lancetta dei minuti</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Lancetta dei secondi</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Immagine della lancetta dei secondi</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Immagine (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>Perno:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Apri immagine</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>File immagine/video (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>Percorso:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>Apri...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>Velocità (fps):</translation>
         </message>
     </context>
 </TS>

@@ -1853,4 +1853,74 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>背景：</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>背景画像</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>画像 (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>時針</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>時針の画像</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>分針</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>分針の画像</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>秒針</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>秒針の画像</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>画像 (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>回転軸：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>画像を開く</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>画像/動画ファイル (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>パス：</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>開く...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>速度(fps)：</translation>
+        </message>
+    </context>
 </TS>

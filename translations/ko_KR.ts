@@ -1853,4 +1853,74 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>배경:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>배경 이미지</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>이미지 (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>시침</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>시침 이미지</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>분침</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>분침 이미지</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>초침</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>초침 이미지</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>이미지 (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>회전축:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>이미지 열기</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>이미지/동영상 파일 (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>경로:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>열기...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>속도(fps):</translation>
+        </message>
+    </context>
 </TS>

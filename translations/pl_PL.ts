@@ -570,11 +570,11 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Przezroczysty</translation>
+            <translation>Bez tła</translation>
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Zaokrąglone końce</translation>
+            <translation>Zaokrąglone</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -765,11 +765,11 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Przezroczysty</translation>
+            <translation>Bez tła</translation>
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Zaokrąglone końce</translation>
+            <translation>Zaokrąglone</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1316,7 +1316,7 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Przezroczysty</translation>
+            <translation>Bez tła</translation>
         </message>
         <message>
             <source>Fill</source>
@@ -1519,7 +1519,7 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Przezroczysty</translation>
+            <translation>Bez tła</translation>
         </message>
         <message>
             <source>Fill</source>
@@ -1851,6 +1851,76 @@
         <message>
             <source>FPS</source>
             <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Tło:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Obraz tła</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Obraz (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Wskazówka godzinowa</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Obraz wskazówki godzinowej</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Wskazówka minutowa</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Obraz wskazówki minutowej</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Wskazówka sekundowa</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Obraz wskazówki sekundowej</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Obraz (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>Oś obrotu:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Otwórz obraz</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>Pliki obrazów/wideo (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>Ścieżka:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>Otwórz...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>Szybkość (fps):</translation>
         </message>
     </context>
 </TS>

@@ -570,11 +570,11 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Transparente</translation>
+            <translation>Sem fundo</translation>
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Pontas arredondadas</translation>
+            <translation>Arredondado</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -765,11 +765,11 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Transparente</translation>
+            <translation>Sem fundo</translation>
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Pontas arredondadas</translation>
+            <translation>Arredondado</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1128,7 +1128,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Selecionar</translation>
+            <translation>Escolher</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1211,7 +1211,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Selecionar</translation>
+            <translation>Escolher</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1316,7 +1316,7 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Transparente</translation>
+            <translation>Sem fundo</translation>
         </message>
         <message>
             <source>Fill</source>
@@ -1519,7 +1519,7 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Transparente</translation>
+            <translation>Sem fundo</translation>
         </message>
         <message>
             <source>Fill</source>
@@ -1851,6 +1851,76 @@
         <message>
             <source>FPS</source>
             <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Fundo:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Imagem de fundo</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Imagem (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Ponteiro das horas</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Imagem do ponteiro das horas</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Ponteiro dos minutos</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Imagem do ponteiro dos minutos</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Ponteiro dos segundos</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Imagem do ponteiro dos segundos</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Imagem (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>Pivô:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Abrir imagem</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>Ficheiros de imagem/vídeo (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>Caminho:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>Abrir...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>Velocidade (fps):</translation>
         </message>
     </context>
 </TS>

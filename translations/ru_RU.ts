@@ -570,11 +570,11 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Прозрачный</translation>
+            <translation>Без фона</translation>
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Скруглённые концы</translation>
+            <translation>Скругление</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -765,11 +765,11 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Прозрачный</translation>
+            <translation>Без фона</translation>
         </message>
         <message>
             <source>RoundCap</source>
-            <translation>Скруглённые концы</translation>
+            <translation>Скругление</translation>
         </message>
         <message>
             <source>TransParent:</source>
@@ -1128,7 +1128,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Выбрать</translation>
+            <translation>Обзор</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1211,7 +1211,7 @@
         </message>
         <message>
             <source>Select</source>
-            <translation>Выбрать</translation>
+            <translation>Обзор</translation>
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
@@ -1316,7 +1316,7 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Прозрачный</translation>
+            <translation>Без фона</translation>
         </message>
         <message>
             <source>Fill</source>
@@ -1519,7 +1519,7 @@
         </message>
         <message>
             <source>Transparent</source>
-            <translation>Прозрачный</translation>
+            <translation>Без фона</translation>
         </message>
         <message>
             <source>Fill</source>
@@ -1851,6 +1851,76 @@
         <message>
             <source>FPS</source>
             <translation>FPS</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Фон:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Фоновое изображение</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Изображение (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Часовая стрелка</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Изображение часовой стрелки</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Минутная стрелка</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Изображение минутной стрелки</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Секундная стрелка</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Изображение секундной стрелки</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Изображение (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>Ось вращения:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Открыть изображение</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>Файлы изображений и видео (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>Путь:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>Открыть...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>Скорость (fps):</translation>
         </message>
     </context>
 </TS>

@@ -1853,4 +1853,74 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Arka plan:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Arka plan resmi</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Resim (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Akrep</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Akrep resmi</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Yelkovan</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Yelkovan resmi</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Saniye ibresi</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Saniye ibresi resmi</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Resim (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>Dönme noktası:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Resim aç</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>Resim/video dosyaları (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>Yol:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>Aç...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>Hız (fps):</translation>
+        </message>
+    </context>
 </TS>

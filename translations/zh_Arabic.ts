@@ -1853,4 +1853,74 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>الخلفية:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>صورة الخلفية</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>صورة (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>عقرب الساعات</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>صورة عقرب الساعات</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>عقرب الدقائق</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>صورة عقرب الدقائق</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>عقرب الثواني</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>صورة عقرب الثواني</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>صورة (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>نقطة الارتكاز:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>فتح صورة</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>ملفات الصور/الفيديو (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>المسار:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>فتح...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>السرعة (fps):</translation>
+        </message>
+    </context>
 </TS>

@@ -1853,4 +1853,74 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>背景：</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>背景图片</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>图片 (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>时针</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>时针图片</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>分针</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>分针图片</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>秒针</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>秒针图片</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>图片 (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>旋转中心：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>打开图片</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>图片/视频文件 (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>路径：</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>打开...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>速度(fps)：</translation>
+        </message>
+    </context>
 </TS>

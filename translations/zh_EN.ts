@@ -1853,4 +1853,74 @@
             <translation>FPS</translation>
         </message>
     </context>
+    <context>
+        <name>DispAnalogClockWidget</name>
+        <message>
+            <source>Background:</source>
+            <translation>Background:</translation>
+        </message>
+        <message>
+            <source>Background Image</source>
+            <translation>Background Image</translation>
+        </message>
+        <message>
+            <source>Image (*.png *.jpg *.bmp)</source>
+            <translation>Image (*.png *.jpg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Hour Handle</source>
+            <translation>Hour Handle</translation>
+        </message>
+        <message>
+            <source>Hour Hanlde Image</source>
+            <translation>Hour Hanlde Image</translation>
+        </message>
+        <message>
+            <source>Minute Handle</source>
+            <translation>Minute Handle</translation>
+        </message>
+        <message>
+            <source>Minute Hanlde Image</source>
+            <translation>Minute Hanlde Image</translation>
+        </message>
+        <message>
+            <source>Second Handle</source>
+            <translation>Second Handle</translation>
+        </message>
+        <message>
+            <source>Second Hanlde Image</source>
+            <translation>Second Hanlde Image</translation>
+        </message>
+        <message>
+            <source>Image (*.png)</source>
+            <translation>Image (*.png)</translation>
+        </message>
+        <message>
+            <source>pivot:</source>
+            <translation>pivot:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispImageWidget</name>
+        <message>
+            <source>Open Image</source>
+            <translation>Open Image</translation>
+        </message>
+        <message>
+            <source>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</source>
+            <translation>Image/Video Files (*.png *.jpg *.bmp *.gif *webp *.mp4 *.h264 *.mkv)</translation>
+        </message>
+        <message>
+            <source>path:</source>
+            <translation>path:</translation>
+        </message>
+        <message>
+            <source>open...</source>
+            <translation>open...</translation>
+        </message>
+        <message>
+            <source>speed(fps):</source>
+            <translation>speed(fps):</translation>
+        </message>
+    </context>
 </TS>

@@ -1,10 +1,13 @@
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
+#include "FontFallback.h"
 
 #include "DebugLog.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +46,28 @@ class SelectButtonsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The default font's names, which themes keep, draw with a family this machine has;
+    // one that writes Chinese whenever the machine has one.
+    void defaultFontDrawsWithAFamilyThisMachineHas_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Latin name") << QStringLiteral("Microsoft YaHei");
+        QTest::newRow("Chinese name") << QStringLiteral("微软雅黑");
+    }
+    void defaultFontDrawsWithAFamilyThisMachineHas()
+    {
+        QFETCH(QString, family);
+        const QFontDatabase fonts;
+        if (fonts.families().contains(family, Qt::CaseInsensitive))
+            QSKIP("this machine has the family itself");
+        const QFont font = FontFallback::font(family, 16);
+        QCOMPARE(font.family(), family);
+        const QString drawnWith = QFontInfo(font).family();
+        QVERIFY2(fonts.families().contains(drawnWith), qPrintable(drawnWith));
+        if (!fonts.families(QFontDatabase::SimplifiedChinese).isEmpty())
+            QVERIFY2(fonts.writingSystems(drawnWith).contains(QFontDatabase::SimplifiedChinese), qPrintable(drawnWith));
+    }
+
     void colourIconWithoutPictureIsAllColour()
     {
         DispColorSelectButton button(QString(), QColor(10, 200, 30));

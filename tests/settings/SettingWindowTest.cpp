@@ -2,6 +2,7 @@
 // "Auto Run:" box, the temperature unit, the sensor export, the fourteen languages across
 // the windows, and the version field of its own panel.
 #include "SettingsRig.h"
+#include "ShownTexts.h"
 
 #include "AppPaths.h"
 #include "BaseInfoConfig.h"
@@ -11,7 +12,10 @@
 #include "ExecLine.h"
 #include "FakeAutoStartPlatform.h"
 #include "FakeSensorLibrary.h"
+#include "DispAnalogClockWidget.h"
+#include "DispImageWidget.h"
 #include "FileBytes.h"
+#include "TranslationTable.h"
 #include "HomePageLayout.h"
 #include "SensorReadingList.h"
 #include "Transport.h"
@@ -22,7 +26,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -61,6 +71,131 @@ QString temperatureUnit()
     return QString();
 }
 
+// Delivers what the last changes asked for, so every layout has placed its widgets.
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The two item property grids no window holds, built the way an item offers them.
+struct ItemGrids
+{
+    ItemGrids()
+    {
+        clockHost.setLayout(clock.createAttributeLayout());
+        imageHost.setLayout(image.createAttributeLayout());
+    }
+    ~ItemGrids() { image.stopDecoder(); }
+
+    DispAnalogClockWidget clock{nullptr};
+    DispImageWidget image{nullptr, QStringLiteral("_ico")};
+    QWidget clockHost;
+    QWidget imageHost;
+};
+
+// The main window at its smallest with one panel listed, so its pages show.
+void showMainWindow(SettingsRig& rig)
+{
+    rig.window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->pageStackShown(), kWaitMs);
+    rig.window->onUpdateDeviceList(true, QStringLiteral("ttyFIT0"), 480, 480);
+    QVERIFY(rig.window->pageStackShown());
+    rig.window->resize(DispMainWindow::kMinimumWidth, DispMainWindow::kMinimumHeight);
+    settle();
+}
+
+// Every page of the main window and the settings window in turn, with the captions cut off there.
+QStringList cutOffOnEveryPage(SettingsRig& rig, const QString& language)
+{
+    QStringList found;
+    const HomePageWidgets& home = rig.home->widgets();
+    home.rightTabs->setCurrentIndex(HomePageLayout::kDisplayTab);
+    home.previewEditStack->setCurrentIndex(0);
+    settle();
+    found << ShownTexts::cutOff(rig.window.get(), language + QStringLiteral(" theme page:"));
+    home.previewEditStack->setCurrentIndex(1);
+    for (int tab = 0; tab < home.propertyTabs->count(); ++tab) {
+        home.propertyTabs->setCurrentIndex(tab);
+        settle();
+        const QString page = language + QStringLiteral(" editor page, property tab %1").arg(tab);
+        found << ShownTexts::cutOff(rig.window.get(), page + QLatin1Char(':'));
+        // A page's own pages (the background's four kinds) one after the other.
+        for (QTabWidget* kinds : home.propertyTabs->currentWidget()->findChildren<QTabWidget*>()) {
+            for (int kind = 0; kind < kinds->count(); ++kind) {
+                kinds->setCurrentIndex(kind);
+                settle();
+                found << ShownTexts::cutOff(rig.window.get(), page + QStringLiteral(" kind %1:").arg(kind));
+            }
+            kinds->setCurrentIndex(0);
+        }
+    }
+    rig.settings->show();
+    settle();
+    found << ShownTexts::cutOff(rig.settings, language + QStringLiteral(" settings window:"));
+    rig.settings->hide();
+    // A widget every page shows is named once, on the first page it was found on.
+    QStringList unique;
+    QSet<QString> seen;
+    for (const QString& line : found) {
+        const QString what = line.section(QLatin1Char(' '), 0, 0) + line.section(QLatin1Char(':'), 1, -1);
+        if (!seen.contains(what)) {
+            seen.insert(what);
+            unique << line;
+        }
+    }
+    return unique;
+}
+
+// Texts every language shows as they are: the item buttons' captions and the date
+// formats, which stay English, and the units.
+bool keptInEveryLanguage(const QString& text)
+{
+    static const QStringList kept = {
+        QStringLiteral("image"), QStringLiteral("Text"),     QStringLiteral("Sensor"),   QStringLiteral("Date"),
+        QStringLiteral("ICO"),   QStringLiteral("Arc"),      QStringLiteral("Bar"),      QStringLiteral("YY/MM/DD"),
+        QStringLiteral("HH:MM:SS"), QStringLiteral("Week"),  QStringLiteral("MM/DD"),    QStringLiteral("HH:MM"),
+        QStringLiteral("\u00B0C"), QStringLiteral("\u00B0F"), QStringLiteral("Updating, Please wait"),
+    };
+    // Numbers, a colour channel's letter, a coordinate's letter ("x:", "  w:"), an item's
+    // object name ("image_ico").
+    static const QRegularExpression signs(
+        QStringLiteral("^([^A-Za-z]*|[RGB]|\\s*[xywh]:|[a-z]+_[a-z0-9_]+)$"));
+    return kept.contains(text) || signs.match(text).hasMatch();
+}
+
+// Whether the table gives the text itself as its translation in the language.
+bool translatesToItself(const TranslationTable& table, const QString& text, const QString& language)
+{
+    for (const TranslationTable::Text& entry : table.texts()) {
+        if (entry.source == text && TranslationTable::translation(entry, language) == text)
+            return true;
+    }
+    return false;
+}
+
+// The texts of the windows and the item grids, by place.
+QMap<QString, QString> everyShownText(SettingsRig& rig, ItemGrids& grids)
+{
+    // The windows made before the translator came answer its language change now.
+    settle();
+    QMap<QString, QString> texts;
+    const auto add = [&](const QString& prefix, const QMap<QString, QString>& more) {
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it) {
+            // The readings under the canvas show sensor names and values, not texts.
+            if (!it.key().contains(QLatin1String("DispSystemInfoView")))
+                texts.insert(prefix + it.key(), it.value());
+        }
+    };
+    add(QStringLiteral("main window "), ShownTexts::collect(rig.window.get()));
+    add(QStringLiteral("settings window "), ShownTexts::collect(rig.settings));
+    add(QStringLiteral("clock grid "), ShownTexts::collect(&grids.clockHost));
+    add(QStringLiteral("image grid "), ShownTexts::collect(&grids.imageHost));
+    return texts;
+}
+
 } // namespace
 
 class SettingWindowTest : public QObject
@@ -77,7 +212,14 @@ private slots:
         QFile::remove(BaseInfoConfig().filePath());
         DebugLog::startCapture();
     }
-    void cleanup() { DebugLog::stopCapture(); }
+    void cleanup()
+    {
+        DebugLog::stopCapture();
+        // Each test puts beside the program the translations it wants.
+        const QDir program(AppPaths::programDir());
+        for (const QString& file : program.entryList({QStringLiteral("*.qm")}, QDir::Files))
+            QFile::remove(program.filePath(file));
+    }
 
     void firstStartTurnsOnStartAtLogIn()
     {
@@ -245,7 +387,71 @@ private slots:
         QCOMPARE(rig.settings->versionField()->text(), own);
     }
 
+    void everyLanguageFitsItsWidgets()
+    {
+        installLanguageFiles(TranslationTable::languages());
+        QStringList cut;
+        for (int language = 0; language < BaseInfoConfig::kLanguageCount; ++language) {
+            BaseInfoConfig().setLanguage(language);
+            SettingsRig rig;
+            showMainWindow(rig);
+            if (QTest::currentTestFailed())
+                return;
+            cut << cutOffOnEveryPage(rig, TranslationTable::languages().at(language));
+        }
+        for (const QString& line : cut)
+            qWarning("cut off: %s", qPrintable(line));
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 captions cut off").arg(cut.size())));
+    }
+
+    // Each language against the source texts: a text that stays as it was is one the
+    // table lacks, unless it is kept in every language or the table translates it to itself.
+    void everyShownTextIsTranslated()
+    {
+        TranslationTable table;
+        QString error;
+        QVERIFY2(table.parse(readFileBytes(QStringLiteral(TREVKA_TRANSLATIONS_DIR "/texts.txt")), &error),
+                 qPrintable(error));
+        installLanguageFiles(TranslationTable::languages());
+        QMap<QString, QString> source;
+        {
+            BaseInfoConfig().setLanguage(0);
+            SettingsRig rig;
+            ItemGrids grids;
+            source = everyShownText(rig, grids);
+        }
+        QVERIFY(source.size() > 100);
+        QStringList untranslated;
+        for (int language = 1; language < BaseInfoConfig::kLanguageCount; ++language) {
+            const QString name = TranslationTable::languages().at(language);
+            BaseInfoConfig().setLanguage(language);
+            SettingsRig rig;
+            ItemGrids grids;
+            const QMap<QString, QString> shown = everyShownText(rig, grids);
+            for (auto it = shown.constBegin(); it != shown.constEnd(); ++it) {
+                const QString text = it.value();
+                if (source.value(it.key()) != text || keptInEveryLanguage(text) || translatesToItself(table, text, name))
+                    continue;
+                const QString line = name + QStringLiteral(": \"") + text + QStringLiteral("\" (") + it.key() + QLatin1Char(')');
+                untranslated << line;
+            }
+        }
+        for (const QString& line : untranslated)
+            qWarning("untranslated: %s", qPrintable(line));
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("%1 texts untranslated").arg(untranslated.size())));
+    }
+
 private:
+    // Puts the compiled translations beside the program, where the settings window looks.
+    void installLanguageFiles(const QStringList& languages)
+    {
+        for (const QString& language : languages) {
+            const QString target = AppPaths::programDir() + QLatin1Char('/') + language + QStringLiteral(".qm");
+            QFile::remove(target);
+            QVERIFY(QFile::copy(QStringLiteral(TREVKA_QM_DIR "/") + language + QStringLiteral(".qm"), target));
+        }
+    }
+
     QTemporaryDir m_program;
 };
 

@@ -164,6 +164,30 @@ private slots:
         QVERIFY(!window->pageStackShown());
     }
 
+    // Each panel size the program serves shows its outline in the device list; the wide
+    // 1920 x 480 panel as well as its portrait twin.
+    void everyPanelSizeHasItsIconInTheDeviceList_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1080, 1920), QSize(180, 640), QSize(1920, 480), QSize(240, 320),
+                                 QSize(320, 240), QSize(320, 320), QSize(320, 480), QSize(360, 960),
+                                 QSize(440, 1920), QSize(462, 1920), QSize(480, 1280), QSize(480, 1920),
+                                 QSize(480, 272), QSize(480, 320), QSize(480, 480), QSize(480, 854),
+                                 QSize(515, 1920), QSize(720, 1280), QSize(800, 1280), QSize(800, 480)})
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))) << size;
+    }
+    void everyPanelSizeHasItsIconInTheDeviceList()
+    {
+        QFETCH(QSize, size);
+        auto window = makeShellWindow();
+        window->onUpdateDeviceList(true, QStringLiteral("COM5"), size.width(), size.height());
+        QCOMPARE(window->deviceList()->count(), 1);
+        QVERIFY(!window->deviceList()->item(0)->icon().isNull());
+        // An unknown size has none.
+        window->onUpdateDeviceList(true, QStringLiteral("COM6"), 123, 45);
+        QVERIFY(window->deviceList()->item(1)->icon().isNull());
+    }
+
     void trayDoubleClickTogglesTheWindow()
     {
         auto window = makeShellWindow();
