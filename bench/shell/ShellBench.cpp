@@ -1,3 +1,4 @@
+// Kept in one file: one binary is the bench, the emulator and the theme maker, sharing the helpers below.
 // The whole program streaming a real theme: trevka_v1 runs offscreen with one emulated
 // panel at a time (the emulator in a process of its own), showing the theme a user would
 // make (a looping video behind ten sensor pairs and a scrolling text, see BenchTheme; with

@@ -1,3 +1,4 @@
+// Kept in one file: every case runs on the one Rig below (the arc panel on two device canvases).
 // The arc panel on two device canvases: add, select both ways, edit, delete, move between
 // canvases, and write and read theme section 133.
 #include "DispArcBox.h"

@@ -1,3 +1,4 @@
+// Kept in one file: every case runs on the one Rig below (the panel, two canvases, stand-in dialogs).
 // The background panel: its item, the type handler and colour, files through the
 // clipping dialog answered for the canvas that asked, the screen capture flow with a
 // stand-in selection window, device switches, and theme section 144 with its media copy.

@@ -1,3 +1,4 @@
+// Kept in one file: every case shares the emulated-port folder set up once and the RegistryRig.
 // The device registry end to end: emulated serial panels and segment-LED devices on ptys,
 // registered as emulated ports, are found by the home page's 500 ms poll, get a record, a
 // canvas and a transport, are sized by their size reply, stream frames that the emulator

@@ -1,3 +1,4 @@
+// Kept in one file: every case runs on a ThemeRig with its test panels and the sample theme built here.
 // The theme library with test panels that write and read real sections: save and load,
 // Save As, failures that must keep the old theme, names that must not become paths,
 // import and export, orientation and angle, applying, and the download queue.
