@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -79,7 +80,14 @@ FormatContextHandle MediaFile::openInput(const QString& path, QString* failure)
         *failure = QStringLiteral("picture file too large: ") + path;
         return nullptr;
     }
-    if (avformat_find_stream_info(input.get(), nullptr) < 0) {
+    // The probe decodes a frame too: it allocates no picture past the budget either.
+    std::vector<AVDictionary*> streamOptions(input->nb_streams, nullptr);
+    for (AVDictionary*& streamOption : streamOptions)
+        av_dict_set_int(&streamOption, "max_pixels", kDecodePixelBudget, 0);
+    const int probed = avformat_find_stream_info(input.get(), streamOptions.data());
+    for (AVDictionary*& streamOption : streamOptions)
+        av_dict_free(&streamOption);
+    if (probed < 0) {
         *failure = QStringLiteral("Can't get stream info");
         return nullptr;
     }
