@@ -11,6 +11,7 @@
 #include "TurnedScale.h"
 #include "VideoThumbnail.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -323,7 +324,11 @@ void DispClippingWidget::showPreview()
 
 void DispClippingWidget::onFrameUpdated()
 {
-    showFrame(m_decoder->currentImage());
+    // No frame: the signal was of the source before setSource, whose own frame follows.
+    const QImage frame = m_decoder->currentImage();
+    if (frame.isNull())
+        return;
+    showFrame(frame);
     if (m_playing) {
         qint64 position = std::max<qint64>(0, qint64(m_decoder->currentTime()));
         // The clip keeps at least its last second: the start never reaches the end.
@@ -573,6 +578,18 @@ void DispClippingWidget::changeEvent(QEvent* event)
         setStatus(m_status, kLanguageContext);
     }
     QWidget::changeEvent(event);
+}
+
+void DispClippingWidget::closeEvent(QCloseEvent* event)
+{
+    // While the converter writes, the dialog waits for it as its disabled buttons do.
+    if (isRendering()) {
+        event->ignore();
+        return;
+    }
+    if (isVisible())
+        closeDialog();
+    event->accept();
 }
 
 void DispClippingWidget::hideEvent(QHideEvent* event)

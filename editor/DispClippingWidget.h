@@ -100,6 +100,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A close from the window manager (Alt+F4 on the frameless window) is the close
+    // button's: the source goes back to the panel.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class Status { Idle, Rendering, Failed };

@@ -200,8 +200,10 @@ void DispImageWidget::handleFrameUpdated()
 {
     if (m_stopping)
         return;
-    if (!m_frozen)
-        m_label->setPixmap(QPixmap::fromImage(underArea(m_decoder->currentImage(), m_label->size())));
+    // No frame: the signal was of the file before a new path; the new file's frame follows.
+    const QImage frame = m_decoder->currentImage();
+    if (!m_frozen && !frame.isNull())
+        m_label->setPixmap(QPixmap::fromImage(underArea(frame, m_label->size())));
     m_decoder->requestFrame();
 }
 

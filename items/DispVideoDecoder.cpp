@@ -24,6 +24,10 @@ bool DispVideoDecoder::openLocked(const QString& path)
 {
     m_path = path;
     m_opened = false;
+    // A frame of the file before must not pass for one of this file: a consumer that
+    // still has its frameUpdated queued finds no frame until this file gives one.
+    m_slot.clear();
+    m_lastFrameTime = 0.0;
     const bool opened = m_stream.open(path);
     if (opened)
         m_intervalMs = m_stream.fileIntervalMs();

@@ -44,8 +44,9 @@ public:
     qint64 loopStartSec() const { return startSec.load(); }
     void setLoopStartSec(qint64 seconds) { startSec.store(seconds); }
 
-    // Opens path, closing what was open. Unless force, the path already open is left
-    // as it is. Does not wake the thread: follow with requestFrame.
+    // Opens path, closing what was open, and forgets the frame of the file before (until
+    // this one gives its first, currentImage is null). Unless force, the path already open
+    // is left as it is. Does not wake the thread: follow with requestFrame.
     void setPath(const QString& path, bool force);
     // Opens path anew, whatever was open, and wakes the thread for one frame; for a
     // decoder that was stopped or closed.

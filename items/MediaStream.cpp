@@ -49,6 +49,11 @@ int clampedFrameCount(int64_t declared)
 
 } // namespace
 
+MediaStream::MediaStream(qint64 picturePixelBudget)
+    : m_picturePixelBudget(picturePixelBudget)
+{
+}
+
 MediaStream::~MediaStream()
 {
     close();
@@ -64,14 +69,11 @@ bool MediaStream::fail(const QString& line)
 bool MediaStream::open(const QString& path)
 {
     close();
-    const QByteArray utf8Path = path.toUtf8();
-    AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, utf8Path.constData(), nullptr, nullptr) < 0)
-        return fail(QStringLiteral("Can't open file: ") + path);
-    m_format.reset(opened);
-    av_dump_format(m_format.get(), 0, utf8Path.constData(), 0);
-    if (avformat_find_stream_info(m_format.get(), nullptr) < 0)
-        return fail(QStringLiteral("Can't get stream info"));
+    QString failure;
+    m_format = MediaFile::openInput(path, &failure);
+    if (!m_format)
+        return fail(failure);
+    av_dump_format(m_format.get(), 0, path.toUtf8().constData(), 0);
     m_streamIndex = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (m_streamIndex < 0)
         return fail(QStringLiteral("No video stream"));
@@ -94,6 +96,8 @@ bool MediaStream::open(const QString& path)
         return fail(QStringLiteral("Can't allocate decoder context"));
     if (avcodec_parameters_to_context(m_codec.get(), stream->codecpar) < 0)
         return fail(QStringLiteral("Can't copy decoder context"));
+    // A header may declare any size: the decoder allocates no picture past the budget.
+    m_codec->max_pixels = MediaFile::kDecodePixelBudget;
     if (avcodec_open2(m_codec.get(), decoder, nullptr) < 0)
         return fail(QStringLiteral("Can't open decoder"));
     m_frame.reset(av_frame_alloc());
@@ -105,17 +109,21 @@ bool MediaStream::open(const QString& path)
 
     DebugLog::write(QStringLiteral("sws_getContext: %1 %2").arg(m_codec->width).arg(m_codec->height));
     // A file can declare any size; libswscale aborts the process on some it cannot take
-    // (a 100 x 7565165 picture did). No frame outside these bounds would be shown anyway.
-    if (m_codec->width <= 0 || m_codec->height <= 0 || m_codec->width > kMaxFrameSide
-        || m_codec->height > kMaxFrameSide)
+    // (a 100 x 7565165 picture did).
+    const QSize declared(m_codec->width, m_codec->height);
+    if (!MediaFile::decodable(declared))
         return fail(QStringLiteral("failed to get sws context"));
     if (!convertible(m_codec->pix_fmt))
         return fail(unconvertibleLine(m_codec->pix_fmt));
-    m_scaler.reset(sws_getContext(m_codec->width, m_codec->height, m_codec->pix_fmt, m_codec->width,
-                                  m_codec->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const QSize converted = MediaFile::withinBudget(declared, m_picturePixelBudget);
+    m_scaler.reset(sws_getContext(declared.width(), declared.height(), m_codec->pix_fmt, converted.width(),
+                                  converted.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler)
         return fail(QStringLiteral("failed to get sws context"));
     m_frameCounter = 0;
+    m_countedFrames = 0;
+    m_passFromStart = true;
+    m_atStart = true;
     m_draining = false;
     return true;
 }
@@ -140,9 +148,8 @@ MediaStream::Step MediaStream::next(QImage& picture, qint64 loopStartSec)
 {
     if (!isOpen())
         return Step::Nothing;
-    // A stream that declares one frame or none, once a limit was set, shows its frame
-    // again instead of ending.
-    if (m_streamFrames <= 1 && m_frameCounter > 0 && m_frameLimit != kNoFrameLimit)
+    // A still picture, once a limit was set, shows its frame again instead of ending.
+    if (repeatsStill())
         return Step::Repeat;
 
     bool restarted = false;
@@ -155,8 +162,9 @@ MediaStream::Step MediaStream::next(QImage& picture, qint64 loopStartSec)
         case Received::Ended:
             // Every held frame is out. A stream that showed one frame or none (a still
             // picture) ends here; the others loop, once per call at most.
+            countPass();
             if (m_frameCounter <= 1 || restarted)
-                return Step::Nothing;
+                return repeatsStill() ? Step::Repeat : Step::Nothing;
             restartWindow(loopStartSec);
             restarted = true;
             continue;
@@ -165,7 +173,9 @@ MediaStream::Step MediaStream::next(QImage& picture, qint64 loopStartSec)
         }
         if (m_draining)
             return Step::Nothing;
-        if (av_read_frame(m_format.get(), m_packet.get()) < 0) {
+        const bool read = av_read_frame(m_format.get(), m_packet.get()) >= 0;
+        m_atStart = m_atStart && !read;
+        if (!read) {
             // End of file or a broken input: ask the codec for what it still holds.
             m_draining = true;
             if (avcodec_send_packet(m_codec.get(), nullptr) < 0) {
@@ -218,12 +228,14 @@ MediaStream::Received MediaStream::receiveFrame(QImage& picture, qint64 loopStar
 
 bool MediaStream::convert(const AVFrame& frame, QImage& picture)
 {
-    const int width = frame.width;
     const int height = frame.height;
-    if (width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide) {
-        DebugLog::write(QStringLiteral("drop frame of size %1x%2").arg(width).arg(height));
+    if (!MediaFile::decodable(QSize(frame.width, height))) {
+        DebugLog::write(QStringLiteral("drop frame of size %1x%2").arg(frame.width).arg(height));
         return false;
     }
+    // A picture past the budget is scaled down as it is converted, never refused.
+    const QSize target = MediaFile::withinBudget(QSize(frame.width, height), m_picturePixelBudget);
+    const int width = target.width();
     // A frame may differ from the stream's size or format in mid-stream: the scaler
     // follows each frame (and is kept while they agree).
     const AVPixelFormat source = AVPixelFormat(frame.format);
@@ -231,8 +243,8 @@ bool MediaStream::convert(const AVFrame& frame, QImage& picture)
         DebugLog::write(unconvertibleLine(source));
         return false;
     }
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), width, height, source, width,
-                                        height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame.width, height, source, width,
+                                        target.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler) {
         DebugLog::write(QStringLiteral("failed to get sws context"));
         return false;
@@ -240,8 +252,8 @@ bool MediaStream::convert(const AVFrame& frame, QImage& picture)
     // BGRA in memory is Qt's 32-bit ARGB. Frames without alpha are marked opaque, so the
     // GUI side shows them without a premultiplying pass.
     const QImage::Format format = pictureFormat(source);
-    if (picture.width() != width || picture.height() != height || picture.format() != format || !picture.isDetached())
-        picture = QImage(width, height, format);
+    if (picture.size() != target || picture.format() != format || !picture.isDetached())
+        picture = QImage(target, format);
     if (picture.isNull()) {
         DebugLog::write(QStringLiteral("can't allocate convert dst"));
         return false;
@@ -254,8 +266,8 @@ bool MediaStream::convert(const AVFrame& frame, QImage& picture)
     // stretched back over the whole width.
     const int spare = width % kCropBlock;
     if (width >= kCropBlock && spare >= 1 && spare <= kMostCroppedColumns) {
-        const QImage kept(picture.constBits(), width - spare, height, picture.bytesPerLine(), format);
-        picture = kept.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage kept(picture.constBits(), width - spare, target.height(), picture.bytesPerLine(), format);
+        picture = kept.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     return true;
 }
@@ -269,11 +281,10 @@ void MediaStream::flushCodec()
 bool MediaStream::seekToStart()
 {
     // Any key frame near time 0; inputs without a time seek (raw streams) go back by byte.
-    if (avformat_seek_file(m_format.get(), m_streamIndex, INT64_MIN, 0, INT64_MAX, 0) >= 0)
-        return true;
-    if (m_format->iformat->flags & AVFMT_NO_BYTE_SEEK)
-        return false;
-    return avformat_seek_file(m_format.get(), -1, INT64_MIN, 0, INT64_MAX, AVSEEK_FLAG_BYTE) >= 0;
+    m_atStart = avformat_seek_file(m_format.get(), m_streamIndex, INT64_MIN, 0, INT64_MAX, 0) >= 0
+        || (!(m_format->iformat->flags & AVFMT_NO_BYTE_SEEK)
+            && avformat_seek_file(m_format.get(), -1, INT64_MIN, 0, INT64_MAX, AVSEEK_FLAG_BYTE) >= 0);
+    return m_atStart;
 }
 
 void MediaStream::restartWindow(qint64 loopStartSec)
@@ -282,6 +293,7 @@ void MediaStream::restartWindow(qint64 loopStartSec)
         if (!seekToStart())
             DebugLog::write(QStringLiteral("DispVideoDecoder::decodeOneFrame: can't go back to the start"));
         flushCodec();
+        m_passFromStart = true;
     } else {
         DebugLog::write(QStringLiteral("DispVideoDecoder::decodeOneFrame seekTo %1").arg(loopStartSec));
         seekTo(loopStartSec);
@@ -295,9 +307,11 @@ void MediaStream::seekTo(qint64 seconds)
         return;
     const int64_t ts = m_timeBase.num > 0 ? av_rescale(std::max<qint64>(seconds, 0), m_timeBase.den, m_timeBase.num) : 0;
     DebugLog::write(QStringLiteral("set ts=%1").arg(ts));
-    if (m_streamFrames > 1) {
+    if (movesTo(seconds)) {
         m_frameCounter = 0;
-        if (avformat_seek_file(m_format.get(), m_streamIndex, 0, ts, ts, 0) < 0)
+        m_passFromStart = seconds <= 0;
+        const bool moved = seconds <= 0 ? seekToStart() : avformat_seek_file(m_format.get(), m_streamIndex, 0, ts, ts, 0) >= 0;
+        if (!moved)
             DebugLog::write(QStringLiteral("DispVideoDecoder::seekTo: seek failed"));
         // Whatever the codec still holds belongs to the old position.
         flushCodec();
@@ -305,6 +319,18 @@ void MediaStream::seekTo(qint64 seconds)
         // Not moved, but a drained codec takes no input until it is reset.
         flushCodec();
     }
+}
+
+bool MediaStream::movesTo(qint64 seconds) const
+{
+    if (isStill())
+        return false;
+    // Nothing was read yet: the stream is where the start would put it.
+    if (seconds <= 0)
+        return !m_atStart;
+    // A stream that declares no count moves when its container knows its length; a raw
+    // stream has no time to seek by (a failed seek would leave it at its end).
+    return m_streamFrames > 1 || lengthSec() > 0;
 }
 
 int MediaStream::setFrameLimit(qint64 startSec, qint64 endSec)
@@ -327,6 +353,24 @@ double MediaStream::fileIntervalMs() const
 int MediaStream::streamFrames() const
 {
     return m_streamFrames;
+}
+
+bool MediaStream::isStill() const
+{
+    return m_streamFrames == 1 || (m_streamFrames == 0 && m_countedFrames == 1);
+}
+
+bool MediaStream::repeatsStill() const
+{
+    return isStill() && m_frameCounter > 0 && m_frameLimit != kNoFrameLimit;
+}
+
+void MediaStream::countPass()
+{
+    // Many containers (Matroska, raw streams, pictures) declare no count: the first whole
+    // pass from the start counts it.
+    if (m_streamFrames == 0 && m_countedFrames == 0 && m_passFromStart)
+        m_countedFrames = m_frameCounter;
 }
 
 qint64 MediaStream::lengthSec() const

@@ -1,6 +1,7 @@
 #include "DispThemeList.h"
 
 #include "DebugLog.h"
+#include "MediaFile.h"
 #include "ThemeDirectory.h"
 #include "ThemeFolders.h"
 #include "ThemeMessageDialogs.h"
@@ -140,7 +141,8 @@ QPixmap DispThemeList::thumbnailFor(const ThemeEntry& entry, int width, int heig
         return ThumbnailCache::find(entry.mediaPath);
     const QString extension = extensionOf(entry.mediaPath);
     if (extension == QLatin1String("jpg") || extension == QLatin1String("png"))
-        return fitted(QPixmap::fromImage(QImage(entry.mediaPath))); // past Qt's pixmap cache: our own decides
+        // Read at the thumbnail's size, past Qt's pixmap cache: our own decides.
+        return fitted(QPixmap::fromImage(MediaFile::readFitted(entry.mediaPath, QSize(kThumbnailSide, kThumbnailSide))));
     if (extension == QLatin1String("mp4") || extension == QLatin1String("gif")
         || extension == QLatin1String("h264")) {
         if (!QFileInfo::exists(entry.mediaPath)) {

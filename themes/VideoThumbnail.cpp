@@ -2,6 +2,7 @@
 
 #include "DebugLog.h"
 #include "FfmpegHandles.h"
+#include "MediaFile.h"
 
 namespace {
 
@@ -59,12 +60,10 @@ bool decodeFirstFrame(AVFormatContext* input, AVCodecContext* decoder, int strea
 
 QImage VideoThumbnail::firstFrame(const QString& path)
 {
-    AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, path.toUtf8().constData(), nullptr, nullptr) < 0)
-        return failed(QStringLiteral("Can't open file: ") + path);
-    FormatContextHandle input(opened);
-    if (avformat_find_stream_info(input.get(), nullptr) < 0)
-        return failed(QStringLiteral("Can't get stream info"));
+    QString failure;
+    const FormatContextHandle input = MediaFile::openInput(path, &failure);
+    if (!input)
+        return failed(failure);
     logStreams(*input);
     if (!hasVideoStream(*input))
         return failed(QStringLiteral("didn`t find a video stream"));
@@ -81,6 +80,7 @@ QImage VideoThumbnail::firstFrame(const QString& path)
         return failed(QStringLiteral("Can't allocate decoder context"));
     if (avcodec_parameters_to_context(decoder.get(), input->streams[streamIndex]->codecpar) < 0)
         return failed(QStringLiteral("Can't copy decoder context"));
+    decoder->max_pixels = MediaFile::kDecodePixelBudget;
     if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
         return failed(QStringLiteral("Can't open decoder"));
     FrameHandle frame(av_frame_alloc());
@@ -92,20 +92,20 @@ QImage VideoThumbnail::firstFrame(const QString& path)
 
     if (!decodeFirstFrame(input.get(), decoder.get(), streamIndex, packet.get(), frame.get()))
         return failed(QStringLiteral("VideoThumbnail: no frame decoded from ") + path);
-    const int width = frame->width;
-    const int height = frame->height;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+    const QSize size(frame->width, frame->height);
+    if (!MediaFile::decodable(size))
         return failed(QStringLiteral("can't allocate convert dst"));
+    const QSize converted = MediaFile::withinBudget(size, MediaFile::kPicturePixelBudget);
 
-    ScalerHandle scaler(sws_getContext(width, height, AVPixelFormat(frame->format), width, height,
-                                       AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    ScalerHandle scaler(sws_getContext(size.width(), size.height(), AVPixelFormat(frame->format), converted.width(),
+                                       converted.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler)
         return failed(QStringLiteral("failed to get sws context"));
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(converted, QImage::Format_ARGB32);
     if (image.isNull())
         return failed(QStringLiteral("can't allocate convert dst"));
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, planes, strides);
+    sws_scale(scaler.get(), frame->data, frame->linesize, 0, size.height(), planes, strides);
     return image;
 }

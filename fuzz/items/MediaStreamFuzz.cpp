@@ -1,6 +1,6 @@
 // Any bytes as a media file: opened, up to 8 frames decoded, a seek back to the start and
 // one frame more. Whatever the file says about its size, rate or frame count, nothing is
-// read or written past a buffer and every picture has the size of its frame.
+// read or written past a buffer and every picture fits the pixel budget.
 #include "MediaStream.h"
 
 #include <QFile>
@@ -23,8 +23,7 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 bool wellFormed(const QImage& picture)
 {
-    return !picture.isNull() && picture.width() <= MediaStream::kMaxFrameSide
-        && picture.height() <= MediaStream::kMaxFrameSide;
+    return !picture.isNull() && qint64(picture.width()) * picture.height() <= MediaFile::kPicturePixelBudget;
 }
 
 } // namespace

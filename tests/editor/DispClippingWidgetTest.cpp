@@ -10,6 +10,7 @@
 #include "ScaleLabel.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -60,17 +61,36 @@ void dragLabel(ScaleLabel& label, const QPoint& to)
     QApplication::sendEvent(&label, &release);
 }
 
-// Frames the preview decoder delivered, counted on the GUI thread.
+// Frames the preview decoder delivered, counted on the GUI thread. A frame counts when its
+// time or its pixels differ from the one before: a preview that shows one frame over and
+// over counts it once.
 struct FrameCount
 {
     explicit FrameCount(DispVideoDecoder* decoder)
     {
-        QObject::connect(decoder, &DispVideoDecoder::frameUpdated, &receiver, [this] { ++frames; },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            decoder, &DispVideoDecoder::frameUpdated, &receiver,
+            [this, decoder] {
+                const QImage image = decoder->currentImage();
+                const double time = decoder->currentTime();
+                if (frames > 0 && time == lastTime && image == lastImage)
+                    return;
+                ++frames;
+                lastTime = time;
+                lastImage = image;
+            },
+            Qt::QueuedConnection);
     }
     QObject receiver;
     int frames = 0;
+    double lastTime = 0.0;
+    QImage lastImage;
 };
+
+bool nearColour(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+}
 
 QString filterOf(const QStringList& arguments)
 {
@@ -344,6 +364,9 @@ private slots:
         QTest::newRow("4 s at 25 fps") << "indexed-25fps.mp4" << qint64(4)
                                        << QStringList{QStringLiteral("-ss"), QStringLiteral("0"), QStringLiteral("-t"), QStringLiteral("4")};
         QTest::newRow("raw h264") << "indexed-25fps.h264" << qint64(0) << QStringList{};
+        // Matroska declares no frame count.
+        QTest::newRow("mkv") << "indexed-25fps.mkv" << qint64(4)
+                             << QStringList{QStringLiteral("-ss"), QStringLiteral("0"), QStringLiteral("-t"), QStringLiteral("4")};
     }
     void lengthComesFromTheContainer()
     {
@@ -358,7 +381,7 @@ private slots:
         const QStringList arguments = dialog->converterArguments();
         QCOMPARE(arguments.mid(2, arguments.size() - 4), trim);
 
-        // Whatever its length, it plays.
+        // Whatever its length, it plays: frames that differ, not one frame again.
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->previewDecoder()->isFramePending(), kWaitMs);
         FrameCount count(dialog->previewDecoder());
         QTest::mouseClick(dialog->playButton(), Qt::LeftButton);
@@ -440,6 +463,57 @@ private slots:
         const int settled = count.frames;
         QTest::qWait(500);
         QCOMPARE(count.frames, settled);
+    }
+
+    // The window manager's close (Alt+F4 on the frameless dialog) is the close button's:
+    // the item's decoder stops and the source goes back to the panel.
+    void windowManagerCloseHandsBackTheSource()
+    {
+        QTemporaryDir folder;
+        const QString source = pictureFile(folder, QStringLiteral("frame.png"), QSize(64, 48));
+        DispVideoDecoder itemDecoder;
+        itemDecoder.setPath(source, false);
+        QVERIFY(itemDecoder.isOpen());
+        DispClippingWidget dialog(nullptr, QString(), 480, 480);
+        dialog.setSource(3, &itemDecoder, source, source + QStringLiteral(".out"), 480, 480);
+        dialog.show();
+        QSignalSpy answers(&dialog, &DispClippingWidget::updateBackgroundPath);
+        QVERIFY(dialog.close());
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0).at(0).toInt(), 3);
+        QCOMPARE(answers.at(0).at(1).toString(), source);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!itemDecoder.isOpen());
+        // Closing a hidden dialog hands nothing back.
+        dialog.close();
+        QCOMPARE(answers.size(), 1);
+    }
+
+    // A frame of the source before, still queued when setSource comes, is not shown for
+    // the new source.
+    void queuedFrameOfTheOldSourceIsDropped()
+    {
+        QTemporaryDir folder;
+        auto dialog = dialogFor(mediaFixture(QStringLiteral("indexed-25fps.mp4")), QSize(480, 480));
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(*dialog), kWaitMs);
+        DispVideoDecoder* decoder = dialog->previewDecoder();
+        QTRY_VERIFY_WITH_TIMEOUT(!decoder->isFramePending(), kWaitMs);
+        // After the next frame the thread rests ten seconds: the new source's own frame
+        // cannot come before the old one's signal is handled.
+        decoder->setFps(0.1f);
+        decoder->requestFrame();
+        // Waited for without handling events, so that the old frame's signal stays queued.
+        QDeadlineTimer deadline(kWaitMs);
+        while (decoder->isFramePending() && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QVERIFY(!decoder->isFramePending());
+
+        const QString still = pictureFile(folder, QStringLiteral("still.png"), QSize(64, 48));
+        dialog->setSource(0, nullptr, still, still + QStringLiteral(".out"), 480, 480);
+        QCoreApplication::processEvents();
+        const QImage shown = dialog->pictureLabel()->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY2(shown.isNull() || nearColour(shown.pixelColor(shown.width() / 2, shown.height() / 2), Qt::darkCyan),
+                 qPrintable(shown.pixelColor(shown.width() / 2, shown.height() / 2).name()));
     }
 
     void languageChangeKeepsTheStatusMeaning()

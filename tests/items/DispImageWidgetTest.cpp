@@ -212,6 +212,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(colourFrameIndex(shown(item)), 1, kWaitMs);
     }
 
+    // A frame signal of the file before, handled once a new path was set, neither shows the
+    // old file's frame for the new one nor blanks the item: it keeps its picture until the
+    // new file gives one (a FIFO never does).
+    void signalOfTheFileBeforeKeepsThePicture()
+    {
+        QTemporaryDir folder;
+        const QString fifo = folder.filePath(QStringLiteral("icon.png"));
+        QVERIFY(makeFifo(fifo));
+        DispImageWidget item(nullptr, QStringLiteral("_ico"));
+        item.setGeometryRect(QRectF(0, 0, 16, 16));
+        item.setPath(mediaFixture(QStringLiteral("picture-100x60.png")), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(item).isNull(), kWaitMs);
+        const QImage before = shown(item);
+        QVERIFY(returnsWithoutAWriter({fifo}, [&] { item.setPath(fifo, false); }));
+        QVERIFY(item.decoder()->currentImage().isNull());
+        emit item.decoder()->frameUpdated();
+        QCOMPARE(shown(item), before);
+    }
+
     // Dropped without stopping: the item's own destructor ends the thread.
     void destroyedWhilePlaying()
     {

@@ -2,9 +2,11 @@
 #include "MediaFixtures.h"
 
 #include "DebugLog.h"
+#include "MediaFile.h"
 #include "MediaRate.h"
 #include "MediaStream.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
@@ -174,19 +176,11 @@ private slots:
             QCOMPARE(stream.next(picture, 0), MediaStream::Step::Nothing);
     }
 
-    // Once a frame limit was set, a stream that declares one frame or none repeats its
-    // first frame.
-    void repeatAfterLimit_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("PNG") << "picture-100x60.png";
-        QTest::newRow("MKV") << "indexed-25fps.mkv";
-    }
+    // Once a frame limit was set, a still picture repeats its frame.
     void repeatAfterLimit()
     {
-        QFETCH(QString, file);
         MediaStream stream;
-        QVERIFY(stream.open(mediaFixture(file)));
+        QVERIFY(stream.open(mediaFixture(QStringLiteral("picture-100x60.png"))));
         QCOMPARE(stream.setFrameLimit(2, 5), 75);
         QImage picture;
         QCOMPARE(stream.next(picture, 0), MediaStream::Step::Frame);
@@ -194,6 +188,30 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(stream.next(picture, 0), MediaStream::Step::Repeat);
         QCOMPARE(picture, first);
+        QVERIFY(stream.isStill());
+    }
+
+    // Containers that declare no frame count (Matroska, raw streams) play on under a frame
+    // limit: every frame of the window, then the start again.
+    void undeclaredCountPlaysUnderALimit_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("MKV") << "indexed-25fps.mkv";
+        QTest::newRow("raw H.264") << "indexed-25fps.h264";
+    }
+    void undeclaredCountPlaysUnderALimit()
+    {
+        QFETCH(QString, file);
+        MediaStream stream;
+        QVERIFY(stream.open(mediaFixture(file)));
+        QCOMPARE(stream.streamFrames(), 0);
+        QCOMPARE(stream.setFrameLimit(0, 2), 50);
+        QList<int> expected;
+        for (int i = 0; i <= 50; ++i)
+            expected.append(i);
+        expected << 0 << 1;
+        QCOMPARE(playIndices(stream, expected.size(), Indexer::Luma), expected);
+        QVERIFY(!stream.isStill());
     }
 
     void frameLimitRestarts()
@@ -210,11 +228,19 @@ private slots:
         QCOMPARE(DebugLog::captured().filter(QStringLiteral("restart the stream")).size(), 1);
     }
 
-    // After the codec was drained at the end of the file a seek still plays.
+    // After the codec was drained at the end of the file a seek still plays, in a container
+    // that declares its frame count and in one that does not.
+    void seekAfterDrain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("MP4") << "indexed-25fps.mp4";
+        QTest::newRow("MKV") << "indexed-25fps.mkv";
+    }
     void seekAfterDrain()
     {
+        QFETCH(QString, file);
         MediaStream stream;
-        QVERIFY(stream.open(mediaFixture(QStringLiteral("indexed-25fps.mp4"))));
+        QVERIFY(stream.open(mediaFixture(file)));
         QCOMPARE(playIndices(stream, 100, Indexer::Luma).size(), 100);
         stream.seekTo(1);
         QImage picture;
@@ -305,6 +331,121 @@ private slots:
         QVERIFY2(DebugLog::capturedContains(line), qPrintable(DebugLog::captured().join('\n')));
         QImage picture;
         QCOMPARE(stream.next(picture, 0), MediaStream::Step::Nothing);
+    }
+
+    // Only regular files are opened: a FIFO would hold open() until some writer came.
+    void onlyRegularFilesOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link to a FIFO") << "link to fifo" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link to a picture") << "link to picture" << true;
+    }
+    void onlyRegularFilesOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, opens);
+        QTemporaryDir folder;
+        const QString fifo = folder.filePath(QStringLiteral("icon.png"));
+        QVERIFY(makeFifo(fifo));
+        QVERIFY(QFile::link(fifo, folder.filePath(QStringLiteral("link to fifo"))));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(QFile::link(mediaFixture(QStringLiteral("picture-100x60.png")), folder.filePath(QStringLiteral("link to picture"))));
+        const QString path = kind == QLatin1String("fifo") ? fifo : folder.filePath(kind);
+
+        QCOMPARE(MediaFile::isRegularFile(path), opens);
+        MediaStream stream;
+        bool opened = false;
+        QVERIFY(returnsWithoutAWriter({fifo}, [&] { opened = stream.open(path); }));
+        QCOMPARE(opened, opens);
+        QCOMPARE(DebugLog::capturedContains(QStringLiteral("Can't open file: ") + path), !opens);
+    }
+
+    // A file the demuxer would take whole as one picture is refused past its size bound
+    // before it is read: a real picture followed by a 1 GiB hole.
+    void hugePictureFileIsNotRead()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("icon.png"));
+        QVERIFY(QImage(mediaFixture(QStringLiteral("picture-100x60.png"))).save(path));
+        QFile file(path);
+        QVERIFY(file.resize(qint64(1) << 30));
+        MediaStream stream;
+        QVERIFY(!stream.open(path));
+        QVERIFY2(DebugLog::capturedContains(QStringLiteral("picture file too large: ") + path),
+                 qPrintable(DebugLog::captured().join('\n')));
+    }
+
+    // Pictures past a side of 8192 or past the pixel budget are scaled down to fit the
+    // budget as they are decoded, not refused; a header that declares more than is ever
+    // decoded is refused before anything is allocated for it.
+    void largePicturesFitTheBudget_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<QSize>("converted");
+        QTest::newRow("9000 wide, within the budget") << QSize(9000, 8) << MediaFile::kPicturePixelBudget << QSize(9000, 8);
+        QTest::newRow("4 times the budget") << QSize(200, 100) << qint64(5000) << QSize(100, 50);
+        QTest::newRow("tall, past the budget") << QSize(16, 4000) << qint64(16000) << QSize(8, 2000);
+    }
+    void largePicturesFitTheBudget()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qint64, budget);
+        QFETCH(QSize, converted);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("large.png"));
+        QImage source(size, QImage::Format_RGB32);
+        source.fill(QColor(200, 50, 40));
+        QVERIFY(source.save(path));
+        MediaStream stream(budget);
+        QVERIFY(stream.open(path));
+        QCOMPARE(stream.codedSize(), size);
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Frame);
+        QCOMPARE(picture.size(), converted);
+        QVERIFY(qint64(picture.width()) * picture.height() <= budget);
+        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        QVERIFY2(std::abs(centre.red() - 200) < 8 && std::abs(centre.green() - 50) < 8, qPrintable(centre.name()));
+    }
+
+    void lyingHeadersAreRefused_data()
+    {
+        QTest::addColumn<QSize>("declared");
+        QTest::newRow("65535 x 65535") << QSize(65535, 65535);
+        QTest::newRow("100 x 7565165") << QSize(100, 7565165);
+        QTest::newRow("past the decode budget") << QSize(16384, 16384);
+    }
+    void lyingHeadersAreRefused()
+    {
+        QFETCH(QSize, declared);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lying.png"));
+        QVERIFY(writeLyingPng(path, declared));
+        MediaStream stream;
+        QVERIFY(!stream.open(path));
+        QImage picture;
+        QCOMPARE(stream.next(picture, 0), MediaStream::Step::Nothing);
+    }
+
+    void budgetKeepsTheAspect_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<QSize>("fitted");
+        QTest::newRow("fits") << QSize(8192, 8192) << MediaFile::kPicturePixelBudget << QSize(8192, 8192);
+        QTest::newRow("twice the area") << QSize(16384, 8192) << MediaFile::kPicturePixelBudget << QSize(11585, 5792);
+        QTest::newRow("a line longer than the budget") << QSize(1, 100) << qint64(10) << QSize(1, 10);
+        QTest::newRow("empty") << QSize(0, 10) << qint64(10) << QSize(0, 10);
+    }
+    void budgetKeepsTheAspect()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qint64, budget);
+        QFETCH(QSize, fitted);
+        QCOMPARE(MediaFile::withinBudget(size, budget), fitted);
     }
 
     void missingFile()

@@ -5,6 +5,7 @@
 #include "DebugLog.h"
 #include "DispThemeList.h"
 #include "FakeThemeDialogs.h"
+#include "MediaFixtures.h"
 #include "ThemeFolders.h"
 #include "ThumbnailCache.h"
 #include "VideoThumbnail.h"
@@ -112,6 +113,9 @@ private slots:
     void videoThumbnails_data();
     void videoThumbnails();
     void missingVideoIsAnEntryWithoutAnItem();
+    void thumbnailsOpenOnlyRegularFiles();
+    void pictureThumbnailsWithinThePixelBudget_data();
+    void pictureThumbnailsWithinThePixelBudget();
     void cacheKeepsAThumbnailUntilTheListIsCleared();
     void doubleClickAsksToApply();
     void contextMenuOnlyOverTheCurrentItem();
@@ -271,6 +275,57 @@ void ThemeListTest::missingVideoIsAnEntryWithoutAnItem()
     QCOMPARE(list.entries().size(), 1);
     QCOMPARE(list.view()->count(), 0);
     QCOMPARE(list.firstThemePath(), themeFile);
+}
+
+// A background that is a FIFO would hold the GUI thread in open() until some writer came:
+// the theme is listed without a picture.
+void ThemeListTest::thumbnailsOpenOnlyRegularFiles()
+{
+    QStringList fifos;
+    for (const QString& name : {QStringLiteral("p.png"), QStringLiteral("clip.mp4"), QStringLiteral("clip.gif")}) {
+        const QString themeFile = writeTheme(m_official, QFileInfo(name).suffix(), 1, Qt::black, name);
+        fifos << QFileInfo(themeFile).absolutePath() + QStringLiteral("/res/") + name;
+        QVERIFY(makeFifo(fifos.last()));
+    }
+    DispThemeList list(&m_scene);
+    QVERIFY(returnsWithoutAWriter(fifos, [&] { list.loadThemes(m_official, 480, 320); }));
+    QCOMPARE(list.view()->count(), 3);
+    for (const QString& name : {QStringLiteral("png"), QStringLiteral("mp4"), QStringLiteral("gif")})
+        QVERIFY(thumbnailOf(list, name).isNull());
+    QVERIFY(returnsWithoutAWriter(fifos, [&] { QVERIFY(VideoThumbnail::firstFrame(fifos.at(1)).isNull()); }));
+}
+
+// A picture's thumbnail is read at the thumbnail's size; one whose header declares more
+// pixels than the budget is not read at all (a 65535 x 65535 header in a few dozen bytes
+// asked for 17 GB), and the theme is listed without a picture.
+void ThemeListTest::pictureThumbnailsWithinThePixelBudget_data()
+{
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<bool>("lying");
+    QTest::addColumn<QSize>("thumbnail");
+    QTest::newRow("wide, within the budget") << QSize(8192, 64) << false << QSize(200, 1);
+    QTest::newRow("one row past the budget") << QSize(8192, 8193) << false << QSize(0, 0);
+    QTest::newRow("header claims 65535 x 65535") << QSize(65535, 65535) << true << QSize(0, 0);
+}
+
+void ThemeListTest::pictureThumbnailsWithinThePixelBudget()
+{
+    QFETCH(QSize, declared);
+    QFETCH(bool, lying);
+    QFETCH(QSize, thumbnail);
+    const QString themeFile = writeTheme(m_official, QStringLiteral("big"), 1, Qt::black, QStringLiteral("p.png"));
+    const QString picture = QFileInfo(themeFile).absolutePath() + QStringLiteral("/res/p.png");
+    if (lying) {
+        QVERIFY(writeLyingPng(picture, declared));
+    } else {
+        QImage grey(declared, QImage::Format_Grayscale8);
+        grey.fill(Qt::gray);
+        QVERIFY(grey.save(picture));
+    }
+    DispThemeList list(&m_scene);
+    list.loadThemes(m_official, 480, 320);
+    QCOMPARE(list.view()->count(), 1);
+    QCOMPARE(thumbnailOf(list, QStringLiteral("big")).size(), thumbnail);
 }
 
 void ThemeListTest::cacheKeepsAThumbnailUntilTheListIsCleared()
