@@ -155,11 +155,12 @@ void DispSystemInfoView::updateTiles()
     // One snapshot a pass: each value comes with its own unit.
     const QVector<SensorReading> readings = sensorReadingList.snapshot();
     for (Tile& t : m_tiles) {
-        // A position past the list names no reading: the tile keeps what it shows.
-        if (t.position < 0 || t.position >= readings.size())
-            continue;
-        const SensorReading& reading = readings.at(t.position);
-        const SystemInfoTileRules::TileShow shown = SystemInfoTileRules::show(reading.value, reading.unit);
+        // A position outside the list names no reading: another reading's value would
+        // pass for this tile's.
+        const bool hasReading = t.position >= 0 && t.position < readings.size();
+        const SystemInfoTileRules::TileShow shown =
+            hasReading ? SystemInfoTileRules::show(readings.at(t.position).value, readings.at(t.position).unit)
+                       : SystemInfoTileRules::noReading();
         t.value->setText(shown.valueText);
         if (shown.bar)
             t.bar->setValue(*shown.bar);

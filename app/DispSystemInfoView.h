@@ -18,9 +18,10 @@ class QTableWidget;
 // Six live tiles under the canvas: CPU temperature, clock and load in the upper row, GPU
 // temperature, clock and load in the lower one, each with a title, the value as a whole
 // number and a bar. A tile shows the reading stored for it in "sensorName.cfg" ("view1"
-// .. "view6"), else the first reading that meets its default rule. A double click opens
-// the sensor table; the row saved there becomes the tile's reading, its remark the tile's
-// title, and the choice is stored for the next start.
+// .. "view6"), else the first reading that meets its default rule; a tile whose rule
+// matches nothing shows an empty value and bar until a reading is chosen for it. A double
+// click opens the sensor table; the row saved there becomes the tile's reading, its remark
+// the tile's title, and the choice is stored for the next start.
 //
 // The view makes the sensor table window (no parent, modal) and deletes it when it goes.
 // Values are read from one snapshot of the reading list per refresh.
@@ -41,7 +42,7 @@ public:
     QString readTileChoice(const QString& group) const;
     void writeTileChoice(const QString& group, const QString& value);
 
-    // Tile 1 .. 6: its reading position, title, value text and bar.
+    // Tile 1 .. 6: its reading position (kNoReading for none), title, value text and bar.
     int tilePosition(int tile) const;
     QLabel* tileTitle(int tile) const;
     QLabel* tileValue(int tile) const;
@@ -68,7 +69,7 @@ private:
         QLabel* title = nullptr;
         QLabel* value = nullptr;
         QProgressBar* bar = nullptr;
-        int position = 0;
+        int position = SystemInfoTileRules::kNoReading;
     };
 
     QWidget* buildTile(int tile, QWidget* parent);

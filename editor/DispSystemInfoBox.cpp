@@ -289,6 +289,9 @@ void DispSystemInfoBox::applyGroup(const SectionGroup& stored, PanelEntry& entry
     auto* name = qobject_cast<DispNumberWidget*>(entry.partner.data());
     if (!value || !name)
         return;
+    // Bound before its saved text is set: binding shows the kind's value at once (or none
+    // for a kind outside the list), and the saved text is to show until the next pass.
+    value->setSensorItem(group.sensorKind);
     // Only number items' own names: another kind's prefix would send the items into that
     // kind's finders and casts.
     applyLabel(name, group.nameItem, acceptsItemName(group.nameItem.name));
@@ -296,8 +299,6 @@ void DispSystemInfoBox::applyGroup(const SectionGroup& stored, PanelEntry& entry
     entry.sensorKind = group.sensorKind;
     for (size_t i = 0; i < entry.further.size(); ++i)
         entry.further[i] = group.further[i];
-    // A kind outside the list binds nothing: the saved text stays.
-    value->setSensorItem(group.sensorKind);
 }
 
 // ---------------------------------------------------------------- controls

@@ -46,7 +46,14 @@ DispCircularProgressBar* DispArcWidget::progressBar() const
 
 void DispArcWidget::setSensorItem(int kind)
 {
+    if (kind == m_sensorItem)
+        return;
     m_sensorItem = kind;
+    // Waiting for the next pass would show the old kind's value and unit for a second or more.
+    if (showLookup() || !m_showsLookup)
+        return;
+    m_ring->setValue(0.0f, QString());
+    m_showsLookup = false;
 }
 
 int DispArcWidget::sensorItem() const
@@ -57,23 +64,32 @@ int DispArcWidget::sensorItem() const
 void DispArcWidget::setMaxValue(int v)
 {
     m_ring->setRange(0.0f, float(v));
+    // The sweep of the value shown follows the new range at once, not at the next pass.
+    showLookup();
 }
 
 void DispArcWidget::updateData()
 {
+    showLookup();
+}
+
+bool DispArcWidget::showLookup()
+{
     const SensorValueLookup::Result result = SensorValueLookup::lookup(m_sensorItem);
     switch (result.outcome) {
     case SensorValueLookup::Outcome::Unchanged:
-        return;
+        return false;
     case SensorValueLookup::Outcome::TextOnly:
     case SensorValueLookup::Outcome::NotFound:
         m_ring->setValue(0.0f, QString());
-        return;
+        break;
     case SensorValueLookup::Outcome::Reading:
     case SensorValueLookup::Outcome::Sum:
         m_ring->setValue(float(SensorValueLookup::truncated(result.value)), result.unit);
-        return;
+        break;
     }
+    m_showsLookup = true;
+    return true;
 }
 
 void DispArcWidget::resizeContent(qreal w, qreal h)
@@ -110,6 +126,7 @@ void DispArcWidget::loadData(const QByteArray& record, const QString&)
     resizeContent(geometry.width(), geometry.height());
     moveBy(geometry.x(), geometry.y());
     setObjectName(name);
-    setSensorItem(kind);
+    // The style first: its range decides the sweep of the value shown for the kind.
     m_ring->loadSettings(style, QStringLiteral("res/"));
+    setSensorItem(kind);
 }

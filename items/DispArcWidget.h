@@ -21,7 +21,8 @@ public:
     // The hosted ring; resizing it sizes the item.
     DispCircularProgressBar* progressBar() const;
 
-    // The kind the ring follows from the next sensor pass on.
+    // The kind the ring follows, shown at once and then at every sensor pass. A kind with
+    // no value shows 0 without unit on a ring that showed the kind before it.
     void setSensorItem(int kind);
     int sensorItem() const;
     // Range 0..v; a negative v is ignored.
@@ -40,6 +41,11 @@ public slots:
     void updateData();
 
 private:
+    // Shows the lookup's value; false when the lookup has none.
+    bool showLookup();
+
     DispCircularProgressBar* m_ring = nullptr;
     int m_sensorItem = 0;
+    // The ring shows a value the lookup gave (not the one it was made or loaded with).
+    bool m_showsLookup = false;
 };

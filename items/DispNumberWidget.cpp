@@ -35,7 +35,15 @@ DispNumberWidget::DispNumberWidget(QGraphicsItem* parent, DispSensorManager* sen
 
 void DispNumberWidget::setSensorItem(int kind)
 {
+    if (kind == m_sensorItem)
+        return;
+    const bool wasBound = m_sensorItem != kUnbound;
     m_sensorItem = kind;
+    // Waiting for the next pass would show the old kind's value under the new kind's name
+    // for a second or more; with no value for the new kind, rather none at all. A text
+    // given before the first binding (a caption) is the item's own and stays.
+    if (!showLookup() && wasBound)
+        setText(QString());
 }
 
 int DispNumberWidget::sensorItem() const
@@ -50,16 +58,22 @@ void DispNumberWidget::setItemPos(const QPointF& pos)
 
 void DispNumberWidget::updateDisplay()
 {
+    showLookup();
+}
+
+bool DispNumberWidget::showLookup()
+{
     // A name item is bound to nothing: no binding to look for, once a second.
     if (m_sensorItem == kUnbound)
-        return;
+        return false;
     const SensorValueLookup::Result result = SensorValueLookup::lookup(m_sensorItem);
     if (result.outcome == SensorValueLookup::Outcome::Unchanged)
-        return;
+        return false;
     // The same text again would only lay the label out again.
     const QString shown = SensorValueLookup::numberText(result);
     if (shown != text())
         setText(shown);
+    return true;
 }
 
 QGridLayout* DispNumberWidget::createAttributeLayout()

@@ -21,8 +21,9 @@ public:
 
     DispNumberWidget(QGraphicsItem* parent, DispSensorManager* sensors, const QString& name);
 
-    // The kind whose value the text follows from the next sensor pass on; kUnbound (or
-    // any kind no binding carries) leaves the text alone.
+    // The kind whose value the text follows, shown at once and then at every sensor pass.
+    // A kind no binding carries (kUnbound too) leaves the text of an item that was bound to
+    // nothing, and empties that of an item bound to another kind before.
     void setSensorItem(int kind);
     int sensorItem() const;
     void setItemPos(const QPointF& pos);
@@ -40,5 +41,8 @@ public slots:
     void updateDisplay();
 
 private:
+    // Shows the lookup's text; false when the lookup has none.
+    bool showLookup();
+
     int m_sensorItem = kUnbound;
 };

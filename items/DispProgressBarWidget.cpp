@@ -57,7 +57,14 @@ DispProgressBar* DispProgressBarWidget::progressBar() const
 
 void DispProgressBarWidget::setSensorItem(int kind)
 {
+    if (kind == m_sensorItem)
+        return;
     m_sensorItem = kind;
+    // Waiting for the next pass would show the old kind's value for a second or more.
+    if (showLookup() || !m_showsLookup)
+        return;
+    m_bar->setValue(0.0f);
+    m_showsLookup = false;
 }
 
 int DispProgressBarWidget::sensorItem() const
@@ -68,23 +75,32 @@ int DispProgressBarWidget::sensorItem() const
 void DispProgressBarWidget::setMaxValue(int v)
 {
     m_bar->setRange(0.0f, float(v));
+    // The share of the value shown follows the new range at once, not at the next pass.
+    showLookup();
 }
 
 void DispProgressBarWidget::updateData()
 {
+    showLookup();
+}
+
+bool DispProgressBarWidget::showLookup()
+{
     const SensorValueLookup::Result result = SensorValueLookup::lookup(m_sensorItem);
     switch (result.outcome) {
     case SensorValueLookup::Outcome::Unchanged:
-        return;
+        return false;
     case SensorValueLookup::Outcome::TextOnly:
     case SensorValueLookup::Outcome::NotFound:
         m_bar->setValue(0.0f);
-        return;
+        break;
     case SensorValueLookup::Outcome::Reading:
     case SensorValueLookup::Outcome::Sum:
         m_bar->setValue(toFloat(result.value));
-        return;
+        break;
     }
+    m_showsLookup = true;
+    return true;
 }
 
 std::optional<QRectF> DispProgressBarWidget::positionBounds() const

@@ -22,7 +22,8 @@ public:
     // The hosted bar; the bar's sizing setters size the item.
     DispProgressBar* progressBar() const;
 
-    // The kind the bar follows from the next sensor pass on.
+    // The kind the bar follows, shown at once and then at every sensor pass. A kind with
+    // no value empties a bar that showed the kind before it.
     void setSensorItem(int kind);
     int sensorItem() const;
     // Range 0..v; a negative v is ignored.
@@ -44,6 +45,11 @@ public slots:
     void updateData();
 
 private:
+    // Shows the lookup's value; false when the lookup has none.
+    bool showLookup();
+
     DispProgressBar* m_bar = nullptr;
     int m_sensorItem = 0;
+    // The bar shows a value the lookup gave (not the one it was made or loaded with).
+    bool m_showsLookup = false;
 };

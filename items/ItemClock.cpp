@@ -1,10 +1,14 @@
 #include "ItemClock.h"
 
+#include <QTimeZone>
+
 namespace {
 
 // The middle of a second, and how far a tick may wander from it before it is moved back.
 constexpr int kMiddleMs = 500;
 constexpr int kDriftAllowedMs = 250;
+// Longer than any day, a day that gains an hour included.
+constexpr qint64 kDayMs = 25 * 3600 * 1000;
 
 ItemClock::Source& source()
 {
@@ -27,8 +31,15 @@ void ItemClock::setSource(Source replacement)
 
 qint64 ItemClock::msecsToMidnight(const QDateTime& now)
 {
-    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
-    return qMax<qint64>(1, now.msecsTo(midnight));
+    // Where the clocks go forward at midnight, 00:00 does not exist and the day begins at
+    // the first moment after the gap; a midnight built as 00:00 would be invalid and
+    // leave no wait at all.
+    const QDate tomorrow = now.date().addDays(1);
+    const QDateTime midnight = now.timeSpec() == Qt::TimeZone ? tomorrow.startOfDay(now.timeZone())
+                                                              : tomorrow.startOfDay(now.timeSpec(), now.offsetFromUtc());
+    if (!midnight.isValid())
+        return kDayMs;
+    return qBound<qint64>(1, now.msecsTo(midnight), kDayMs);
 }
 
 int ItemClock::realignedWaitMs(int intervalMs, int msecOfSecond)

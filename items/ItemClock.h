@@ -16,7 +16,8 @@ public:
     // Replaces the clock; an empty source brings the system clock back.
     static void setSource(Source source);
 
-    // Milliseconds from now to the next local midnight, at least 1.
+    // Milliseconds from now to the start of the next day (its midnight, or the first
+    // moment after it where the clocks skip midnight), at least 1 and at most 25 hours.
     static qint64 msecsToMidnight(const QDateTime& now);
     // A tick about once a second is kept near the middle of a second, so that a late tick
     // never jumps a second: the wait from a tick at msecOfSecond to the middle of the next

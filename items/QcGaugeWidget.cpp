@@ -10,6 +10,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -85,6 +86,11 @@ int QcGaugeWidget::staticPictureBuilds() const
     return m_staticPictureBuilds;
 }
 
+qint64 QcGaugeWidget::staticPictureBytes() const
+{
+    return m_staticPicture.sizeInBytes();
+}
+
 int QcGaugeWidget::staticLayerCount() const
 {
     int count = 0;
@@ -93,23 +99,41 @@ int QcGaugeWidget::staticLayerCount() const
     return count;
 }
 
-bool QcGaugeWidget::canUseStaticPicture(const QPainter& painter)
+qreal QcGaugeWidget::staticPictureRatio(const QPainter& painter)
 {
     // A picture drawn through a scale or a rotation would blur, and a recording device
-    // must see every layer's own drawing.
-    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster
-        && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    // must see every layer's own drawing. The scale of a device with more pixels than
+    // widget units (a high-density screen or picture) is the picture's own: the device
+    // the engine paints on, since a widget painted through another painter (on a canvas,
+    // into a picture) reports its own ratio rather than the target's.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice())
+        return 0;
+    const qreal ratio = engine->paintDevice()->devicePixelRatioF();
+    const QTransform transform = painter.deviceTransform();
+    if (!(ratio > 0) || transform.type() > QTransform::TxScale || !qFuzzyCompare(transform.m11(), ratio)
+        || !qFuzzyCompare(transform.m22(), ratio))
+        return 0;
+    return ratio;
 }
 
-void QcGaugeWidget::buildStaticPicture(int layers)
+QSize QcGaugeWidget::staticPicturePixels(qreal ratio) const
 {
-    m_staticPicture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    return QSize(qCeil(width() * ratio), qCeil(height() * ratio));
+}
+
+void QcGaugeWidget::buildStaticPicture(int layers, qreal ratio)
+{
+    m_staticPicture = QImage(staticPicturePixels(ratio), QImage::Format_ARGB32_Premultiplied);
+    m_staticPicture.setDevicePixelRatio(ratio);
     // Point sizes turn into pixels at the device's resolution: the widget's, as on the
     // uncached path, not the picture's own default.
     m_staticPicture.setDotsPerMeterX(qRound(logicalDpiX() / kMetresPerInch));
     m_staticPicture.setDotsPerMeterY(qRound(logicalDpiY() / kMetresPerInch));
     m_staticPicture.fill(Qt::transparent);
     m_staticPictureLayers = layers;
+    m_staticPictureSize = size();
+    m_staticPictureRatio = ratio;
     ++m_staticPictureBuilds;
     QPainter painter(&m_staticPicture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -125,10 +149,16 @@ void QcGaugeWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     int first = 0;
     const int layers = staticLayerCount();
-    if (layers > 0 && canUseStaticPicture(painter)) {
+    const qreal ratio = layers > 0 ? staticPictureRatio(painter) : 0;
+    const QSize pixels = staticPicturePixels(ratio);
+    if (ratio > 0 && qint64(pixels.width()) * pixels.height() > kMaxStaticPicturePixels) {
+        // Too large to keep: a picture of a former, smaller size goes too.
+        m_staticPicture = QImage();
+    } else if (ratio > 0) {
         // A hidden widget gets its resize event only when shown: the size is checked here.
-        if (m_staticPicture.isNull() || m_staticPictureLayers != layers || m_staticPicture.size() != size())
-            buildStaticPicture(layers);
+        if (m_staticPicture.isNull() || m_staticPictureLayers != layers || m_staticPictureSize != size()
+            || !qFuzzyCompare(m_staticPictureRatio, ratio))
+            buildStaticPicture(layers, ratio);
         painter.drawImage(QPointF(0, 0), m_staticPicture);
         first = layers;
     }

@@ -23,12 +23,14 @@ int firstPosition(const QVector<SensorReading>& readings, const std::function<bo
         if (test(readings.at(i)))
             return i;
     }
-    return 0;
+    return SystemInfoTileRules::kNoReading;
 }
 
+// A binding's code for "no reading" (and any position outside the list) names no reading.
 int positionOf(const SensorBinding& binding, int listSize)
 {
-    return binding.readingIndex >= 0 && binding.readingIndex < listSize ? binding.readingIndex : 0;
+    return binding.readingIndex >= 0 && binding.readingIndex < listSize ? binding.readingIndex
+                                                                         : SystemInfoTileRules::kNoReading;
 }
 
 } // namespace
@@ -85,5 +87,12 @@ SystemInfoTileRules::TileShow SystemInfoTileRules::show(double value, const QStr
         bar = whole * 100 / 200;
     if (bar >= 0 && bar <= 100)
         shown.bar = int(bar);
+    return shown;
+}
+
+SystemInfoTileRules::TileShow SystemInfoTileRules::noReading()
+{
+    TileShow shown;
+    shown.bar = 0;
     return shown;
 }

@@ -19,9 +19,12 @@ class SystemInfoTileRules
 {
 public:
     static constexpr int kTileCount = 6;
+    // The position of a tile that has no reading: its rule matched nothing, so it shows an
+    // empty value and bar rather than whatever reading happens to come first.
+    static constexpr int kNoReading = -1;
 
-    // The default reading position of each tile (index 0 is tile 1); 0 when no reading
-    // meets the tile's rule.
+    // The default reading position of each tile (index 0 is tile 1); kNoReading when no
+    // reading meets the tile's rule.
     static std::array<int, kTileCount> defaultPositions(const QVector<SensorReading>& readings,
                                                         const HardwareFacts& facts);
 
@@ -45,4 +48,6 @@ public:
     // The value truncated toward zero, without unit; the bar scaled by the unit ("MHz",
     // "MB", "KB/s" per 10000, "°F" per 200, else as is) when it lands in 0..100.
     static TileShow show(double value, const QString& unit);
+    // A tile without a reading: no value, and an empty bar.
+    static TileShow noReading();
 };

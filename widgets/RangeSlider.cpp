@@ -284,6 +284,23 @@ void RangeSlider::changeEvent(QEvent* event)
 {
     if (event->type() != QEvent::EnabledChange)
         return;
+    takeStateColor();
+}
+
+void RangeSlider::setEnabledColor(const QColor& color)
+{
+    m_enabledColor = color;
+    takeStateColor();
+}
+
+void RangeSlider::setDisabledColor(const QColor& color)
+{
+    m_disabledColor = color;
+    takeStateColor();
+}
+
+void RangeSlider::takeStateColor()
+{
     m_rangeColor = isEnabled() ? m_enabledColor : m_disabledColor;
     update();
 }

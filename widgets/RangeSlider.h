@@ -24,7 +24,11 @@ public:
     bool isLowerPressed() const { return m_lowerPressed; }
     bool isUpperPressed() const { return m_upperPressed; }
     int pressOffset() const { return m_pressOffset; }
+    // The range's colour in use: the enabled or the disabled one, as the widget is.
     QColor rangeColor() const { return m_rangeColor; }
+    // Both dark gray at first.
+    void setEnabledColor(const QColor& color);
+    void setDisabledColor(const QColor& color);
 
     // setMinimum then setMaximum: both ends announced twice, handles at the two ends.
     void setRange(int min, int max);
@@ -69,6 +73,7 @@ private:
     int acrossOf(const QPoint& point) const;
     int valueAt(double position) const;
     void rangeSettled();
+    void takeStateColor();
     void stepOnPress(int along);
 
     int m_minimum = 0;

@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString stored = names.tileChoice(QStringLiteral("view%1").arg(tile));
         const SystemInfoTileRules::StartChoice choice =
             SystemInfoTileRules::startChoice(stored, readings.size(), defaults[size_t(tile - 1)]);
-        if (choice.position < 0 || choice.position >= readings.size())
+        const bool none = choice.position == SystemInfoTileRules::kNoReading && !choice.stored;
+        if (!none && (choice.position < 0 || choice.position >= readings.size()))
             __builtin_trap();
         if (choice.stored && SensorNameConfig::rowGroup(choice.position) != QString::number(stored.toInt()))
             __builtin_trap();

@@ -121,7 +121,8 @@ private slots:
         rig.panel.kindList()->setCurrentIndex(9);
         QCOMPARE(rig.panel.kindList()->currentText(), QStringLiteral("GPU Usage"));
         QCOMPARE(rig.panel.entryAt(0).sensorKind, 9);
-        QCOMPARE(rig.item<DispNumberWidget>(0)->text(), QStringLiteral("45°C"));
+        // The new kind's value at once, not the old one's until the next pass.
+        QCOMPARE(rig.item<DispNumberWidget>(0)->text(), QStringLiteral("37%"));
         emit rig.sensors->updateDisplayData();
         QCOMPARE(rig.item<DispNumberWidget>(0)->text(), QStringLiteral("37%"));
     }

@@ -228,10 +228,30 @@ private slots:
     void disablingUsesTheDisabledColour()
     {
         RangeSlider slider(Qt::Horizontal, RangeSlider::BothHandles);
+        // Both dark gray at first, so the two are told apart only once one is changed.
+        QCOMPARE(slider.rangeColor(), QColor(Qt::darkGray));
         slider.setEnabled(false);
         QCOMPARE(slider.rangeColor(), QColor(Qt::darkGray));
         slider.setEnabled(true);
-        QCOMPARE(slider.rangeColor(), QColor(Qt::darkGray));
+
+        slider.resize(kWidth, 21);
+        slider.setLowerValue(25);
+        slider.setUpperValue(60);
+        const QColor enabled(200, 40, 40);
+        const QColor disabled(40, 40, 200);
+        slider.setEnabledColor(enabled);
+        slider.setDisabledColor(disabled);
+        QCOMPARE(slider.rangeColor(), enabled);
+        QCOMPARE(slider.grab().toImage().pixelColor(100, 10), enabled);
+        slider.setEnabled(false);
+        QCOMPARE(slider.rangeColor(), disabled);
+        QCOMPARE(slider.grab().toImage().pixelColor(100, 10), disabled);
+        slider.setEnabled(true);
+        QCOMPARE(slider.rangeColor(), enabled);
+        QCOMPARE(slider.grab().toImage().pixelColor(100, 10), enabled);
+        // A colour changed while in its state shows at once.
+        slider.setEnabledColor(Qt::green);
+        QCOMPARE(slider.grab().toImage().pixelColor(100, 10), QColor(Qt::green));
     }
 
     void paintsGrooveHandlesAndRange()

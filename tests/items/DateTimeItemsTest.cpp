@@ -27,6 +27,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <ctime>
 #include <limits>
 #include <memory>
 
@@ -45,6 +46,35 @@ public:
         return QString::fromUtf8(sourceText);
     }
 };
+
+// The process's local time zone for one test; the one before comes back when it goes.
+class TimeZoneOverride
+{
+public:
+    explicit TimeZoneOverride(const QByteArray& zone)
+        : m_wasSet(qEnvironmentVariableIsSet("TZ"))
+        , m_before(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneOverride()
+    {
+        if (m_wasSet)
+            qputenv("TZ", m_before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    TimeZoneOverride(const TimeZoneOverride&) = delete;
+    TimeZoneOverride& operator=(const TimeZoneOverride&) = delete;
+
+private:
+    bool m_wasSet;
+    QByteArray m_before;
+};
+
+constexpr qint64 kHourMs = 3600 * 1000;
 
 class LanguageOverride
 {
@@ -199,6 +229,57 @@ private slots:
         // Waiting for the next midnight again, a day away (cut to the hour).
         QTRY_VERIFY_WITH_TIMEOUT(weekday.midnightTimer()->isActive(), kWaitMs);
         QCOMPARE(weekday.midnightTimer()->interval(), 3600000);
+    }
+
+    void theNextDayBeginsWhereTheClocksSkipMidnight_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<qint64>("waitMs");
+        // Local times: a QDateTime made inside the test's own time zone.
+        QTest::newRow("plain day") << QByteArray("Europe/Berlin") << QDateTime(QDate(2024, 3, 4), QTime(9, 5, 7, 500))
+                                   << qint64(14 * kHourMs + 54 * 60000 + 52500);
+        // 23:59:59 is followed by 01:00:00: the new day begins one second later.
+        QTest::newRow("Beirut, a second before the gap") << QByteArray("Asia/Beirut")
+                                                         << QDateTime(QDate(2024, 3, 30), QTime(23, 59, 59)) << qint64(1000);
+        QTest::newRow("Beirut, noon before the gap") << QByteArray("Asia/Beirut")
+                                                     << QDateTime(QDate(2024, 3, 30), QTime(12, 0)) << qint64(12 * kHourMs);
+        QTest::newRow("Santiago, noon before the gap") << QByteArray("America/Santiago")
+                                                       << QDateTime(QDate(2024, 9, 7), QTime(12, 0)) << qint64(12 * kHourMs);
+        // The clocks go back an hour before midnight: the day lasts 25 hours.
+        QTest::newRow("Santiago, noon before the clocks go back") << QByteArray("America/Santiago")
+                                                                  << QDateTime(QDate(2024, 4, 6), QTime(12, 0))
+                                                                  << qint64(13 * kHourMs);
+    }
+
+    void theNextDayBeginsWhereTheClocksSkipMidnight()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(qint64, waitMs);
+        TimeZoneOverride local(zone);
+        // The row's moment again, read in this zone.
+        const QDateTime at(now.date(), now.time());
+        QCOMPARE(ItemClock::msecsToMidnight(at), waitMs);
+    }
+
+    void theWeekdayWaitsForADayThatSkipsMidnight()
+    {
+        TimeZoneOverride local("Asia/Beirut");
+        {
+            // Noon before the gap: the hour's refresh comes first, not a timer that fires at once.
+            ClockOverride clock(QDateTime(QDate(2024, 3, 30), QTime(12, 0)));
+            DispWeekdayWidget weekday(nullptr, QString());
+            QCOMPARE(weekday.midnightTimer()->interval(), int(kHourMs));
+        }
+        // A second before the gap, on a running clock: Sunday from the first moment after it.
+        ClockOverride clock(QDateTime(QDate(2024, 3, 30), QTime(23, 59, 59)), ClockOverride::Running);
+        DispWeekdayWidget weekday(nullptr, QString());
+        QCOMPARE(weekday.text(), QStringLiteral("Saturday"));
+        QVERIFY(weekday.midnightTimer()->interval() > 500);
+        QTRY_COMPARE_WITH_TIMEOUT(weekday.text(), QStringLiteral("Sunday"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(weekday.midnightTimer()->isActive(), kWaitMs);
+        QCOMPARE(weekday.midnightTimer()->interval(), int(kHourMs));
     }
 
     void theWeekLanguageIsReadOnceAndAgainAfterAChange()

@@ -255,25 +255,37 @@ private slots:
         QCOMPARE(item.progressBar()->value(), 67.0f);
         QCOMPARE(item.progressBar()->sweep(), -67.0f * 360.0f / 100.0f);
 
+        // A new kind shows at once, without waiting for the next pass.
         item.setSensorItem(6);
+        QCOMPARE(item.progressBar()->displayText(), QStringLiteral("0"));
         emit sensors->updateDisplayData();
         QCOMPARE(item.progressBar()->displayText(), QStringLiteral("0"));
         item.setSensorItem(0);
-        emit sensors->updateDisplayData();
+        QCOMPARE(item.progressBar()->displayText(), QStringLiteral("67°C"));
         item.setSensorItem(7);
+        QCOMPARE(item.progressBar()->displayText(), QStringLiteral("0"));
         emit sensors->updateDisplayData();
         QCOMPARE(item.progressBar()->displayText(), QStringLiteral("0"));
-        // A kind without binding keeps what the ring shows.
+        // A kind without binding does not go on showing the kind before it.
         item.setSensorItem(0);
-        emit sensors->updateDisplayData();
         item.setSensorItem(12);
+        QCOMPARE(item.progressBar()->displayText(), QStringLiteral("0"));
+        QCOMPARE(item.progressBar()->value(), 0.0f);
+        // A pass without a value for the kind keeps what the ring shows.
+        item.setSensorItem(0);
+        const QVector<SensorReading> readings = sensorReadingList.snapshot();
+        const QVector<SensorBinding> bindings = sensorBindingList.snapshot();
+        setSensorLists(readings, {fixtureBinding(7, 0)});
         emit sensors->updateDisplayData();
         QCOMPARE(item.progressBar()->displayText(), QStringLiteral("67°C"));
+        setSensorLists(readings, bindings);
 
-        item.setMaxValue(50);
-        QCOMPARE(item.progressBar()->maxValue(), 50.0f);
+        // A new maximum sweeps the value shown over the new range at once.
+        item.setMaxValue(200);
+        QCOMPARE(item.progressBar()->maxValue(), 200.0f);
+        QCOMPARE(item.progressBar()->sweep(), -67.0f * 360.0f / 200.0f);
         item.setMaxValue(-5);
-        QCOMPARE(item.progressBar()->maxValue(), 50.0f);
+        QCOMPARE(item.progressBar()->maxValue(), 200.0f);
     }
 
     void ringItemRecord()
@@ -296,6 +308,18 @@ private slots:
         QCOMPARE(copy.progressBar()->size(), QSize(120, 60));
         QCOMPARE(copy.sensorItem(), 9);
         QCOMPARE(copy.progressBar()->backColor(), QColor(Qt::blue));
+
+        // A loaded ring shows its kind's value at once, swept over its own stored range.
+        setSensorLists({fixtureReading(67.8, QStringLiteral("°C"))}, {fixtureBinding(9, 0)});
+        DispArcWidget ranged(nullptr, nullptr);
+        ranged.setSensorItem(9);
+        ranged.setMaxValue(200);
+        DispArcWidget loaded(nullptr, nullptr);
+        loaded.loadData(ranged.saveData(QString()).mid(4), QString());
+        QCOMPARE(loaded.progressBar()->maxValue(), 200.0f);
+        QCOMPARE(loaded.progressBar()->displayText(), QStringLiteral("67°C"));
+        QCOMPARE(loaded.progressBar()->sweep(), -67.0f * 360.0f / 200.0f);
+        setSensorLists({}, {});
 
         // Cut short: nothing is applied.
         DispArcWidget untouched(nullptr, nullptr);

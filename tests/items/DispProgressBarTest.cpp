@@ -353,23 +353,32 @@ private slots:
         emit sensors->updateDisplayData();
         QCOMPARE(item.progressBar()->percent(), float(67.8));
 
+        // A new kind shows at once, without waiting for the next pass.
         item.setSensorItem(6);
+        QCOMPARE(item.progressBar()->percent(), 0.0f);
         emit sensors->updateDisplayData();
         QCOMPARE(item.progressBar()->percent(), 0.0f);
         item.setSensorItem(0);
-        emit sensors->updateDisplayData();
+        QCOMPARE(item.progressBar()->percent(), float(67.8));
         item.setSensorItem(7);
-        emit sensors->updateDisplayData();
         QCOMPARE(item.progressBar()->percent(), 0.0f);
-        // A kind without binding keeps what the bar shows.
+        // A kind without binding does not go on showing the kind before it.
         item.setSensorItem(0);
-        emit sensors->updateDisplayData();
         item.setSensorItem(12);
+        QCOMPARE(item.progressBar()->percent(), 0.0f);
+        // A pass without a value for the kind keeps what the bar shows.
+        item.setSensorItem(0);
+        const QVector<SensorReading> readings = sensorReadingList.snapshot();
+        const QVector<SensorBinding> bindings = sensorBindingList.snapshot();
+        setSensorLists(readings, {fixtureBinding(7, 0)});
         emit sensors->updateDisplayData();
         QCOMPARE(item.progressBar()->percent(), float(67.8));
+        setSensorLists(readings, bindings);
 
+        // A new maximum shows the value's share of the new range at once.
         item.setMaxValue(250);
         QCOMPARE(item.progressBar()->maxValue(), 250.0f);
+        QCOMPARE(item.progressBar()->percent(), float(67.8) * 100.0f / 250.0f);
         item.setMaxValue(-5);
         QCOMPARE(item.progressBar()->maxValue(), 250.0f);
         item.setSensorItem(0);

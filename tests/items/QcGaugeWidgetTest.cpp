@@ -28,10 +28,12 @@ QImage render(QWidget& widget)
     return image;
 }
 
-// The widget's own paint, as a canvas frame gets it: a premultiplied picture.
-QImage painted(QWidget& widget, qreal scale = 1.0)
+// The widget's own paint, as a canvas frame gets it: a premultiplied picture, scaled by
+// the painter or made for a device of ratio device pixels per widget pixel.
+QImage painted(QWidget& widget, qreal scale = 1.0, qreal ratio = 1.0)
 {
-    QImage image((QSizeF(widget.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(widget.size()) * scale * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.scale(scale, scale);
@@ -41,9 +43,10 @@ QImage painted(QWidget& widget, qreal scale = 1.0)
 
 // Every layer drawn afresh, bottom to top, at the widget's resolution: the paint without
 // the static layers' picture.
-QImage drawnLayerByLayer(QcGaugeWidget& gauge, qreal scale = 1.0)
+QImage drawnLayerByLayer(QcGaugeWidget& gauge, qreal scale = 1.0, qreal ratio = 1.0)
 {
-    QImage image((QSizeF(gauge.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(gauge.size()) * scale * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.setDotsPerMeterX(qRound(gauge.logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(gauge.logicalDpiY() / 0.0254));
     image.fill(Qt::transparent);
@@ -282,6 +285,44 @@ private slots:
         // A scaled painter gets every layer drawn at its own scale, not a blurred picture.
         QCOMPARE(painted(dial.gauge, 1.5), drawnLayerByLayer(dial.gauge, 1.5));
         QCOMPARE(dial.gauge.staticPictureBuilds(), 1);
+    }
+
+    // A device with two pixels to the widget's one gets a picture of its own pixels, as
+    // sharp as every layer drawn there; back on a plain device the picture is painted anew.
+    void thePictureFollowsTheDevicePixelRatio()
+    {
+        FullDial dial;
+        dial.needle->setCurrentValue(40);
+        QCOMPARE(painted(dial.gauge, 1.0, 2.0), drawnLayerByLayer(dial.gauge, 1.0, 2.0));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 1);
+        QCOMPARE(dial.gauge.staticPictureBytes(), qint64(600 * 600 * 4));
+        QCOMPARE(painted(dial.gauge, 1.0, 2.0), drawnLayerByLayer(dial.gauge, 1.0, 2.0));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 1);
+        QCOMPARE(painted(dial.gauge), drawnLayerByLayer(dial.gauge));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 2);
+        QCOMPARE(dial.gauge.staticPictureBytes(), qint64(300 * 300 * 4));
+    }
+
+    // A gauge whose picture would pass the bound keeps none: every layer is drawn afresh,
+    // and the picture of its smaller size is let go.
+    void aHugeGaugeKeepsNoPicture()
+    {
+        FullDial dial;
+        QCOMPARE(painted(dial.gauge), drawnLayerByLayer(dial.gauge));
+        QCOMPARE(dial.gauge.staticPictureBytes(), qint64(300 * 300 * 4));
+        dial.gauge.resize(2100, 2100);
+        QVERIFY(qint64(2100) * 2100 > QcGaugeWidget::kMaxStaticPicturePixels);
+        QCOMPARE(painted(dial.gauge), drawnLayerByLayer(dial.gauge));
+        QCOMPARE(dial.gauge.staticPictureBytes(), qint64(0));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 1);
+        // The bound counts device pixels.
+        dial.gauge.resize(1100, 1100);
+        painted(dial.gauge, 1.0, 2.0);
+        QCOMPARE(dial.gauge.staticPictureBytes(), qint64(0));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 1);
+        painted(dial.gauge);
+        QCOMPARE(dial.gauge.staticPictureBytes(), qint64(1100 * 1100 * 4));
+        QCOMPARE(dial.gauge.staticPictureBuilds(), 2);
     }
 
     void aChangeOfAStaticLayerPaintsThePictureAgain_data()

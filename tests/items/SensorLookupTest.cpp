@@ -82,6 +82,38 @@ private slots:
         QCOMPARE(item.text(), text);
     }
 
+    // A value item switched to another kind shows that kind's value from its first paint,
+    // not the old kind's value until the next pass.
+    void aNewKindShowsAtOnce_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unused to total memory") << 20 << 21 << QStringLiteral("15801MB");
+        QTest::newRow("used to unused memory") << 19 << 20 << QStringLiteral("9800MB");
+        QTest::newRow("temperature to name") << 0 << 6 << QStringLiteral("Ryzen 7");
+        QTest::newRow("voltage to no reading") << 5 << 7 << QStringLiteral("0");
+        // Nothing for the new kind: rather nothing than the old kind's value.
+        QTest::newRow("temperature to a kind without binding") << 0 << 12 << QString();
+        QTest::newRow("temperature to a reading past the list") << 0 << 30 << QString();
+        QTest::newRow("temperature to no kind") << 0 << int(DispNumberWidget::kUnbound) << QString();
+    }
+
+    void aNewKindShowsAtOnce()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, text);
+        DispNumberWidget item(nullptr, m_sensors.get(), QString());
+        item.setSensorItem(from);
+        emit m_sensors->updateDisplayData();
+        QVERIFY(!item.text().isEmpty());
+        item.setSensorItem(to);
+        QCOMPARE(item.text(), text);
+        emit m_sensors->updateDisplayData();
+        QCOMPARE(item.text(), text);
+    }
+
     void onlyTheFirstBindingOfAKindCounts()
     {
         const SensorValueLookup::Result result = SensorValueLookup::lookup(9);

@@ -346,8 +346,61 @@ private slots:
         QCOMPARE(view.tileValue(3)->text(), QStringLiteral("37"));
         QCOMPARE(view.tileBar(3)->value(), 37);
         QCOMPARE(view.tileTitle(3)->text(), QStringLiteral("CPU:%"));
-        // A tile without a match shows reading 0.
-        QCOMPARE(view.tileValue(1)->text(), QStringLiteral("0"));
+        // The tiles whose rule matches nothing show no reading, not reading 0's "0".
+        for (int tile : {1, 2, 4, 5, 6}) {
+            QCOMPARE(view.tilePosition(tile), int(SystemInfoTileRules::kNoReading));
+            QCOMPARE(view.tileValue(tile)->text(), QString());
+            QCOMPARE(view.tileBar(tile)->value(), 0);
+            QCOMPARE(view.tileTitle(tile)->text(), titles.at(tile - 1));
+        }
+    }
+
+    // A machine without temperature sensors or graphics (the bare virtual machine's tree,
+    // read by the real library): the temperature and graphics tiles show nothing rather
+    // than the processor clock, until a reading is chosen for them; a stored choice holds.
+    void tilesOfReadingsTheMachineLacksShowNone()
+    {
+        qputenv("SENSORLIB_SYSROOT", QFile::encodeName(QString::fromLocal8Bit(qgetenv("TREVKA_SOURCE_DIR"))
+                                                       + QStringLiteral("/tests/data/sysroot/bare-vm")));
+        DispSensorManager bare(SensorPlatform::linuxDefaults());
+        qunsetenv("SENSORLIB_SYSROOT");
+        QVERIFY(bare.isInitialised());
+        const QVector<SensorReading> readings = sensorReadingList.snapshot();
+        int clock = -1;
+        for (int i = 0; i < readings.size() && clock < 0; ++i) {
+            if (readings.at(i).readingLabel == QLatin1String("Core Average Clock"))
+                clock = i;
+        }
+        QCOMPARE(clock, 0);
+        const QString clockText = SystemInfoTileRules::show(readings.at(clock).value, readings.at(clock).unit).valueText;
+        writeNamesFile("[view5]\nindex=0\n");
+
+        DispSystemInfoView view(&bare);
+        view.show();
+        QCOMPARE(view.tilePosition(2), clock);
+        QCOMPARE(view.tileValue(2)->text(), clockText);
+        QVERIFY(!view.tileValue(3)->text().isEmpty());
+        for (int tile : {1, 4, 6}) {
+            QCOMPARE(view.tilePosition(tile), int(SystemInfoTileRules::kNoReading));
+            QCOMPARE(view.tileValue(tile)->text(), QString());
+            QCOMPARE(view.tileBar(tile)->value(), 0);
+        }
+        // Chosen before: reading 0 it is.
+        QCOMPARE(view.tilePosition(5), 0);
+        QCOMPARE(view.tileValue(5)->text(), clockText);
+
+        // Picked in the table, a reading shows at once, and again after a restart.
+        QVERIFY(QTest::qWaitForWindowExposed(&view, kWaitMs));
+        doubleClick(view.tileWidget(4));
+        QTRY_VERIFY_WITH_TIMEOUT(view.sensorTable()->isVisible(), kWaitMs);
+        view.sensorTable()->rowBox(2)->click();
+        QTest::mouseClick(view.sensorTable()->saveButton(), Qt::LeftButton);
+        view.updateTiles();
+        QCOMPARE(view.tilePosition(4), 2);
+        QVERIFY(!view.tileValue(4)->text().isEmpty());
+        DispSystemInfoView restarted(&bare);
+        QCOMPARE(restarted.tilePosition(4), 2);
+        QCOMPARE(restarted.tilePosition(6), int(SystemInfoTileRules::kNoReading));
     }
 
     void aChoiceSavedInTheTableMovesTheTileAndSurvivesARestart()
@@ -417,7 +470,7 @@ private slots:
         setSensorLists(readings, {});
         writeNamesFile("[view1]\nindex=999\n[view2]\nindex=abc\n[view3]\nindex=-4\n[view4]\nindex=\n[view5]\nindex=2\n");
         DispSystemInfoView view(m_sensors.get());
-        QCOMPARE(view.tilePosition(1), 0);
+        QCOMPARE(view.tilePosition(1), int(SystemInfoTileRules::kNoReading));
         QCOMPARE(view.tileTitle(1)->text(), QStringLiteral("CPU:\u00B0C"));
         QCOMPARE(view.tileTitle(2)->text(), QStringLiteral("CPU:MHz"));
         QCOMPARE(view.tilePosition(3), 6);
@@ -427,25 +480,29 @@ private slots:
         QCOMPARE(view.tileTitle(5)->text(), QStringLiteral("Sensor 2"));
     }
 
-    void tilesWithoutAReadingKeepWhatTheyShow()
+    void tilesWithoutAReadingShowNone()
     {
         setSensorLists({}, {});
         writeNamesFile("[view1]\nindex=0\n");
         DispSystemInfoView view(m_sensors.get());
         view.show();
         emit m_sensors->updateDisplayData();
-        QCOMPARE(view.tileValue(1)->text(), QStringLiteral("30\u00B0C"));
+        QCOMPARE(view.tileValue(1)->text(), QString());
         QCOMPARE(view.tileTitle(1)->text(), QStringLiteral("CPU:\u00B0C"));
-        QCOMPARE(view.tileBar(1)->value(), 10);
+        QCOMPARE(view.tileBar(1)->value(), 0);
 
-        // A choice past the list, whatever brought it there, leaves the tile as it was.
+        // A choice past the list, whatever brought it there, names no reading either.
         setSensorLists(numberedReadings(4), {});
+        view.applyTileChoice(1, QStringLiteral("Sensor 1"));
+        view.updateTiles();
+        QCOMPARE(view.tileValue(1)->text(), QStringLiteral("1"));
+        QCOMPARE(view.tileBar(1)->value(), 1);
         view.applyTileChoice(50, QStringLiteral("Gone"));
         view.updateTiles();
         QCOMPARE(view.tileTitle(1)->text(), QStringLiteral("Gone"));
-        QCOMPARE(view.tileValue(1)->text(), QStringLiteral("30\u00B0C"));
-        QCOMPARE(view.tileBar(1)->value(), 10);
-        QCOMPARE(view.tileValue(2)->text(), QStringLiteral("0"));
+        QCOMPARE(view.tileValue(1)->text(), QString());
+        QCOMPARE(view.tileBar(1)->value(), 0);
+        QCOMPARE(view.tileValue(2)->text(), QString());
     }
 
     // ------------------------------------------------------------ on the home page

@@ -16,6 +16,7 @@
 namespace {
 
 using Positions = std::array<int, SystemInfoTileRules::kTileCount>;
+constexpr int kNone = SystemInfoTileRules::kNoReading;
 
 SensorReading reading(const QString& sensorName, int sensorKind, const QString& readingLabel, int readingKind, int type)
 {
@@ -93,14 +94,20 @@ private slots:
         // AMD: any processor temperature; the GPU's temperature of kind 10 (NVIDIA) or 101 (AMD).
         QTest::newRow("amd, nvidia first") << all << facts(1, 2, false, kNvidia) << Positions{4, 0, 3, 8, 9, 7};
         QTest::newRow("amd, amd first") << all << facts(1, 2, false, kAmd) << Positions{4, 0, 3, 11, 9, 10};
+        // A rule that matches nothing gives no reading, not reading 0 (the average clock here).
         QTest::newRow("amd, gpu of another vendor") << all << facts(1, 1, false, QStringLiteral("GPU [#0]: Graphics"))
-                                                    << Positions{4, 0, 3, 0, 9, 10};
+                                                    << Positions{4, 0, 3, kNone, 9, 10};
         QTest::newRow("another vendor") << all << facts(HardwareFacts::VendorUnknown, 1, false, kNvidia)
-                                        << Positions{4, 0, 3, 0, 9, 7};
+                                        << Positions{4, 0, 3, kNone, 9, 7};
+        // A machine without temperature sensors or graphics: only the clock and the load.
+        const QVector<SensorReading> bare = {all.at(0), all.at(1), all.at(2), all.at(3)};
+        QTest::newRow("no temperatures, no gpu") << bare << facts(0, 0, false, QString())
+                                                 << Positions{kNone, 0, 3, kNone, kNone, kNone};
         const QVector<SensorReading> none = {reading(QStringLiteral("System: Memory"), 10, QStringLiteral("Physical Memory Load"), 32, 8),
                                              reading(QString(), 0, QStringLiteral("Sound Volume"), 0, 7)};
-        QTest::newRow("no match") << none << facts(0, 1, true, kNvidia) << Positions{0, 0, 0, 0, 0, 0};
-        QTest::newRow("empty list") << QVector<SensorReading>() << facts(1, 0, false, QString()) << Positions{0, 0, 0, 0, 0, 0};
+        QTest::newRow("no match") << none << facts(0, 1, true, kNvidia) << Positions{kNone, kNone, kNone, kNone, kNone, kNone};
+        QTest::newRow("empty list") << QVector<SensorReading>() << facts(1, 0, false, QString())
+                                    << Positions{kNone, kNone, kNone, kNone, kNone, kNone};
     }
 
     void defaultPositions()
@@ -156,7 +163,7 @@ private slots:
         QTest::newRow("huge") << "99999999999999999999" << 20 << 7 << false;
         QTest::newRow("negative") << "-1" << 20 << 7 << false;
         QTest::newRow("not a number") << "abc" << 20 << 7 << false;
-        QTest::newRow("empty list") << "0" << 0 << 0 << false;
+        QTest::newRow("empty list") << "0" << 0 << kNone << false;
     }
 
     void startChoice()
@@ -165,7 +172,7 @@ private slots:
         QFETCH(int, listSize);
         QFETCH(int, position);
         QFETCH(bool, fromFile);
-        const int defaultPosition = listSize > 0 ? 7 : 0;
+        const int defaultPosition = listSize > 0 ? 7 : kNone;
         const SystemInfoTileRules::StartChoice choice = SystemInfoTileRules::startChoice(stored, listSize, defaultPosition);
         QCOMPARE(choice.position, position);
         QCOMPARE(choice.stored, fromFile);
