@@ -29,6 +29,7 @@ DownloadManager* DownloadManager::instance()
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
     , m_transferTimeoutMs(DownloadRequest::kDefaultTransferTimeoutMs)
+    , m_maxTransferBytes(DownloadWorker::kDefaultMaxBytes)
 {
     qRegisterMetaType<DownloadTask*>();
 }
@@ -53,6 +54,7 @@ void DownloadManager::startTask(DownloadTask* task)
     }
     auto* worker = new DownloadWorker(this);
     worker->setTransferTimeoutMs(m_transferTimeoutMs);
+    worker->setMaxBytes(m_maxTransferBytes);
     m_running.insert(task, worker);
     connectWorker(task, worker);
     worker->start(task);
@@ -83,6 +85,9 @@ bool DownloadManager::release(DownloadTask* task)
     if (!worker)
         return false;
     disconnect(worker, nullptr, this, nullptr);
+    // Stopped now, not at its deferred deletion: its reply may have more queued for it,
+    // and a task that was deleted must not be written to nor its file moved into place.
+    worker->cancel();
     worker->deleteLater();
     return true;
 }
@@ -111,6 +116,16 @@ void DownloadManager::setTransferTimeoutMs(int timeoutMs)
 int DownloadManager::transferTimeoutMs() const
 {
     return m_transferTimeoutMs;
+}
+
+void DownloadManager::setMaxTransferBytes(qint64 maxBytes)
+{
+    m_maxTransferBytes = maxBytes;
+}
+
+qint64 DownloadManager::maxTransferBytes() const
+{
+    return m_maxTransferBytes;
 }
 
 int DownloadManager::runningCount() const
