@@ -9,21 +9,35 @@
 
 #include <mutex>
 
+namespace {
+
+// A standard mutex: its waits are visible to the thread checker, a contended QMutex's
+// are not.
+std::mutex theInstanceMutex;
+QPointer<DownloadManager> theInstance;
+
+// Run by the application object's destructor, in its thread.
+void deleteInstance()
+{
+    std::lock_guard<std::mutex> lock(theInstanceMutex);
+    delete theInstance.data();
+}
+
+} // namespace
+
 DownloadManager* DownloadManager::instance()
 {
-    // A standard mutex: its waits are visible to the thread checker, a contended QMutex's
-    // are not.
-    static std::mutex mutex;
-    static QPointer<DownloadManager> manager;
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<std::mutex> lock(theInstanceMutex);
     QCoreApplication* application = QCoreApplication::instance();
-    if (!manager && application) {
+    if (!theInstance && application) {
+        // No parent: from another thread, setting one would change the application
+        // object's children while its own thread may be changing them too.
         auto* made = new DownloadManager;
         made->moveToThread(application->thread());
-        made->setParent(application);
-        manager = made;
+        qAddPostRoutine(deleteInstance);
+        theInstance = made;
     }
-    return manager;
+    return theInstance;
 }
 
 DownloadManager::DownloadManager(QObject* parent)

@@ -17,9 +17,9 @@ class DownloadWorker;
 // its checks, false after one taskError. A task destroyed while it runs is aborted and
 // reported no more.
 //
-// The one instance is a child of the application object and ends with it.
-// instance() may be called first from any thread; everything else, and every signal, on
-// the GUI thread.
+// The one instance has no parent, lives in the application object's thread and is deleted
+// when the application object ends. instance() may be called first from any thread;
+// everything else, and every signal, on the GUI thread.
 class DownloadManager : public QObject
 {
     Q_OBJECT

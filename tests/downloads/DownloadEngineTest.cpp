@@ -106,7 +106,7 @@ void DownloadEngineTest::initTestCase()
 {
     mEngine = DownloadManager::instance();
     QVERIFY(mEngine);
-    QCOMPARE(mEngine->parent(), QCoreApplication::instance());
+    QCOMPARE(mEngine->thread(), QCoreApplication::instance()->thread());
 }
 
 void DownloadEngineTest::init()
