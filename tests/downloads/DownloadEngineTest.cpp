@@ -334,7 +334,7 @@ void DownloadEngineTest::deletedTaskStopsAtOnce()
     if (slowly) {
         route.generatedBytes = 4 * DownloadWorker::kChunkBytes;
         route.pieceBytes = DownloadWorker::kChunkBytes;
-        route.pieceIntervalMs = 300;
+        route.pieceIntervalMs = 2000; // far longer than the test takes to delete it
     } else {
         route.generatedBytes = 1000;
     }
