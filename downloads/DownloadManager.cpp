@@ -9,26 +9,41 @@
 
 #include <mutex>
 
+namespace {
+
+// A standard mutex: its waits are visible to the thread checker, a contended QMutex's
+// are not.
+std::mutex theInstanceMutex;
+QPointer<DownloadManager> theInstance;
+
+// Run by the application object's destructor, in its thread.
+void deleteInstance()
+{
+    std::lock_guard<std::mutex> lock(theInstanceMutex);
+    delete theInstance.data();
+}
+
+} // namespace
+
 DownloadManager* DownloadManager::instance()
 {
-    // A standard mutex: its waits are visible to the thread checker, a contended QMutex's
-    // are not.
-    static std::mutex mutex;
-    static QPointer<DownloadManager> manager;
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<std::mutex> lock(theInstanceMutex);
     QCoreApplication* application = QCoreApplication::instance();
-    if (!manager && application) {
+    if (!theInstance && application) {
+        // No parent: from another thread, setting one would change the application
+        // object's children while its own thread may be changing them too.
         auto* made = new DownloadManager;
         made->moveToThread(application->thread());
-        made->setParent(application);
-        manager = made;
+        qAddPostRoutine(deleteInstance);
+        theInstance = made;
     }
-    return manager;
+    return theInstance;
 }
 
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
     , m_transferTimeoutMs(DownloadRequest::kDefaultTransferTimeoutMs)
+    , m_maxTransferBytes(DownloadWorker::kDefaultMaxBytes)
 {
     qRegisterMetaType<DownloadTask*>();
 }
@@ -53,6 +68,7 @@ void DownloadManager::startTask(DownloadTask* task)
     }
     auto* worker = new DownloadWorker(this);
     worker->setTransferTimeoutMs(m_transferTimeoutMs);
+    worker->setMaxBytes(m_maxTransferBytes);
     m_running.insert(task, worker);
     connectWorker(task, worker);
     worker->start(task);
@@ -83,6 +99,9 @@ bool DownloadManager::release(DownloadTask* task)
     if (!worker)
         return false;
     disconnect(worker, nullptr, this, nullptr);
+    // Stopped now, not at its deferred deletion: its reply may have more queued for it,
+    // and a task that was deleted must not be written to nor its file moved into place.
+    worker->cancel();
     worker->deleteLater();
     return true;
 }
@@ -111,6 +130,16 @@ void DownloadManager::setTransferTimeoutMs(int timeoutMs)
 int DownloadManager::transferTimeoutMs() const
 {
     return m_transferTimeoutMs;
+}
+
+void DownloadManager::setMaxTransferBytes(qint64 maxBytes)
+{
+    m_maxTransferBytes = maxBytes;
+}
+
+qint64 DownloadManager::maxTransferBytes() const
+{
+    return m_maxTransferBytes;
 }
 
 int DownloadManager::runningCount() const

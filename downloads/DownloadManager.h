@@ -17,9 +17,9 @@ class DownloadWorker;
 // its checks, false after one taskError. A task destroyed while it runs is aborted and
 // reported no more.
 //
-// The one instance is a child of the application object and ends with it.
-// instance() may be called first from any thread; everything else, and every signal, on
-// the GUI thread.
+// The one instance has no parent, lives in the application object's thread and is deleted
+// when the application object ends. instance() may be called first from any thread;
+// everything else, and every signal, on the GUI thread.
 class DownloadManager : public QObject
 {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
     // For requests sent from now on; a silent server ends in an error after this long.
     void setTransferTimeoutMs(int timeoutMs);
     int transferTimeoutMs() const;
+    // For tasks started from now on: a download that would write more ends in an error.
+    void setMaxTransferBytes(qint64 maxBytes);
+    qint64 maxTransferBytes() const;
     int runningCount() const;
     bool isRunning(DownloadTask* task) const;
 
@@ -47,8 +50,8 @@ private:
     explicit DownloadManager(QObject* parent = nullptr);
 
     void connectWorker(DownloadTask* task, DownloadWorker* worker);
-    // Takes the task out of the running map and releases its worker; false when it was
-    // not running (an end already reported).
+    // Takes the task out of the running map and stops and releases its worker; false when
+    // it was not running (an end already reported).
     bool release(DownloadTask* task);
     void reportSuccess(DownloadTask* task);
     void reportError(DownloadTask* task, const QString& msg);
@@ -56,4 +59,5 @@ private:
     QMap<DownloadTask*, DownloadWorker*> m_running;
     QList<QPointer<DownloadTask>> m_tasks;
     int m_transferTimeoutMs;
+    qint64 m_maxTransferBytes;
 };

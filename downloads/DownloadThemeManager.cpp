@@ -137,9 +137,13 @@ QNetworkReply* DownloadThemeManager::fetchCatalogue(QNetworkAccessManager* fetch
                                                       m_height, catalogue);
     QNetworkReply* reply = fetcher->get(DownloadRequest::make(url, m_catalogueTimeoutMs));
     // A catalogue is a few lines; a server that sends more is not read to the end.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxCatalogueBytes)
-            reply->abort();
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, catalogue](qint64 received, qint64) {
+        if (received <= kMaxCatalogueBytes || !reply->isRunning())
+            return;
+        DebugLog::write(QStringLiteral("theme catalogue %1 larger than %2 bytes: not read further")
+                            .arg(kindName(catalogue))
+                            .arg(kMaxCatalogueBytes));
+        reply->abort();
     });
     return reply;
 }

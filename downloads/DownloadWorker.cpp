@@ -13,6 +13,15 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+QString overLimit(qint64 maxBytes)
+{
+    return QStringLiteral("Download larger than the limit of %1 bytes").arg(maxBytes);
+}
+
+} // namespace
+
 DownloadWorker::DownloadWorker(QObject* parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
@@ -29,6 +38,19 @@ DownloadWorker::~DownloadWorker()
 void DownloadWorker::setTransferTimeoutMs(int timeoutMs)
 {
     m_transferTimeoutMs = timeoutMs;
+}
+
+void DownloadWorker::setMaxBytes(qint64 maxBytes)
+{
+    m_maxBytes = maxBytes;
+}
+
+void DownloadWorker::cancel()
+{
+    m_ended = true;
+    m_task = nullptr;
+    dropReply();
+    dropPartFile();
 }
 
 QString DownloadWorker::partPath(const QString& savePath)
@@ -57,6 +79,7 @@ void DownloadWorker::start(DownloadTask* task)
     }
     task->downloadedBytes = 0;
     task->totalBytes = 0;
+    m_writtenBytes = 0;
 
     QNetworkRequest request = DownloadRequest::make(QUrl(task->url, QUrl::TolerantMode), m_transferTimeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kUserAgent));
@@ -85,14 +108,25 @@ void DownloadWorker::onReadyRead()
 {
     if (!m_reply || !m_file || !m_file->isOpen() || m_ended)
         return;
+    const qint64 announced = m_task->totalBytes;
     while (m_reply->bytesAvailable() > 0) {
         const qint64 read = m_reply->read(m_chunk.data(), kChunkBytes);
         if (read <= 0)
             break;
+        // Checked before writing: an endless or lying server never gets past the bound.
+        if (announced > 0 && m_writtenBytes + read > announced) {
+            fail(QStringLiteral("Download larger than announced: more than %1 bytes").arg(announced));
+            return;
+        }
+        if (m_writtenBytes + read > m_maxBytes) {
+            fail(overLimit(m_maxBytes));
+            return;
+        }
         if (m_file->write(m_chunk.constData(), read) != read) {
             fail(QStringLiteral("Cannot write to file: ") + m_file->fileName());
             return;
         }
+        m_writtenBytes += read;
     }
     const qint64 downloaded = m_file->size();
     m_task->downloadedBytes = downloaded;
@@ -109,12 +143,24 @@ void DownloadWorker::onDownloadProgress(qint64, qint64 total)
 
 void DownloadWorker::onMetaDataChanged()
 {
-    if (!m_reply)
+    if (!m_reply || m_ended)
         return;
     if (m_reply->hasRawHeader("Accept-Ranges"))
         DebugLog::write(QStringLiteral("Server supports ranges: ") + QString::fromLatin1(m_reply->rawHeader("Accept-Ranges")));
     else
         DebugLog::write(QStringLiteral("Server does not support ranges"));
+    // The length is known before the first byte, so the bound holds from the first byte on.
+    // A redirect's own length says nothing about the final response; Qt drops the length
+    // of a body it decodes.
+    if (!DownloadRequest::statusIsSuccess(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
+        return;
+    bool known = false;
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (!known || announced <= 0)
+        return;
+    m_task->totalBytes = announced;
+    if (announced > m_maxBytes)
+        fail(overLimit(m_maxBytes));
 }
 
 void DownloadWorker::onError(QNetworkReply::NetworkError code)
@@ -150,7 +196,11 @@ void DownloadWorker::finishTransfer()
     dropReply();
     const qint64 downloaded = m_task->downloadedBytes;
     const qint64 total = m_task->totalBytes;
-    m_file->close();
+    // Without an announced size, a full disk would otherwise pass for a short file.
+    if (!closePartFile()) {
+        fail(QStringLiteral("Cannot write to file: ") + m_file->fileName());
+        return;
+    }
     DebugLog::write(QStringLiteral("Download finished. Final size: %1 Expected: %2").arg(downloaded).arg(total));
     if (total >= 1 && total != downloaded) {
         fail(QStringLiteral("File size mismatch: downloaded %1, expected %2").arg(downloaded).arg(total));
@@ -197,6 +247,15 @@ void DownloadWorker::verifyFile(const QString& filePath, const QString& expected
         return;
     m_ended = true;
     emit verified(true, m_savePath);
+}
+
+bool DownloadWorker::closePartFile()
+{
+    // Written data may still sit in the file's buffer; close() would drop a failure to
+    // write it without a word.
+    const bool flushed = m_file->flush();
+    m_file->close();
+    return flushed && m_file->error() == QFileDevice::NoError;
 }
 
 bool DownloadWorker::commitPartFile()

@@ -1,7 +1,9 @@
 // The download engine against a local HTTP server: files arrive byte for byte whatever
-// the server does with lengths and encodings, every failure is reported once and leaves
-// nothing at the save path (an earlier file there stays), redirects are followed, a
-// silent server ends in an error, the limit of three places, and the hash check.
+// the server does with lengths and encodings, every failure (the disk's, the server's and
+// the caller's) is reported once and leaves nothing at the save path (an earlier file
+// there stays), no download writes past its announced size or the byte ceiling, redirects
+// are followed, a silent server ends in an error, a deleted task stops at once, the limit
+// of three places, and the hash check.
 #include "DebugLog.h"
 #include "DownloadManager.h"
 #include "DownloadTask.h"
@@ -11,7 +13,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +30,9 @@ constexpr int kWaitMs = 60000;
 constexpr int kShortTransferTimeoutMs = 3000;
 constexpr int kTransferTimeoutMs = kWaitMs;
 constexpr qint64 kFileBytes = 5 * 1024 * 1024;
+constexpr qint64 kLowCeilingBytes = 1024 * 1024;
+// More than any test waits for: the server never gets to its end.
+constexpr qint64 kEndlessBytes = qint64(1) << 40;
 
 QByteArray readAll(const QString& path)
 {
@@ -45,6 +52,19 @@ QString networkError(QNetworkReply::NetworkError code)
     return QStringLiteral("Network error: %1").arg(int(code));
 }
 
+// A partial file that the disk refuses: writes and flushes fail as on a full disk.
+void linkToFullDevice(const QString& path)
+{
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+}
+
+// What a worker may have left at a path: a file, or the link a test put there.
+bool leftAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() || info.isSymLink();
+}
+
 } // namespace
 
 class DownloadEngineTest : public QObject
@@ -60,6 +80,8 @@ private slots:
     void failureIsReportedOnceAndLeavesNoFile_data();
     void failureIsReportedOnceAndLeavesNoFile();
     void redirectIsFollowedToTheFile();
+    void deletedTaskStopsAtOnce_data();
+    void deletedTaskStopsAtOnce();
     void fourthTaskWaitsForAFreePlace();
     void taskAlreadyRunningIsNotStartedTwice();
     void hashCheckEndsTheTask_data();
@@ -69,6 +91,8 @@ private:
     DownloadTask* makeTask(const QString& path, const QString& saveName);
     // Starts the task and waits for its one end; the spies record what was said.
     void runToEnd(DownloadTask* task);
+    // Sets up the server and the disk for one kind of failure; the task, or none.
+    DownloadTask* prepareFailure(const QString& kind);
 
     DownloadManager* mEngine = nullptr;
     std::unique_ptr<TestHttpServer> mServer;
@@ -82,12 +106,13 @@ void DownloadEngineTest::initTestCase()
 {
     mEngine = DownloadManager::instance();
     QVERIFY(mEngine);
-    QCOMPARE(mEngine->parent(), QCoreApplication::instance());
+    QCOMPARE(mEngine->thread(), QCoreApplication::instance()->thread());
 }
 
 void DownloadEngineTest::init()
 {
     mEngine->setTransferTimeoutMs(kTransferTimeoutMs);
+    mEngine->setMaxTransferBytes(DownloadWorker::kDefaultMaxBytes);
     mServer = std::make_unique<TestHttpServer>();
     QVERIFY(mServer->listen());
     mDir = std::make_unique<QTemporaryDir>();
@@ -126,24 +151,41 @@ void DownloadEngineTest::fileArrivesByteForByte_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("gzip");
-    QTest::newRow("with length") << int(TestHttpServer::Length::Right) << false;
-    QTest::newRow("without length") << int(TestHttpServer::Length::Missing) << false;
-    QTest::newRow("gzip-encoded") << int(TestHttpServer::Length::Right) << true;
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<qint64>("ceiling");
+    QTest::addColumn<bool>("earlierFile");
+    const int right = int(TestHttpServer::Length::Right);
+    const int missing = int(TestHttpServer::Length::Missing);
+    const qint64 usual = DownloadWorker::kDefaultMaxBytes;
+    QTest::newRow("with length, over an earlier file") << right << false << false << usual << true;
+    QTest::newRow("without length, into a new folder") << missing << false << false << usual << false;
+    QTest::newRow("gzip-encoded") << right << true << false << usual << false;
+    QTest::newRow("chunked") << missing << false << true << usual << false;
+    QTest::newRow("exactly the ceiling, without length") << missing << false << false << kFileBytes << false;
+    QTest::newRow("exactly the ceiling, with length") << right << false << false << kFileBytes << false;
 }
 
 void DownloadEngineTest::fileArrivesByteForByte()
 {
     QFETCH(int, length);
     QFETCH(bool, gzip);
+    QFETCH(bool, chunked);
+    QFETCH(qint64, ceiling);
+    QFETCH(bool, earlierFile);
     TestHttpServer::Route route;
     route.generatedBytes = kFileBytes;
     route.length = TestHttpServer::Length(length);
     route.gzipWhenAsked = gzip;
+    route.chunked = chunked;
     mServer->setRoute(QStringLiteral("/file.bin"), route);
-    // The folder does not exist yet, and an earlier attempt left a file at the save path.
+    mEngine->setMaxTransferBytes(ceiling);
     DownloadTask* task = makeTask(QStringLiteral("/file.bin"), QStringLiteral("a/b/file.bin"));
-    QDir().mkpath(mDir->filePath(QStringLiteral("a/b")));
-    writeFile(task->savePath, "left by an earlier attempt");
+    if (earlierFile) {
+        QDir().mkpath(mDir->filePath(QStringLiteral("a/b")));
+        writeFile(task->savePath, "left by an earlier attempt");
+    } else {
+        QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("a"))));
+    }
 
     runToEnd(task);
 
@@ -165,6 +207,7 @@ void DownloadEngineTest::fileArrivesByteForByte()
 
 void DownloadEngineTest::failureIsReportedOnceAndLeavesNoFile_data()
 {
+    // {part} and {folder} stand for the partial file and the save path's folder.
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
     QTest::newRow("length too large, then close") << "too-large" << networkError(QNetworkReply::RemoteHostClosedError);
@@ -172,14 +215,22 @@ void DownloadEngineTest::failureIsReportedOnceAndLeavesNoFile_data()
     QTest::newRow("closed mid-body") << "cut" << networkError(QNetworkReply::RemoteHostClosedError);
     QTest::newRow("silent after the headers") << "stall" << QString();
     QTest::newRow("redirect loop") << "loop" << networkError(QNetworkReply::TooManyRedirectsError);
+    QTest::newRow("no task") << "no-task" << "Invalid task or already running";
+    QTest::newRow("folder cannot be made") << "no-folder" << "Cannot create directory: {folder}";
+    QTest::newRow("partial file cannot be opened") << "no-part" << "Cannot open file: ";
+    QTest::newRow("disk full while writing") << "full-write" << "Cannot write to file: {part}";
+    QTest::newRow("disk full found at close, without length") << "full-close" << "Cannot write to file: {part}";
+    QTest::newRow("ends cleanly short of its length") << "short" << "File size mismatch: downloaded 200000, expected 201000";
+    QTest::newRow("goes on past its length") << "long" << "Download larger than announced: more than 100000 bytes";
+    QTest::newRow("endless, without length") << "endless" << "Download larger than the limit of 1048576 bytes";
+    QTest::newRow("announced above the ceiling") << "announced-huge" << "Download larger than the limit of 1048576 bytes";
 }
 
-void DownloadEngineTest::failureIsReportedOnceAndLeavesNoFile()
+DownloadTask* DownloadEngineTest::prepareFailure(const QString& kind)
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, error);
     TestHttpServer::Route route;
     route.generatedBytes = kFileBytes;
+    QString saveName = QStringLiteral("file.bin");
     if (kind == QLatin1String("too-large")) {
         route.length = TestHttpServer::Length::TooLarge;
     } else if (kind == QLatin1String("404")) {
@@ -191,27 +242,131 @@ void DownloadEngineTest::failureIsReportedOnceAndLeavesNoFile()
     } else if (kind == QLatin1String("stall")) {
         route.stallAfterHeaders = true;
         mEngine->setTransferTimeoutMs(kShortTransferTimeoutMs);
-    } else {
+    } else if (kind == QLatin1String("loop")) {
         route.status = 302;
         route.generatedBytes = -1;
         route.location = mServer->url(QStringLiteral("/file.bin")).toEncoded();
+    } else if (kind == QLatin1String("no-task")) {
+        return nullptr;
+    } else if (kind == QLatin1String("no-folder")) {
+        // A file stands where the folder should be made.
+        writeFile(mDir->filePath(QStringLiteral("taken")), "a file, not a folder");
+        saveName = QStringLiteral("taken/file.bin");
+    } else if (kind == QLatin1String("no-part")) {
+        QDir().mkpath(DownloadWorker::partPath(mDir->filePath(saveName)));
+    } else if (kind == QLatin1String("full-write")) {
+        linkToFullDevice(DownloadWorker::partPath(mDir->filePath(saveName)));
+    } else if (kind == QLatin1String("full-close")) {
+        // Small enough to wait in the file's buffer until the end.
+        route.generatedBytes = 100;
+        route.length = TestHttpServer::Length::Missing;
+        linkToFullDevice(DownloadWorker::partPath(mDir->filePath(saveName)));
+    } else if (kind == QLatin1String("short")) {
+        // Chunked, so the body ends cleanly whatever its length header says.
+        route.generatedBytes = 200000;
+        route.chunked = true;
+        route.length = TestHttpServer::Length::TooLarge;
+    } else if (kind == QLatin1String("long")) {
+        route.generatedBytes = 200000;
+        route.chunked = true;
+        route.length = TestHttpServer::Length::TooSmall;
+    } else if (kind == QLatin1String("endless")) {
+        route.generatedBytes = kEndlessBytes;
+        route.length = TestHttpServer::Length::Missing;
+        mEngine->setMaxTransferBytes(kLowCeilingBytes);
+    } else {
+        mEngine->setMaxTransferBytes(kLowCeilingBytes);
     }
     mServer->setRoute(QStringLiteral("/file.bin"), route);
-    DownloadTask* task = makeTask(QStringLiteral("/file.bin"), QStringLiteral("file.bin"));
-    writeFile(task->savePath, "the earlier file");
+    return makeTask(QStringLiteral("/file.bin"), saveName);
+}
+
+void DownloadEngineTest::failureIsReportedOnceAndLeavesNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    DownloadTask* task = prepareFailure(kind);
+    const bool folderExists = task && QFileInfo(QFileInfo(task->savePath).absolutePath()).isDir();
+    if (folderExists)
+        writeFile(task->savePath, "the earlier file");
 
     runToEnd(task);
 
     QCOMPARE(mErrors->count(), 1);
     QCOMPARE(mFinished->count(), 1);
+    QCOMPARE(mErrors->at(0).at(0).value<DownloadTask*>(), task);
+    QCOMPARE(mFinished->at(0).at(0).value<DownloadTask*>(), task);
     QCOMPARE(mFinished->at(0).at(1).toBool(), false);
     const QString text = mErrors->at(0).at(1).toString();
+    if (task) {
+        error.replace(QLatin1String("{part}"), DownloadWorker::partPath(task->savePath));
+        error.replace(QLatin1String("{folder}"), QFileInfo(task->savePath).absolutePath());
+    }
     if (error.isEmpty())
         QVERIFY2(text.startsWith(QLatin1String("Network error: ")), qPrintable(text));
+    else if (error.endsWith(QLatin1Char(' ')))
+        QVERIFY2(text.startsWith(error), qPrintable(text));
     else
         QCOMPARE(text, error);
-    QCOMPARE(readAll(task->savePath), QByteArray("the earlier file"));
-    QVERIFY(!QFile::exists(DownloadWorker::partPath(task->savePath)));
+    // The log tells it too.
+    QVERIFY(DebugLog::capturedContains(QStringLiteral("Task error: ") + (task ? task->name : QStringLiteral("(none)"))
+                                       + QLatin1Char(' ') + text));
+    if (!task)
+        return;
+    if (folderExists)
+        QCOMPARE(readAll(task->savePath), QByteArray("the earlier file"));
+    else
+        QVERIFY(!leftAt(task->savePath));
+    QVERIFY(!leftAt(DownloadWorker::partPath(task->savePath)));
+}
+
+void DownloadEngineTest::deletedTaskStopsAtOnce_data()
+{
+    QTest::addColumn<bool>("slowly");
+    QTest::newRow("between two pieces of a slow body") << true;
+    QTest::newRow("with the rest of the reply queued") << false;
+}
+
+void DownloadEngineTest::deletedTaskStopsAtOnce()
+{
+    QFETCH(bool, slowly);
+    TestHttpServer::Route route;
+    if (slowly) {
+        route.generatedBytes = 4 * DownloadWorker::kChunkBytes;
+        route.pieceBytes = DownloadWorker::kChunkBytes;
+        route.pieceIntervalMs = 2000; // far longer than the test takes to delete it
+    } else {
+        route.generatedBytes = 1000;
+    }
+    mServer->setRoute(QStringLiteral("/file.bin"), route);
+    QPointer<DownloadTask> task = makeTask(QStringLiteral("/file.bin"), QStringLiteral("file.bin"));
+    const QString savePath = task->savePath;
+    QSignalSpy progress(mEngine, &DownloadManager::taskProgress);
+    QObject deleter;
+    if (!slowly) {
+        // Inside its first report: the reply's end is already on its way to the worker.
+        connect(mEngine, &DownloadManager::taskProgress, &deleter, [&task] { delete task.data(); });
+    }
+    mEngine->addTask(task);
+    mEngine->startTask(task);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 0, kWaitMs);
+    if (slowly) {
+        QVERIFY(task);
+        delete task.data();
+        // The reply is stopped and its partial file gone before the deletion returns.
+        QVERIFY(!leftAt(DownloadWorker::partPath(savePath)));
+    }
+    QVERIFY(!task);
+    QCOMPARE(mEngine->runningCount(), 0);
+    const int reports = progress.count();
+    if (slowly)
+        QTRY_COMPARE_WITH_TIMEOUT(mServer->abandonedBodies(), 1, kWaitMs);
+    QTest::qWait(50);
+
+    QCOMPARE(progress.count(), reports);
+    QCOMPARE(mFinished->count() + mErrors->count(), 0);
+    QVERIFY(!leftAt(savePath));
+    QVERIFY(!leftAt(DownloadWorker::partPath(savePath)));
 }
 
 void DownloadEngineTest::redirectIsFollowedToTheFile()

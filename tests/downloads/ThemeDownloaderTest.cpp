@@ -4,6 +4,7 @@
 // download moves on to the next, no "match.dat" means no request, and a downloader that
 // goes takes its download with it.
 #include "AppPaths.h"
+#include "DebugLog.h"
 #include "DownloadManager.h"
 #include "DownloadThemeManager.h"
 #include "DownloadWorker.h"
@@ -163,24 +164,34 @@ void ThemeDownloaderTest::emptyCataloguesEndAtOnce()
 
 void ThemeDownloaderTest::failedCatalogueStillEndsTheRequest_data()
 {
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("500") << false;
-    QTest::newRow("connection refused") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("500") << "500";
+    QTest::newRow("connection refused") << "refused";
+    QTest::newRow("endless") << "endless";
 }
 
 void ThemeDownloaderTest::failedCatalogueStillEndsTheRequest()
 {
-    QFETCH(bool, refused);
+    QFETCH(QString, kind);
+    const bool refused = kind == QLatin1String("refused");
+    const QString official = ThemeServerRig::cataloguePath(kWidth, kHeight, QStringLiteral("official"));
     QString base;
     if (refused) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         base = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    } else if (kind == QLatin1String("endless")) {
+        TestHttpServer::Route endless;
+        endless.generatedBytes = qint64(1) << 40; // never ends within the test
+        endless.length = TestHttpServer::Length::Missing;
+        mRig->server.setRoute(official, endless);
     } else {
-        mRig->serve(ThemeServerRig::cataloguePath(kWidth, kHeight, QStringLiteral("official")), "broken", 500);
+        mRig->serve(official, "broken", 500);
+    }
+    if (!refused)
         mRig->serve(ThemeServerRig::cataloguePath(kWidth, kHeight, QStringLiteral("personal")),
                     ThemeServerRig::catalogue({}));
-    }
+    DebugLog::startCapture();
     auto manager = makeManager(base);
 
     manager->requestThemeInfo(kWidth, kHeight);
@@ -190,6 +201,10 @@ void ThemeDownloaderTest::failedCatalogueStillEndsTheRequest()
     QTRY_COMPARE_WITH_TIMEOUT(mAllFinished->count(), 2, kWaitMs);
     if (!refused)
         QCOMPARE(mRig->server.requestCount(ThemeServerRig::cataloguePath(800, 480, QStringLiteral("official"))), 1);
+    if (kind == QLatin1String("endless"))
+        QVERIFY(DebugLog::capturedContains(
+            QStringLiteral("theme catalogue official larger than %1 bytes").arg(DownloadThemeManager::kMaxCatalogueBytes)));
+    DebugLog::stopCapture();
 }
 
 void ThemeDownloaderTest::eachDownloadEndsAndTheNextStarts()

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -37,6 +38,11 @@ struct TestHttpServer::Connection
     qint64 stopAt = -1; // body bytes after which the connection ends
     bool closeAfterBody = false;
     bool sending = false;
+    bool chunked = false;
+    bool lastChunkSent = false;
+    qint64 pieceBytes = -1; // > 0: one piece per pieceIntervalMs
+    int pieceIntervalMs = 0;
+    bool pieceDue = false;
 };
 
 TestHttpServer::TestHttpServer(QObject* parent)
@@ -91,6 +97,11 @@ int TestHttpServer::totalRequests() const
     for (int count : m_counts)
         total += count;
     return total;
+}
+
+int TestHttpServer::abandonedBodies() const
+{
+    return m_abandonedBodies;
 }
 
 QByteArray TestHttpServer::lastRequestHeaders(const QString& path) const
@@ -173,6 +184,10 @@ void TestHttpServer::respond(Connection* connection, const QString& path, const 
         out += "Content-Length: " + QByteArray::number(bodyBytes) + "\r\n";
     else if (route.length == Length::TooLarge)
         out += "Content-Length: " + QByteArray::number(bodyBytes + 1000) + "\r\n";
+    else if (route.length == Length::TooSmall)
+        out += "Content-Length: " + QByteArray::number(bodyBytes / 2) + "\r\n";
+    if (route.chunked)
+        out += "Transfer-Encoding: chunked\r\n";
     if (!encoding.isEmpty())
         out += "Content-Encoding: " + encoding + "\r\n";
     if (!route.location.isEmpty())
@@ -188,6 +203,11 @@ void TestHttpServer::respond(Connection* connection, const QString& path, const 
         return; // headers only; the connection stays open and silent
     connection->sent = 0;
     connection->stopAt = route.closeAfterBytes >= 0 ? std::min(route.closeAfterBytes, bodyBytes) : bodyBytes;
+    connection->chunked = route.chunked;
+    connection->lastChunkSent = false;
+    connection->pieceBytes = route.pieceBytes;
+    connection->pieceIntervalMs = route.pieceIntervalMs;
+    connection->pieceDue = true;
     connection->sending = true;
     feed(connection);
 }
@@ -197,21 +217,25 @@ void TestHttpServer::feed(Connection* connection)
     if (!connection->sending)
         return;
     QTcpSocket* socket = connection->socket;
+    const bool paced = connection->pieceBytes > 0;
     while (connection->sent < connection->stopAt && socket->bytesToWrite() < kSocketBacklogBytes) {
-        const qint64 piece = std::min(kFeedChunkBytes, connection->stopAt - connection->sent);
-        if (connection->generatedBytes >= 0) {
-            QByteArray chunk(int(piece), Qt::Uninitialized);
-            fillPattern(chunk.data(), connection->sent, piece);
-            socket->write(chunk);
-        } else {
-            socket->write(connection->body.constData() + connection->sent, piece);
+        if (paced && !connection->pieceDue)
+            break;
+        const qint64 piece = std::min(paced ? connection->pieceBytes : kFeedChunkBytes, connection->stopAt - connection->sent);
+        sendPiece(connection, piece);
+        if (paced) {
+            connection->pieceDue = false;
+            schedulePiece(connection);
         }
-        connection->sent += piece;
     }
     if (connection->sent < connection->stopAt)
         return;
     const qint64 bodyBytes = connection->generatedBytes >= 0 ? connection->generatedBytes : connection->body.size();
     const bool cut = connection->stopAt < bodyBytes;
+    if (connection->chunked && !cut && !connection->lastChunkSent) {
+        socket->write("0\r\n\r\n");
+        connection->lastChunkSent = true;
+    }
     if (cut || connection->closeAfterBody) {
         if (socket->bytesToWrite() > 0)
             return; // closed once the last bytes are out
@@ -231,10 +255,39 @@ void TestHttpServer::feed(Connection* connection)
             Qt::QueuedConnection);
 }
 
+void TestHttpServer::sendPiece(Connection* connection, qint64 bytes)
+{
+    QByteArray piece;
+    if (connection->generatedBytes >= 0) {
+        piece.resize(int(bytes));
+        fillPattern(piece.data(), connection->sent, bytes);
+    } else {
+        piece = connection->body.mid(int(connection->sent), int(bytes));
+    }
+    if (connection->chunked)
+        piece = QByteArray::number(bytes, 16) + "\r\n" + piece + "\r\n";
+    connection->socket->write(piece);
+    connection->sent += bytes;
+}
+
+void TestHttpServer::schedulePiece(Connection* connection)
+{
+    if (connection->sent >= connection->stopAt)
+        return;
+    QTimer::singleShot(connection->pieceIntervalMs, this, [this, connection] {
+        if (!m_connections.contains(connection))
+            return;
+        connection->pieceDue = true;
+        feed(connection);
+    });
+}
+
 void TestHttpServer::drop(Connection* connection)
 {
     if (!m_connections.removeOne(connection))
         return;
+    if (connection->sending)
+        m_abandonedBodies += 1;
     connection->socket->disconnect(this);
     connection->socket->deleteLater();
     delete connection;

@@ -15,14 +15,16 @@ class QTcpSocket;
 // download benchmark. Each path answers as its Route says; unknown paths get 404. Keeps
 // connections alive between requests unless a route ends its connection, and counts the
 // requests per path. Large bodies are written as the socket drains, so a generated body
-// of hundreds of MB costs no memory.
+// of hundreds of MB (or one too long to ever end) costs no memory.
 // Thread of the object (the test's GUI thread).
 class TestHttpServer : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Length { Right, Missing, TooLarge };
+    // The Content-Length header: the body's size, none, 1000 bytes more than the body, or
+    // half the body (which only a chunked body can get past the client).
+    enum class Length { Right, Missing, TooLarge, TooSmall };
 
     struct Route
     {
@@ -34,6 +36,9 @@ public:
         QByteArray location;        // a Location header (redirects)
         qint64 closeAfterBytes = -1; // >= 0: the connection is cut after that many body bytes
         bool stallAfterHeaders = false;
+        bool chunked = false;        // chunked transfer coding, with Length's header beside it
+        qint64 pieceBytes = -1;      // > 0: a slow sender, pieces of this size ...
+        int pieceIntervalMs = 0;     // ... this far apart
         QList<QPair<QByteArray, QByteArray>> headers;
     };
 
@@ -48,6 +53,8 @@ public:
     void setRoute(const QString& path, const Route& route);
     int requestCount(const QString& path) const;
     int totalRequests() const;
+    // Connections the client closed while their body was still being sent.
+    int abandonedBodies() const;
     // The raw header block of the last request for path.
     QByteArray lastRequestHeaders(const QString& path) const;
 
@@ -63,6 +70,8 @@ private:
     void onReadyRead(Connection* connection);
     void respond(Connection* connection, const QString& path, const QByteArray& headers);
     void feed(Connection* connection);
+    void sendPiece(Connection* connection, qint64 bytes);
+    void schedulePiece(Connection* connection);
     void drop(Connection* connection);
 
     QTcpServer m_server;
@@ -70,4 +79,5 @@ private:
     QHash<QString, int> m_counts;
     QHash<QString, QByteArray> m_lastHeaders;
     QList<Connection*> m_connections;
+    int m_abandonedBodies = 0;
 };
