@@ -219,7 +219,10 @@ void DispBackgroundBox::createConfirmDialog()
     }
     window->setStyleSheet(QString::fromLatin1(kConfirmStyle));
     auto* message = new QLabel(classText(kConfirmText), window);
-    message->setGeometry(30, 35, 350, 50);
+    // Wrapped within the window's margins: one line of it is wider than the window in
+    // fonts other than Arial, and in some languages.
+    message->setGeometry(30, 25, kConfirmWidth - 60, 90);
+    message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
     m_texts.add(message, kConfirmText);
     m_yes = new QToolButton(window);

@@ -199,9 +199,37 @@ void DispCaptureBox::applyBox(QSpinBox* box, int value)
         item->setCaptureWidth(value);
     else
         item->setCaptureHeight(value);
-    // A side that reaches the edge shows as the distance to it; ignored while the user
-    // scales the frame with the wheel.
+    holdOnScreen(item);
+}
+
+void DispCaptureBox::holdOnScreen(DispScreenCaptureWidget* item)
+{
+    // The frame can show only what lies whole on the screen (it is modal, and must stay
+    // reachable): the item grabs and the boxes show that same rectangle, not what was
+    // typed or loaded past the screen's edge.
+    const QSize screen = ScreenGrabber::current().screenGeometry().size();
+    const QRectF wanted = item->captureRect();
+    if (!screen.isEmpty()) {
+        const QRect held = DispFrameWidget::heldOnScreen(wanted, screen);
+        // A side that reaches the edge keeps reaching it; the frame shows the distance.
+        item->setCaptureRect(QRectF(held.x(), held.y(), wanted.width() < 0 ? wanted.width() : held.width(),
+                                    wanted.height() < 0 ? wanted.height() : held.height()));
+        showInBoxes(item->captureRect());
+    }
+    // Ignored while the user scales the frame with the wheel.
     m_frame->setCaptureRect(item->captureRect());
+}
+
+void DispCaptureBox::showInBoxes(const QRectF& rect)
+{
+    const auto show = [](QSpinBox* box, qreal value) {
+        const QSignalBlocker quiet(box);
+        box->setValue(value < 0 ? 0 : int(value));
+    };
+    show(m_x, rect.x());
+    show(m_y, rect.y());
+    show(m_w, rect.width());
+    show(m_h, rect.height());
 }
 
 void DispCaptureBox::onShowFrame(bool on)
@@ -219,7 +247,7 @@ void DispCaptureBox::onShowFrame(bool on)
         return;
     }
     // Shown where the item grabs, and whole on the screen.
-    m_frame->setCaptureRect(item->captureRect());
+    holdOnScreen(item);
     m_frame->show();
     m_frame->raise();
 }
@@ -284,18 +312,20 @@ void DispCaptureBox::loadData(const QByteArray& payload)
 {
     const CaptureSection values = CaptureSection::fromPayload(payload);
     m_showFrame->setChecked(values.showFrame);
-    m_x->setValue(values.x);
-    m_y->setValue(values.y);
-    m_w->setValue(values.width);
-    m_h->setValue(values.height);
+    // All four at once: held on the screen one by one, an x loaded before its width
+    // would be moved to make room for the width the box held before.
+    showInBoxes(QRectF(values.x, values.y, values.width, values.height));
     DispScene* canvas = scene();
     QGraphicsObject* background = canvas ? canvas->findItem(QString::fromLatin1(kBackgroundItemName)) : nullptr;
+    const bool backgroundHidden = background && !background->isVisible();
     DispScreenCaptureWidget* item = captureItem();
-    if (!background || background->isVisible() || !item)
+    if (!item || !(isPressed() || backgroundHidden))
         return;
-    item->show();
+    if (backgroundHidden)
+        item->show();
     // The boxes' values: held to 0..4096, and a side of 0 reaches the edge.
     item->setCaptureRect(QRectF(m_x->value(), m_y->value(), m_w->value(), m_h->value()));
+    holdOnScreen(item);
 }
 
 void DispCaptureBox::clearForLoad()

@@ -89,6 +89,11 @@ private:
     void connectControls();
     QSpinBox* makeBox(int value);
     void applyBox(QSpinBox* box, int value);
+    // The item's rectangle held whole on the screen, as the frame shows it; the boxes and
+    // the frame then show it too.
+    void holdOnScreen(DispScreenCaptureWidget* item);
+    // The boxes take rect without running their rules (a side reaching the edge shows 0).
+    void showInBoxes(const QRectF& rect);
     void onShowFrame(bool on);
     void onFrameMoved(const QRectF& rect);
     void onFrameClosed();

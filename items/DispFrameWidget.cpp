@@ -31,6 +31,7 @@ DispFrameWidget::DispFrameWidget(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     const QRect screen = primaryScreen();
     setFixedSize(std::max(screen.width(), 1), std::max(screen.height(), 1));
+    move(screen.topLeft());
     updateMask();
 }
 
@@ -38,12 +39,8 @@ void DispFrameWidget::setCaptureRect(const QRectF& rect)
 {
     if (m_scaling)
         return;
-    const QRect screen = primaryScreen();
-    const QPoint start(int(std::clamp<qreal>(rect.x(), screen.left(), screen.right())),
-                       int(std::clamp<qreal>(rect.y(), screen.top(), screen.bottom())));
-    const QSize size(fittedSide(rect.width(), start.x() - screen.left(), screen.width()),
-                     fittedSide(rect.height(), start.y() - screen.top(), screen.height()));
-    placeRectangle(start, size);
+    const QRect held = heldOnScreen(rect, primaryScreen().size());
+    placeRectangle(held.topLeft(), held.size());
 }
 
 QRectF DispFrameWidget::frameRect() const
@@ -53,7 +50,7 @@ QRectF DispFrameWidget::frameRect() const
 
 QRect DispFrameWidget::screenRect() const
 {
-    return QRect(pos(), m_frameRect.size().toSize());
+    return QRect(pos() - primaryScreen().topLeft(), m_frameRect.size().toSize());
 }
 
 bool DispFrameWidget::isScaling() const
@@ -75,6 +72,21 @@ int DispFrameWidget::fittedSide(qreal requested, int start, int screenSide)
     return int(std::clamp<qreal>(requested, 1, std::max(screenSide, 1)));
 }
 
+QRect DispFrameWidget::heldOnScreen(const QRectF& rect, const QSize& screen)
+{
+    const QSize area(std::max(screen.width(), 1), std::max(screen.height(), 1));
+    const QPoint start(startOnScreen(rect.x(), area.width()), startOnScreen(rect.y(), area.height()));
+    const QSize size(fittedSide(rect.width(), start.x(), area.width()), fittedSide(rect.height(), start.y(), area.height()));
+    return QRect(keptOnScreen(start, size, QRect(QPoint(0, 0), area)), size);
+}
+
+int DispFrameWidget::startOnScreen(qreal requested, int screenSide)
+{
+    if (!std::isfinite(requested))
+        return 0;
+    return int(std::clamp<qreal>(requested, 0, screenSide - 1));
+}
+
 QPoint DispFrameWidget::keptOnScreen(const QPoint& topLeft, const QSize& size, const QRect& screen)
 {
     const int x = std::max(std::min(topLeft.x(), screen.left() + screen.width() - size.width()), screen.left());
@@ -84,8 +96,9 @@ QPoint DispFrameWidget::keptOnScreen(const QPoint& topLeft, const QSize& size, c
 
 void DispFrameWidget::placeRectangle(const QPoint& topLeft, const QSize& size)
 {
+    const QRect screen = primaryScreen();
     m_frameRect = QRectF(QPointF(0, 0), QSizeF(size));
-    move(keptOnScreen(topLeft, size, primaryScreen()));
+    move(screen.topLeft() + keptOnScreen(topLeft, size, QRect(QPoint(0, 0), screen.size())));
     updateMask();
     update();
 }
@@ -102,7 +115,7 @@ void DispFrameWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    placeRectangle(event->globalPos() - m_dragOffset, m_frameRect.size().toSize());
+    placeRectangle(event->globalPos() - m_dragOffset - primaryScreen().topLeft(), m_frameRect.size().toSize());
     emit updateCaptureRect(QRectF(screenRect()));
     event->accept();
 }
@@ -140,7 +153,7 @@ void DispFrameWidget::wheelEvent(QWheelEvent* event)
     const QRect screen = primaryScreen();
     const QSize size(stepSide(int(m_frameRect.width()), grow, screen.width()),
                      stepSide(int(m_frameRect.height()), grow, screen.height()));
-    placeRectangle(pos(), size);
+    placeRectangle(screenRect().topLeft(), size);
     emit updateCaptureRect(QRectF(screenRect()));
     event->accept();
 }

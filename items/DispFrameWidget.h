@@ -11,6 +11,10 @@
 // rectangle by 1.1 or 0.9, a double click or Escape hides it; every move or scaling is
 // reported in screen coordinates.
 //
+// Screen coordinates are the primary screen's own pixels, its top-left at 0, 0, as the
+// grab takes them: with several monitors the primary one need not sit at the desktop's
+// origin, and the window is placed on the desktop by adding the screen's top-left.
+//
 // The rectangle is always kept whole on the screen, whatever it is asked to show: the
 // capture panel shows this window application-modal, and a rectangle off the screen would
 // leave nothing to double-click while the program takes no input. Without a compositing
@@ -32,7 +36,7 @@ public:
 
     // Unless the user is scaling with the wheel: the window moves to rect's position and
     // the rectangle takes its size; a side of 0 or less shows the distance to the screen's
-    // edge. Held on the screen.
+    // edge. Held on the screen (heldOnScreen).
     void setCaptureRect(const QRectF& rect);
     // The red rectangle in window coordinates (its top-left is the origin).
     QRectF frameRect() const;
@@ -48,6 +52,9 @@ public:
     static int fittedSide(qreal requested, int start, int screenSide);
     // The top-left that keeps a rectangle of size whole on the screen.
     static QPoint keptOnScreen(const QPoint& topLeft, const QSize& size, const QRect& screen);
+    // Where the rectangle shows rect on a screen of size: its start on the screen, its
+    // sides fitted (fittedSide), then moved to lie whole on it.
+    static QRect heldOnScreen(const QRectF& rect, const QSize& screen);
 
 signals:
     void updateCaptureRect(const QRectF& rect);
@@ -64,6 +71,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A requested left or top edge on the screen (not a number: 0).
+    static int startOnScreen(qreal requested, int screenSide);
+    // topLeft in screen coordinates.
     void placeRectangle(const QPoint& topLeft, const QSize& size);
     void closeByUser();
     void updateMask();

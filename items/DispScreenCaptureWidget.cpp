@@ -1,5 +1,6 @@
 #include "DispScreenCaptureWidget.h"
 
+#include "DebugLog.h"
 #include "ItemNaming.h"
 #include "PixelSize.h"
 #include "RecordStream.h"
@@ -8,6 +9,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,6 +32,11 @@ int screenCoordinate(qreal value)
 {
     constexpr qreal kBound = 1 << 24;
     return int(std::trunc(std::clamp(value, -kBound, kBound)));
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1, %2, %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 } // namespace
@@ -131,12 +138,50 @@ void DispScreenCaptureWidget::updateCapture()
     const QRect region(screenCoordinate(m_captureRect.x()), screenCoordinate(m_captureRect.y()),
                        m_captureRect.width() < 0 ? -1 : screenCoordinate(m_captureRect.width()),
                        m_captureRect.height() < 0 ? -1 : screenCoordinate(m_captureRect.height()));
+    const QSize screen = grabber.screenGeometry().size();
+    const QRect visible = ScreenGrabber::onScreen(region, screen);
+    if (visible.isEmpty()) {
+        m_label->clear();
+        tellOffScreen(region, screen);
+        return;
+    }
+    m_toldOffScreen = false;
     const QPixmap picture = grabber.grab(region);
     if (picture.isNull()) {
         m_label->clear();
         return;
     }
-    m_label->setPixmap(picture.scaled(m_label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_label->setPixmap(placed(picture, ScreenGrabber::reachEdges(region, screen), visible, m_label->size()));
+}
+
+QPixmap DispScreenCaptureWidget::placed(const QPixmap& part, const QRect& region, const QRect& visible,
+                                        const QSize& label)
+{
+    if (visible == region || label.isEmpty())
+        return part.scaled(label, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Only part of the region is on the screen: it keeps its place in the label, and the
+    // rest stays black, rather than the part stretching over the whole label.
+    QPixmap framed(label);
+    framed.fill(Qt::black);
+    const qreal sx = qreal(label.width()) / region.width();
+    const qreal sy = qreal(label.height()) / region.height();
+    const QRectF target((visible.x() - region.x()) * sx, (visible.y() - region.y()) * sy, visible.width() * sx,
+                        visible.height() * sy);
+    QPainter painter(&framed);
+    painter.drawPixmap(target, part, QRectF(part.rect()));
+    return framed;
+}
+
+void DispScreenCaptureWidget::tellOffScreen(const QRect& region, const QSize& screen)
+{
+    // Every 33 ms the same finding: said when the region leaves the screen, not each tick.
+    if (m_toldOffScreen)
+        return;
+    m_toldOffScreen = true;
+    DebugLog::write(QStringLiteral("screen capture %1: the region %2 lies off the %3 x %4 screen; nothing to grab")
+                        .arg(objectName(), describe(region))
+                        .arg(screen.width())
+                        .arg(screen.height()));
 }
 
 QByteArray DispScreenCaptureWidget::saveData(const QString&)

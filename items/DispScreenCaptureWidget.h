@@ -14,9 +14,11 @@ class QTimer;
 // capture panel starts it, and only while it is the active panel. Where grabs do not work
 // the first tick stops the timer and says so once (captureUnavailable).
 //
-// The capture rectangle is in screen pixels; a width or height of -1 reaches the screen's
+// The capture rectangle is in the primary screen's own pixels (its top-left is 0, 0
+// wherever it sits among several monitors); a width or height of -1 reaches the screen's
 // right or bottom edge. Every way in (the setters, the record, the rectangle itself) maps
-// a side of 0 or less to -1, since a grab 0 pixels wide is empty.
+// a side of 0 or less to -1, since a grab 0 pixels wide is empty. Only the part of the
+// rectangle on the screen is grabbed; one wholly off it shows nothing and is logged once.
 //
 // GUI thread only.
 class DispScreenCaptureWidget : public DispWidget
@@ -59,6 +61,9 @@ public:
 
     // The one mapping of a stored or typed side: 0 or less reaches the edge (-1).
     static qreal sideOrEdge(qreal side);
+    // The label's picture from a grab of the visible part of region (both in screen
+    // pixels, edges reached): the part scaled into its own place, the rest black.
+    static QPixmap placed(const QPixmap& part, const QRect& region, const QRect& visible, const QSize& label);
 
 public slots:
     // One grab of the capture rectangle, shown on the label.
@@ -69,7 +74,11 @@ signals:
     void captureUnavailable();
 
 private:
+    // Logs once that the region lies wholly off the screen, until a grab finds it again.
+    void tellOffScreen(const QRect& region, const QSize& screen);
+
     QLabel* m_label = nullptr;
     QTimer* m_grabTimer = nullptr;
     QRectF m_captureRect{0, 0, kToEdge, kToEdge};
+    bool m_toldOffScreen = false;
 };

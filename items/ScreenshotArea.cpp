@@ -285,10 +285,17 @@ void ScreenshotArea::resizeEvent(QResizeEvent* event)
 void ScreenshotArea::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setBrush(QColor(0, 0, 0, 100));
-    painter.drawRect(rect());
     if (!m_screenshot.isNull())
         painter.drawPixmap(0, 0, m_screenshot);
+    // The picture dimmed, except under the rectangle: the user sees the desktop and what
+    // the rectangle takes. Drawing the picture is what shows the desktop at all: without
+    // a compositing manager the window's translucent parts show black, not what lies
+    // below.
+    QRegion dimmed(rect());
+    dimmed -= QRegion(selection());
+    painter.setClipRegion(dimmed);
+    painter.fillRect(rect(), QColor(0, 0, 0, kDimAlpha));
+    painter.setClipping(false);
 
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

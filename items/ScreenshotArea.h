@@ -8,9 +8,9 @@
 class QTimer;
 class QToolButton;
 
-// A one-shot window over the desktop: a picture of the whole primary screen, dimmed where
-// the picture does not reach, with a rectangle of a fixed size (the panel's) that the
-// user drags over it. Confirming (the toolbar's OK, Return or Enter) hands the picture
+// A one-shot window over the desktop: a picture of the whole primary screen, dimmed but
+// for the part under a rectangle of a fixed size (the panel's) that the user drags over
+// it. Confirming (the toolbar's OK, Return or Enter) hands the picture
 // under the rectangle over and closes the window; cancelling (the toolbar's cancel or
 // Escape) closes it too.
 //
@@ -31,6 +31,9 @@ public:
     // how long after that it gives a compositor to draw the desktop without them.
     static constexpr int kHideWaitMs = 2000;
     static constexpr int kSettleMs = 120;
+    // The black laid over the picture outside the rectangle (and over nothing where the
+    // picture does not reach).
+    static constexpr int kDimAlpha = 100;
 
     ScreenshotArea(int width, int height, QWidget* parent = nullptr);
 

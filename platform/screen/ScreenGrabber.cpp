@@ -31,3 +31,11 @@ QRect ScreenGrabber::reachEdges(const QRect& region, const QSize& screen)
         resolved.setHeight(screen.height() - region.y());
     return resolved;
 }
+
+QRect ScreenGrabber::onScreen(const QRect& region, const QSize& screen)
+{
+    const QRect resolved = reachEdges(region, screen);
+    if (resolved.width() <= 0 || resolved.height() <= 0)
+        return QRect();
+    return resolved.intersected(QRect(QPoint(0, 0), screen));
+}

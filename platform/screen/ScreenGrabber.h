@@ -18,11 +18,14 @@ public:
 
     // Whether grabs show the desktop; decided on the first call and kept.
     virtual bool available() = 0;
-    // The region in screen pixels; a width or height below 0 reaches the screen's right or
-    // bottom edge. Null when grabs are not available.
+    // The part of region that lies on the screen (onScreen). region is in the primary
+    // screen's pixels, its top-left at (0, 0) wherever the screen sits on the desktop; a
+    // width or height below 0 reaches the screen's right or bottom edge. Null when grabs
+    // are not available or nothing of the region is on the screen.
     virtual QPixmap grab(const QRect& region) = 0;
-    // The primary screen's geometry, and the part of it without panels and task bars;
-    // empty without a screen.
+    // The primary screen's geometry in desktop coordinates (with several monitors its
+    // top-left need not be 0, 0), and the part of it without panels and task bars; empty
+    // without a screen.
     virtual QRect screenGeometry() const = 0;
     virtual QRect availableGeometry() const = 0;
 
@@ -33,4 +36,8 @@ public:
 
     // region with a negative width or height made to reach the edge of a screen of size.
     static QRect reachEdges(const QRect& region, const QSize& screen);
+    // What a grab of region takes: its edges reached, then cut to a screen of size. Empty
+    // when the region lies wholly off the screen; the window system refuses such a grab
+    // (and one partly off it) with an error on every try.
+    static QRect onScreen(const QRect& region, const QSize& screen);
 };

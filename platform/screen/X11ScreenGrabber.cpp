@@ -28,8 +28,11 @@ QPixmap X11ScreenGrabber::grab(const QRect& region)
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QPixmap();
-    return screen->grabWindow(0, region.x(), region.y(), region.width() < 0 ? -1 : region.width(),
-                              region.height() < 0 ? -1 : region.height());
+    // Relative to the screen's top-left: Qt adds the screen's place on the desktop.
+    const QRect visible = onScreen(region, screen->geometry().size());
+    if (visible.isEmpty())
+        return QPixmap();
+    return screen->grabWindow(0, visible.x(), visible.y(), visible.width(), visible.height());
 }
 
 QRect X11ScreenGrabber::screenGeometry() const

@@ -212,6 +212,17 @@ private slots:
         QVERIFY(rig.box->confirmWindow()->isHidden());
         QVERIFY(rig.box->confirmWindow()->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(rig.box->confirmWindow()->size(), QSize(400, 200));
+        // The question shows whole, in the fonts this desktop has for its style.
+        auto* question = rig.box->confirmWindow()->findChild<QLabel*>();
+        question->ensurePolished();
+        const int flags = int(question->alignment()) | (question->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect needed = question->fontMetrics().boundingRect(question->contentsRect(), flags, question->text());
+        QVERIFY2(question->contentsRect().contains(needed), qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                                                         .arg(needed.width())
+                                                                         .arg(needed.height())
+                                                                         .arg(question->width())
+                                                                         .arg(question->height())));
+        QVERIFY(question->geometry().bottom() < rig.box->confirmYesButton()->geometry().top());
 
         QSignalSpy asks(rig.box.get(), &DispBackgroundBox::updateAttribute);
         rig.box->headerButton()->click();

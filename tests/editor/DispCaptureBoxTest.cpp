@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSpinBox>
 #include <QWheelEvent>
 #include <QtTest>
@@ -68,11 +69,15 @@ private slots:
     void grabsOnlyWhilePressedOnItsCanvas();
     void showFrameNeedsThePressedPanel();
     void boxesFollowOnlyWhilePressed();
+    void typedPastTheScreenAgreesWithTheFrame_data();
+    void typedPastTheScreenAgreesWithTheFrame();
+    void frameOnAPrimaryScreenAwayFromTheOrigin();
     void frameDrivesTheBoxesAndCloses();
     void zeroWidthGrabsToTheEdgeAndReloadsSo();
     void sectionIsGoldenAndRoundTrips();
     void loadPicksTheSurface_data();
     void loadPicksTheSurface();
+    void loadedPastTheScreenIsHeldWhole();
     void loadedFrameIsShownOnlyWhenPressed();
     void themeWithoutTheSectionLeavesTheBoxes();
     void geometryFollowsTheCanvas();
@@ -186,8 +191,10 @@ void DispCaptureBoxTest::showFrameNeedsThePressedPanel()
     panel.showFrameBox()->setChecked(true);
     QVERIFY(panel.showFrameBox()->isChecked());
     QVERIFY(panel.frame()->isVisible());
-    // Opened where the item grabs, held whole on the screen.
+    // Opened where the item grabs, held whole on the screen: the item and the boxes agree.
     QCOMPARE(panel.frame()->screenRect(), QRect(1620, 40, 300, 200));
+    QCOMPARE(panel.captureItem()->captureRect(), QRectF(1620, 40, 300, 200));
+    QCOMPARE(panel.xBox()->value(), 1620);
 
     // Unchecking leaves the frame: only the frame closes itself.
     panel.showFrameBox()->setChecked(false);
@@ -225,10 +232,98 @@ void DispCaptureBoxTest::boxesFollowOnlyWhilePressed()
     QCOMPARE(item->captureRect(), QRectF(150, 160, 64, 32));
     QCOMPARE(panel.frame()->screenRect(), QRect(150, 160, 64, 32));
 
-    // Past the screen: the item keeps what was typed, the frame stays on the screen.
-    panel.xBox()->setValue(4096);
-    QCOMPARE(item->captureRect().x(), 4096.0);
-    QCOMPARE(panel.frame()->screenRect(), QRect(1856, 160, 64, 32));
+}
+
+void DispCaptureBoxTest::typedPastTheScreenAgreesWithTheFrame_data()
+{
+    QTest::addColumn<QRect>("before");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QRectF>("grabbed");
+    QTest::addColumn<QRect>("framed");
+    // Boxes: 0 x, 1 y, 2 w, 3 h. A grabbed side of -1 reaches the edge (its box shows 0).
+    QTest::newRow("x past the right edge") << QRect(150, 160, 64, 32) << 0 << 4096 << QRectF(1856, 160, 64, 32)
+                                           << QRect(1856, 160, 64, 32);
+    QTest::newRow("y past the bottom") << QRect(150, 160, 64, 32) << 1 << 2000 << QRectF(150, 1048, 64, 32)
+                                       << QRect(150, 1048, 64, 32);
+    QTest::newRow("width wider than the screen") << QRect(150, 160, 64, 32) << 2 << 3000
+                                                 << QRectF(0, 160, 1920, 32) << QRect(0, 160, 1920, 32);
+    QTest::newRow("width grown past the edge moves left") << QRect(1800, 160, 64, 32) << 2 << 500
+                                                          << QRectF(1420, 160, 500, 32) << QRect(1420, 160, 500, 32);
+    QTest::newRow("x past the edge with the width to the edge")
+        << QRect(150, 160, 0, 32) << 0 << 4000 << QRectF(1919, 160, -1, 32) << QRect(1919, 160, 1, 32);
+}
+
+void DispCaptureBoxTest::typedPastTheScreenAgreesWithTheFrame()
+{
+    QFETCH(QRect, before);
+    QFETCH(int, box);
+    QFETCH(int, value);
+    QFETCH(QRectF, grabbed);
+    QFETCH(QRect, framed);
+    FakeScreenGrabber desktop;
+    DispScene canvas(nullptr, false);
+    DispCaptureBox panel(&canvas);
+    DispScreenCaptureWidget* item = panel.captureItem();
+    panel.setPressed(true);
+    const QList<QSpinBox*> boxes = {panel.xBox(), panel.yBox(), panel.widthBox(), panel.heightBox()};
+    for (int i = 0; i < 4; ++i)
+        boxes[i]->setValue(QList<int>{before.x(), before.y(), before.width(), before.height()}[i]);
+
+    boxes[box]->setValue(value);
+    QCOMPARE(item->captureRect(), grabbed);
+    QCOMPARE(panel.frame()->screenRect(), framed);
+    QCOMPARE(panel.xBox()->value(), int(grabbed.x()));
+    QCOMPARE(panel.yBox()->value(), int(grabbed.y()));
+    QCOMPARE(panel.widthBox()->value(), grabbed.width() < 0 ? 0 : int(grabbed.width()));
+    QCOMPARE(panel.heightBox()->value(), int(grabbed.height()));
+    // The grab takes what the frame shows, and finds it on the screen.
+    item->updateCapture();
+    QCOMPARE(desktop.regions.last(), QRect(int(grabbed.x()), int(grabbed.y()), int(grabbed.width()),
+                                           int(grabbed.height())));
+    QVERIFY(item->label()->pixmap() && !item->label()->pixmap()->isNull());
+}
+
+void DispCaptureBoxTest::frameOnAPrimaryScreenAwayFromTheOrigin()
+{
+    // The primary monitor right of and below another one: the desktop's origin is not
+    // the screen's, and the boxes, the frame and the grab all count from the screen's.
+    FakeScreenGrabber desktop;
+    desktop.setScreenOrigin(QPoint(1280, 200));
+    desktop.screen().fill(Qt::blue);
+    QPainter(&desktop.screen()).fillRect(QRect(100, 50, 300, 200), Qt::red);
+    DispScene canvas(nullptr, false);
+    DispCaptureBox panel(&canvas);
+    DispScreenCaptureWidget* item = panel.captureItem();
+    panel.setPressed(true);
+    for (QSpinBox* box : {panel.xBox(), panel.yBox(), panel.widthBox(), panel.heightBox()})
+        box->setValue(box == panel.xBox() ? 100 : box == panel.yBox() ? 50 : box == panel.widthBox() ? 300 : 200);
+    panel.showFrameBox()->setChecked(true);
+    DispFrameWidget* frame = panel.frame();
+    QCOMPARE(frame->pos(), QPoint(1380, 250));
+    QCOMPARE(frame->screenRect(), QRect(100, 50, 300, 200));
+    QCOMPARE(item->captureRect(), QRectF(100, 50, 300, 200));
+    item->updateCapture();
+    QCOMPARE(desktop.regions.last(), QRect(100, 50, 300, 200));
+    const QImage shown = item->label()->pixmap()->toImage();
+    QCOMPARE(QColor(shown.pixel(2, 2)), QColor(Qt::red));
+    QCOMPARE(QColor(shown.pixel(shown.width() - 2, shown.height() - 2)), QColor(Qt::red));
+
+    // Dragged 30 to the right and 20 down on the desktop.
+    sendMouse(*frame, QEvent::MouseButtonPress, QPoint(1381, 251), Qt::LeftButton);
+    sendMouse(*frame, QEvent::MouseMove, QPoint(1411, 271), Qt::LeftButton);
+    sendMouse(*frame, QEvent::MouseButtonRelease, QPoint(1411, 271), Qt::NoButton);
+    QCOMPARE(frame->pos(), QPoint(1410, 270));
+    QCOMPARE(panel.xBox()->value(), 130);
+    QCOMPARE(panel.yBox()->value(), 70);
+    QCOMPARE(item->captureRect(), QRectF(130, 70, 300, 200));
+    item->updateCapture();
+    QCOMPARE(desktop.regions.last(), QRect(130, 70, 300, 200));
+
+    // Held on this screen, not on the desktop's origin.
+    panel.xBox()->setValue(4000);
+    QCOMPARE(item->captureRect(), QRectF(1620, 70, 300, 200));
+    QCOMPARE(frame->pos(), QPoint(1280 + 1620, 270));
 }
 
 void DispCaptureBoxTest::frameDrivesTheBoxesAndCloses()
@@ -354,6 +449,34 @@ void DispCaptureBoxTest::loadPicksTheSurface()
     QVERIFY(!item->isCapturing());
 }
 
+void DispCaptureBoxTest::loadedPastTheScreenIsHeldWhole()
+{
+    // Saved on a larger screen: shown on this one whole, the boxes saying where, and x
+    // not moved to make room for the width the boxes held before.
+    FakeScreenGrabber desktop;
+    CaptureSection saved;
+    saved.x = 3000;
+    saved.y = 50;
+    saved.width = 480;
+    saved.height = 0;
+    saved.visible = true;
+    DispScene canvas(nullptr, false);
+    addBackground(canvas, false);
+    DispCaptureBox panel(&canvas);
+    panel.setPressed(true);
+    panel.loadSection(payloadOf(saved.toSection()), ThemeLoadContext());
+    DispScreenCaptureWidget* item = panel.captureItem();
+    QCOMPARE(item->captureRect(), QRectF(1440, 50, 480, -1));
+    QCOMPARE(panel.xBox()->value(), 1440);
+    QCOMPARE(panel.heightBox()->value(), 0);
+    QCOMPARE(panel.frame()->screenRect(), QRect(1440, 50, 480, 1030));
+
+    saved.x = 1800;
+    saved.width = 100;
+    panel.loadSection(payloadOf(saved.toSection()), ThemeLoadContext());
+    QCOMPARE(item->captureRect(), QRectF(1800, 50, 100, -1));
+}
+
 void DispCaptureBoxTest::loadedFrameIsShownOnlyWhenPressed()
 {
     FakeScreenGrabber desktop;
@@ -370,14 +493,16 @@ void DispCaptureBoxTest::loadedFrameIsShownOnlyWhenPressed()
     panel.loadSection(payloadOf(saved.toSection()), ThemeLoadContext());
     QVERIFY(!panel.showFrameBox()->isChecked());
     QVERIFY(!panel.frame()->isVisible());
+    // Held to the boxes' range, then whole on the screen, where the item grabs it.
     QCOMPARE(panel.xBox()->value(), 0);
-    QCOMPARE(panel.yBox()->value(), 4096);
+    QCOMPARE(panel.yBox()->value(), 980);
+    QCOMPARE(panel.captureItem()->captureRect(), QRectF(0, 980, -1, 100));
 
     panel.setPressed(true);
     panel.loadSection(payloadOf(saved.toSection()), ThemeLoadContext());
     QVERIFY(panel.showFrameBox()->isChecked());
     QVERIFY(panel.frame()->isVisible());
-    QCOMPARE(panel.captureItem()->captureRect(), QRectF(0, 4096, -1, 100));
+    QCOMPARE(panel.captureItem()->captureRect(), QRectF(0, 980, -1, 100));
     QCOMPARE(panel.frame()->screenRect(), QRect(0, 980, 1920, 100));
     QTest::keyClick(panel.frame(), Qt::Key_Escape);
     QVERIFY(!panel.frame()->isVisible());

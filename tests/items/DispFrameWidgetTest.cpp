@@ -39,6 +39,7 @@ private slots:
     void doubleClickAndEscapeClose();
     void rectangleStaysOnTheScreen_data();
     void rectangleStaysOnTheScreen();
+    void dragOnAScreenAwayFromTheOrigin();
 };
 
 void DispFrameWidgetTest::screenSizedAndMaskedToTheOutline()
@@ -177,10 +178,41 @@ void DispFrameWidgetTest::rectangleStaysOnTheScreen()
 {
     QFETCH(QRectF, asked);
     QFETCH(QRect, shown);
+    // The same on a primary screen at the desktop's origin and on one that is not (a
+    // monitor on its left and one above): the rectangle counts from the screen's corner.
+    for (const QPoint& origin : {QPoint(0, 0), QPoint(1280, 200), QPoint(-1920, 0)}) {
+        FakeScreenGrabber desktop;
+        desktop.setScreenOrigin(origin);
+        DispFrameWidget frame;
+        frame.setCaptureRect(asked);
+        QCOMPARE(frame.screenRect(), shown);
+        QCOMPARE(frame.pos(), origin + shown.topLeft());
+        QCOMPARE(DispFrameWidget::heldOnScreen(asked, QSize(1920, 1080)), shown);
+    }
+}
+
+void DispFrameWidgetTest::dragOnAScreenAwayFromTheOrigin()
+{
     FakeScreenGrabber desktop;
+    desktop.setScreenOrigin(QPoint(1280, 200));
     DispFrameWidget frame;
-    frame.setCaptureRect(asked);
-    QCOMPARE(frame.screenRect(), shown);
+    QCOMPARE(frame.pos(), QPoint(1280, 200));
+    frame.setCaptureRect(QRectF(100, 100, 200, 150));
+    QCOMPARE(frame.pos(), QPoint(1380, 300));
+    QSignalSpy reported(&frame, &DispFrameWidget::updateCaptureRect);
+
+    // Desktop coordinates in the mouse events, the screen's own in the report.
+    sendMouse(frame, QEvent::MouseButtonPress, QPoint(1382, 301), Qt::LeftButton);
+    sendMouse(frame, QEvent::MouseMove, QPoint(1432, 331), Qt::LeftButton);
+    QCOMPARE(frame.pos(), QPoint(1430, 330));
+    QCOMPARE(reported.last().at(0).toRectF(), QRectF(150, 130, 200, 150));
+    sendMouse(frame, QEvent::MouseMove, QPoint(9000, 0), Qt::LeftButton);
+    QCOMPARE(reported.last().at(0).toRectF(), QRectF(1720, 0, 200, 150));
+    QCOMPARE(frame.pos(), QPoint(3000, 200));
+    sendMouse(frame, QEvent::MouseButtonRelease, QPoint(9000, 0), Qt::NoButton);
+
+    turnWheel(frame, 120);
+    QCOMPARE(reported.last().at(0).toRectF(), QRectF(1700, 0, 220, 165));
 }
 
 QTEST_MAIN(DispFrameWidgetTest)

@@ -1,6 +1,7 @@
 // The screen capture item on a desktop double: idle when made, the region it grabs and
 // how the picture lands on its label, the one mapping of a side to "up to the edge", its
 // type 7 record, and a desktop without grabs.
+#include "DebugLog.h"
 #include "DispScreenCaptureWidget.h"
 #include "FakeScreenGrabber.h"
 
@@ -40,6 +41,8 @@ private slots:
     void idleWhenMadeAndNamed();
     void grabsTheRegionWhileCapturing();
     void defaultRectSqueezesTheWholeScreen();
+    void regionsPartlyOrWhollyOffTheScreen_data();
+    void regionsPartlyOrWhollyOffTheScreen();
     void sidesOfZeroOrLessReachTheEdge_data();
     void sidesOfZeroOrLessReachTheEdge();
     void setGeometryRectPlacesAbsolutely();
@@ -112,6 +115,75 @@ void DispScreenCaptureWidgetTest::defaultRectSqueezesTheWholeScreen()
     QCOMPARE(picture.size(), QSize(100, 40));
     QCOMPARE(QColor(picture.pixel(10, 20)), QColor(Qt::red));
     QCOMPARE(QColor(picture.pixel(90, 20)), QColor(Qt::green));
+}
+
+void DispScreenCaptureWidgetTest::regionsPartlyOrWhollyOffTheScreen_data()
+{
+    // On a 1920 x 1080 screen, red on its left half and green on its right; a 100 x 100
+    // label. "left" and "right" are the label's colours at x 10 and 90 (at y 50), black
+    // where the region leaves the screen; an invalid colour: nothing shown.
+    QTest::addColumn<QRectF>("capture");
+    QTest::addColumn<QRect>("grabbed");
+    QTest::addColumn<QColor>("left");
+    QTest::addColumn<QColor>("right");
+    QTest::newRow("on the screen") << QRectF(900, 0, 120, 100) << QRect(900, 0, 120, 100) << QColor(Qt::red)
+                                   << QColor(Qt::green);
+    QTest::newRow("right half off") << QRectF(1870, 0, 100, 100) << QRect(1870, 0, 50, 100) << QColor(Qt::green)
+                                    << QColor(Qt::black);
+    QTest::newRow("left half off the top") << QRectF(900, -50, 100, 100) << QRect(900, 0, 100, 50) << QColor()
+                                           << QColor();
+    QTest::newRow("x past the screen, width to the edge") << QRectF(2500, 0, -1, 100) << QRect() << QColor()
+                                                          << QColor();
+    QTest::newRow("y past the screen, height to the edge") << QRectF(0, 1080, 100, -1) << QRect() << QColor()
+                                                           << QColor();
+    QTest::newRow("wholly right of the screen") << QRectF(1920, 0, 100, 100) << QRect() << QColor() << QColor();
+    QTest::newRow("wholly above the screen") << QRectF(0, -200, 100, 100) << QRect() << QColor() << QColor();
+}
+
+void DispScreenCaptureWidgetTest::regionsPartlyOrWhollyOffTheScreen()
+{
+    QFETCH(QRectF, capture);
+    QFETCH(QRect, grabbed);
+    QFETCH(QColor, left);
+    QFETCH(QColor, right);
+    FakeScreenGrabber desktop;
+    {
+        QPainter painter(&desktop.screen());
+        painter.fillRect(QRect(0, 0, 960, 1080), Qt::red);
+        painter.fillRect(QRect(960, 0, 960, 1080), Qt::green);
+    }
+    DispScreenCaptureWidget item(nullptr, QStringLiteral("_display"));
+    item.setGeometryRect(QRectF(0, 0, 100, 100));
+    // A picture from before, to see that one off the screen leaves none behind.
+    item.label()->setPixmap(QPixmap(100, 100));
+    item.setCaptureRect(capture);
+    DebugLog::startCapture();
+    for (int tick = 0; tick < 3; ++tick)
+        item.updateCapture();
+    const QStringList logged = DebugLog::captured();
+    DebugLog::stopCapture();
+
+    const QImage picture = shown(item);
+    const int told = logged.filter(QStringLiteral("off the 1920 x 1080 screen")).size();
+    if (grabbed.isNull()) {
+        // Nothing to grab: no grab asked for, nothing shown, and said once, not each tick.
+        QCOMPARE(desktop.grabCount(), 0);
+        QVERIFY(picture.isNull());
+        QCOMPARE(told, 1);
+        return;
+    }
+    QCOMPARE(told, 0);
+    QCOMPARE(desktop.grabCount(), 3);
+    QCOMPARE(ScreenGrabber::onScreen(desktop.regions.last(), QSize(1920, 1080)), grabbed);
+    QCOMPARE(picture.size(), QSize(100, 100));
+    if (left.isValid()) {
+        QCOMPARE(QColor(picture.pixel(10, 50)), left);
+        QCOMPARE(QColor(picture.pixel(90, 50)), right);
+    } else {
+        // The part on the screen keeps its place: the top half black, the bottom red.
+        QCOMPARE(QColor(picture.pixel(50, 10)), QColor(Qt::black));
+        QCOMPARE(QColor(picture.pixel(50, 90)), QColor(Qt::red));
+    }
 }
 
 void DispScreenCaptureWidgetTest::sidesOfZeroOrLessReachTheEdge_data()

@@ -244,13 +244,17 @@ void ScreenshotAreaTest::paintsDimOutlineAndSize()
     QImage image(area.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     area.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    // Where the picture reaches, it shows; beyond it, the dim black.
-    QCOMPARE(QColor(image.pixel(50, 50)), QColor(Qt::green));
-    QCOMPARE(qAlpha(image.pixel(900, 650)), 100);
-    QCOMPARE(qRed(image.pixel(900, 650)), 0);
-    // The outline on the rectangle (400, 300, 200 x 100), and the size label's box.
+    // The picture shows dimmed, but whole under the rectangle (400, 300, 200 x 100);
+    // beyond the picture, the dim black alone.
     const QPoint pos = area.selectionPos();
     QCOMPARE(pos, QPoint(400, 300));
+    const QRgb dimmed = image.pixel(50, 50);
+    QCOMPARE(qAlpha(dimmed), 255);
+    QVERIFY2(qGreen(dimmed) > 140 && qGreen(dimmed) < 170, qPrintable(QColor(dimmed).name()));
+    QCOMPARE(QColor(image.pixel(pos.x() + 150, pos.y() + 80)), QColor(Qt::green));
+    QCOMPARE(qAlpha(image.pixel(900, 650)), 100);
+    QCOMPARE(qRed(image.pixel(900, 650)), 0);
+    // The outline on the rectangle, and the size label's box.
     QCOMPARE(QColor(image.pixel(pos.x(), pos.y() + 50)), QColor(Qt::red));
     QCOMPARE(QColor(image.pixel(pos.x() + 200, pos.y() + 50)), QColor(Qt::red));
     QVERIFY(qRed(image.pixel(pos.x() + 7, pos.y() + 7)) < 100);

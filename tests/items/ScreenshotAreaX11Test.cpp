@@ -1,7 +1,9 @@
-// The screenshot window on a virtual X screen (1920 x 1080): shown, it takes the
-// keyboard, and confirmed over a red window it hands a red picture; the program's own
-// window, hidden for it, is not in the picture.
+// The screenshot window on a virtual X screen (1920 x 1080) without a compositing
+// manager: shown, it takes the keyboard and shows the desktop dimmed (a red window dark
+// red) but for its rectangle, and confirmed over the red window it hands a red picture;
+// the program's own window, hidden for it, is not in the picture.
 #include "ScreenshotArea.h"
+#include "X11ScreenGrabber.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -61,12 +63,23 @@ void ScreenshotAreaX11Test::confirmedOverARedWindowHandsRed()
     QTRY_VERIFY_WITH_TIMEOUT(area.isActiveWindow(), kWaitMs);
     QCOMPARE(QGuiApplication::focusWindow(), area.windowHandle());
 
+    // What the user sees while choosing, with no compositing manager to show what lies
+    // below a translucent window: the desktop as it was, the red window dimmed outside
+    // the rectangle.
+    X11ScreenGrabber screen;
+    const auto seenAt = [&screen](const QPoint& at) { return screen.grab(QRect(at, QSize(1, 1))).toImage().pixel(0, 0); };
+    QTRY_VERIFY_WITH_TIMEOUT(qRed(seenAt(QPoint(300, 300))) < 200, kWaitMs);
+    const QRgb dimmed = seenAt(QPoint(300, 300));
+    QVERIFY2(qRed(dimmed) > 120 && qGreen(dimmed) < 10 && qBlue(dimmed) < 10, qPrintable(QColor(dimmed).name()));
+
     // Dragged from the middle of the screen to (130, 130), over where the program was.
     const QPoint start = area.selectionPos() + QPoint(32, 32);
     sendMouse(area, QEvent::MouseButtonPress, start, Qt::LeftButton);
     sendMouse(area, QEvent::MouseMove, QPoint(162, 162), Qt::LeftButton);
     sendMouse(area, QEvent::MouseButtonRelease, QPoint(162, 162), Qt::NoButton);
     QCOMPARE(area.selectionPos(), QPoint(130, 130));
+    // Under the rectangle (left of its size label and toolbar) the red shows as it is.
+    QTRY_COMPARE_WITH_TIMEOUT(QColor(seenAt(QPoint(133, 188))), QColor(Qt::red), kWaitMs);
     QTest::keyClick(&area, Qt::Key_Return);
     QCOMPARE(selected.count(), 1);
     const QImage picture = selected.first().at(0).value<QPixmap>().toImage();

@@ -3,7 +3,9 @@
 // Stands in for the desktop while it lives: grabs cut their region out of a picture the
 // test sets (the whole screen), are counted, and can run a probe of the test's own at
 // each grab (to record what else was on screen then). A desktop without grabs hands out
-// null pictures, as the real one does there.
+// null pictures, as the real one does there. The screen may sit anywhere on the desktop
+// (setScreenOrigin), as the primary one of several monitors does; grabs stay relative to
+// its top-left and, like the real ones, take only the part of a region on the screen.
 #include "ScreenGrabber.h"
 
 #include <QColor>
@@ -34,16 +36,20 @@ public:
         regions.append(region);
         if (onGrab)
             onGrab();
-        if (!works)
+        const QRect visible = onScreen(region, m_screen.size());
+        if (!works || visible.isEmpty())
             return QPixmap();
-        return QPixmap::fromImage(m_screen.copy(reachEdges(region, m_screen.size())));
+        return QPixmap::fromImage(m_screen.copy(visible));
     }
-    QRect screenGeometry() const override { return m_screen.rect(); }
-    QRect availableGeometry() const override { return m_available; }
+    QRect screenGeometry() const override { return m_screen.rect().translated(m_origin); }
+    QRect availableGeometry() const override { return m_available.translated(m_origin); }
 
     // The whole screen's picture, e.g. with a rectangle painted on it.
     QImage& screen() { return m_screen; }
+    // Relative to the screen's top-left.
     void setAvailableGeometry(const QRect& area) { m_available = area; }
+    // Where the screen's top-left lies on the desktop.
+    void setScreenOrigin(const QPoint& origin) { m_origin = origin; }
     int grabCount() const { return m_grabs; }
 
     bool works = true;
@@ -53,5 +59,6 @@ public:
 private:
     QImage m_screen;
     QRect m_available;
+    QPoint m_origin;
     int m_grabs = 0;
 };
