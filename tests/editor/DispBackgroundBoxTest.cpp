@@ -754,6 +754,37 @@ private slots:
         QVERIFY(QFileInfo(copy).isFile());
     }
 
+    // The theme names a picture that is a folder, or a link to a file elsewhere: saving
+    // the theme as a new one leaves it out (never copying what a link names), and the
+    // section is still written, naming it as for a file that is gone.
+    void aPictureThatIsNoRegularFileIsLeftOut_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("a link") << false;
+    }
+    void aPictureThatIsNoRegularFileIsLeftOut()
+    {
+        QFETCH(bool, folder);
+        Rig rig;
+        QTemporaryDir elsewhere;
+        QTemporaryDir theme;
+        const QString named = theme.path() + QStringLiteral("/res/sea.png");
+        QVERIFY(QDir().mkpath(theme.path() + QStringLiteral("/res")));
+        if (folder)
+            QVERIFY(QDir().mkpath(named));
+        else
+            QVERIFY(QFile::link(pictureFile(elsewhere, QStringLiteral("secret.png"), Qt::red), named));
+        rig.box->loadData(theme.path(), payloadOf(backgroundSection(DispBackgroundBox::Picture, QStringLiteral("sea.png"))), 0);
+        const QString res = elsewhere.path() + QStringLiteral("/new/res");
+        QVERIFY(QDir().mkpath(res));
+        const QByteArray saved = rig.box->saveData(res);
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(saved.endsWith(StreamBytes().string(QStringLiteral("sea.png")).bytes()));
+        QVERIFY(QDir(res).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+        QVERIFY(!rig.box->saveData(theme.path() + QStringLiteral("/res")).isEmpty());
+    }
+
     // A source that cannot be copied fails the section: the save must fail, not name a
     // file the theme does not hold. A source gone with its copy kept in "res" is fine.
     void aCopyThatFailsFailsTheSection()
