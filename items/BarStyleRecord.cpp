@@ -30,7 +30,9 @@ double heldSide(double v)
 double heldAngle(double v)
 {
     const double turn = std::fmod(v, 360.0);
-    return turn < 0.0 ? turn + 360.0 : turn;
+    const double held = turn < 0.0 ? turn + 360.0 : turn;
+    // The bar keeps a float: just below a full turn rounds to the full turn, which is 0.
+    return float(held) < 360.0f ? held : 0.0;
 }
 
 } // namespace
