@@ -31,7 +31,9 @@ public:
     bool styleUsable = true;
 
     void write(QDataStream& out) const;
-    bool isWhole() const override { return styleUsable; }
     // One group, every field read and checked; null when a field failed (fields names it).
     static std::unique_ptr<BarSectionGroup> read(StoredFields& fields);
+
+protected:
+    bool partsWhole() const override { return styleUsable; }
 };

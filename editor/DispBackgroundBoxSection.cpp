@@ -168,13 +168,18 @@ QByteArray DispBackgroundBox::saveData(const QString& resFolder)
         const bool keptCopy = !QFileInfo(source).isFile() && QFileInfo(target).isFile();
         if (!keptCopy) {
             const ThemeMediaCopy::Result copy = ThemeMediaCopy::copyInto(source, resFolder);
-            const bool nothingToCopy = copy.status == ThemeMediaCopy::Status::Refused && !QFileInfo::exists(source);
-            if (!copy.ok() && !nothingToCopy) {
+            // A source that is no regular file (a folder, a link) or cannot be read is left
+            // out, the rest of the theme saved; only a failed write fails the save.
+            if (copy.leftOut()) {
+                DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: left out ") + source);
+            } else if (!copy.ok()) {
                 DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: cannot copy ") + source);
                 return QByteArray();
             }
         }
-        values.fileName = name;
+        // A name the section could not hold (a hidden file's) is not stored.
+        if (ThemeNames::isSafeName(name))
+            values.fileName = name;
     }
     return values.toSection();
 }

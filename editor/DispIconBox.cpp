@@ -5,6 +5,7 @@
 #include "DispScene.h"
 #include "IconSectionGroup.h"
 #include "ThemeMediaCopy.h"
+#include "ThemeMediaNames.h"
 #include "ThemeNames.h"
 
 #include <QDir>
@@ -246,25 +247,56 @@ QStringList DispIconBox::mediaInUse() const
 
 // ---------------------------------------------------------------- section 132
 
+QString DispIconBox::keptCopy(const QString& mediaPath, const DispImageWidget& icon, const QString& resFolder)
+{
+    const QString ownName = resFolder + QLatin1Char('/') + QFileInfo(mediaPath).fileName();
+    if (ThemeMediaCopy::sameFile(mediaPath, ownName))
+        return ownName;
+    if (QFileInfo(mediaPath).isFile())
+        return QString();
+    // The source deleted since the last save: the icon plays the copy, under whichever
+    // name that save gave it.
+    const QString playing = icon.path();
+    const QString inRes = resFolder + QLatin1Char('/') + QFileInfo(playing).fileName();
+    if (!playing.isEmpty() && ThemeMediaCopy::sameFile(playing, inRes))
+        return inRes;
+    return QFileInfo(ownName).isFile() ? ownName : QString();
+}
+
 bool DispIconBox::copyMedia(const QString& resFolder)
 {
+    ThemeMediaNames names;
+    QList<const PanelEntry*> toCopy;
+    // Files that lie in "res" already keep their names first: nothing is copied over them.
     for (int i = 0; i < itemCount(); ++i) {
         const PanelEntry& entry = entryAt(i);
         auto* icon = qobject_cast<DispImageWidget*>(entry.item.data());
         if (!icon || entry.mediaPath.isEmpty())
             continue;
-        const QString target = resFolder + QLatin1Char('/') + QFileInfo(entry.mediaPath).fileName();
-        DebugLog::write(QStringLiteral("DispIconBox::saveData source: ") + entry.mediaPath);
-        DebugLog::write(QStringLiteral("DispIconBox::saveData target: ") + target);
-        // A source deleted since the last save: the copy in "res" is all that is left.
-        if (!QFileInfo(entry.mediaPath).isFile() && QFileInfo(target).isFile()) {
-            icon->setPath(target, false);
+        const QString kept = keptCopy(entry.mediaPath, *icon, resFolder);
+        if (kept.isEmpty()) {
+            toCopy << &entry;
             continue;
         }
-        const ThemeMediaCopy::Result copied = ThemeMediaCopy::copyInto(entry.mediaPath, resFolder);
-        if (copied.status == ThemeMediaCopy::Status::Missing
-            || (copied.status == ThemeMediaCopy::Status::Refused && !QFileInfo::exists(entry.mediaPath)))
-            continue; // nothing to copy, nothing lost: the icon shows no picture on load
+        const QString name = QFileInfo(kept).fileName();
+        names.keep(name, resFolder);
+        m_savedNames.insert(icon, name);
+        if (icon->path() != kept)
+            icon->setPath(kept, false);
+    }
+    for (const PanelEntry* entry : qAsConst(toCopy)) {
+        auto* icon = qobject_cast<DispImageWidget*>(entry->item.data());
+        const QString name = names.nameFor(entry->mediaPath);
+        // A name the section could not hold (a hidden file's) is not stored: the icon
+        // stays, without a picture.
+        m_savedNames.insert(icon, ThemeNames::isSafeName(name) ? name : QString(QLatin1String("")));
+        DebugLog::write(QStringLiteral("DispIconBox::saveData source: ") + entry->mediaPath);
+        DebugLog::write(QStringLiteral("DispIconBox::saveData target: ") + resFolder + QLatin1Char('/') + name);
+        const ThemeMediaCopy::Result copied = ThemeMediaCopy::copyInto(entry->mediaPath, resFolder, name);
+        // Nothing to copy (gone, a folder, a link, unreadable): the section keeps the name
+        // and the icon shows no picture on load; the rest of the theme is saved.
+        if (copied.status == ThemeMediaCopy::Status::Missing || copied.leftOut())
+            continue;
         if (!copied.ok())
             return false;
         // The copy replaced the target by a rename: a decoder playing it keeps its file.
@@ -275,9 +307,11 @@ bool DispIconBox::copyMedia(const QString& resFolder)
 
 QByteArray DispIconBox::saveData(const QString& resFolder)
 {
-    if (!copyMedia(resFolder))
-        return QByteArray();
-    return DispItemPanel::saveData();
+    m_savedNames.clear();
+    const bool copied = copyMedia(resFolder);
+    const QByteArray section = copied ? DispItemPanel::saveData() : QByteArray();
+    m_savedNames.clear();
+    return section;
 }
 
 bool DispIconBox::loadData(const QString& themeFolder, const QByteArray& block)
@@ -307,7 +341,7 @@ void DispIconBox::writeGroup(QDataStream& out, const PanelEntry& entry) const
         group.size = icon->labelSize();
         group.opacity = icon->opacity();
     }
-    group.fileName = QFileInfo(entry.mediaPath).fileName();
+    group.fileName = m_savedNames.value(entry.item.data(), QFileInfo(entry.mediaPath).fileName());
     group.write(out);
 }
 

@@ -4,6 +4,7 @@
 #include "PropertyPage.h"
 #include "TranslatedTexts.h"
 
+#include <QHash>
 #include <QSize>
 #include <QString>
 
@@ -89,6 +90,10 @@ private:
     void buildPage();
     DispImageWidget* currentIcon();
     bool copyMedia(const QString& resFolder);
+    // The copy in resFolder an icon keeps without copying: its media file lies there
+    // already, or its source is gone and the copy the last save made is all that is left.
+    // Empty when the source is to be copied.
+    static QString keptCopy(const QString& mediaPath, const DispImageWidget& icon, const QString& resFolder);
 
     DispClippingWidget* m_clippingDialog = nullptr;
     FileChooser m_chooser;
@@ -97,6 +102,9 @@ private:
     QSize m_panelSize;
     // The theme folder of the section being read.
     QString m_loadFolder;
+    // While a section is written: the name each icon's file has in "res" (another file of
+    // the same name may have taken its own).
+    QHash<const QObject*, QString> m_savedNames;
 
     TranslatedTexts m_texts;
     QLineEdit* m_path = nullptr;

@@ -13,12 +13,13 @@ void IconSectionGroup::write(QDataStream& out) const
 std::unique_ptr<IconSectionGroup> IconSectionGroup::read(StoredFields& fields)
 {
     auto group = std::make_unique<IconSectionGroup>();
-    fields.read("name", group->name).read("position", group->position).position("position", group->position);
+    fields.read("name", group->name).read("position", group->position).position("position", &group->position);
     fields.read("size", group->size).size("size", group->size.width(), group->size.height());
-    fields.read("opacity", group->opacity).opacity("opacity", group->opacity);
+    fields.read("opacity", group->opacity).opacity("opacity", &group->opacity);
     fields.read("file name", group->fileName);
     fields.check("file name", group->fileName.isEmpty() || ThemeNames::isSafeName(group->fileName));
     if (!fields.ok())
         return nullptr;
+    group->tookFallback = fields.tookFallback();
     return group;
 }

@@ -9,7 +9,14 @@ public:
     virtual ~SectionGroup() = default;
 
     // False when a part the group carries as opaque bytes (a style record) could not be
-    // taken: the group still applies, without that part. The panel prefers another reading
-    // of the same bytes in which every part holds.
-    virtual bool isWhole() const { return true; }
+    // taken, or when a value out of range was taken with a fallback: the group still
+    // applies. The panel prefers another reading of the same bytes in which every part
+    // holds as written (a font in the other stream layout shifts the fields after it).
+    bool isWhole() const { return !tookFallback && partsWhole(); }
+
+    // Set by the group's reader from StoredFields::tookFallback.
+    bool tookFallback = false;
+
+protected:
+    virtual bool partsWhole() const { return true; }
 };

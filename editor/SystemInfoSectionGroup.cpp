@@ -33,9 +33,9 @@ constexpr LabelFields kValueItem = {"value item's name", "value item's position"
 
 void readLabel(StoredFields& fields, const LabelFields& names, SystemInfoSectionGroup::Label* label)
 {
-    fields.read(names.name, label->name).read(names.position, label->position).position(names.position, label->position);
+    fields.read(names.name, label->name).read(names.position, label->position).position(names.position, &label->position);
     fields.color(names.colour, &label->color).readFont(names.font, &label->font).read(names.text, label->text);
-    fields.read(names.opacity, label->opacity).opacity(names.opacity, label->opacity);
+    fields.read(names.opacity, label->opacity).opacity(names.opacity, &label->opacity);
     fields.flag(names.visibility, &label->visible);
 }
 
@@ -60,5 +60,6 @@ std::unique_ptr<SystemInfoSectionGroup> SystemInfoSectionGroup::read(StoredField
         fields.read("further integers", value);
     if (!fields.ok())
         return nullptr;
+    group->tookFallback = fields.tookFallback();
     return group;
 }

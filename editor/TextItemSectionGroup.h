@@ -29,7 +29,8 @@ public:
     qint32 index = 0;
 
     void write(QDataStream& out) const;
-    // One group, every field read and checked, the index within 0..lastIndex (indexField
-    // names it in the log); null when a field failed (fields names it).
+    // One group, every field read and checked (indexField names the index in the log);
+    // an index outside 0..lastIndex is taken as 0. Null when a field failed (fields
+    // names it).
     static std::unique_ptr<TextItemSectionGroup> read(StoredFields& fields, const char* indexField, int lastIndex);
 };

@@ -1,10 +1,12 @@
 #include "ArcStyleRecord.h"
 
+#include "PixelSize.h"
 #include "RecordStream.h"
 #include "StoredFields.h"
 
 #include <QDataStream>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -62,5 +64,10 @@ std::optional<ArcStyleRecord> ArcStyleRecord::decode(const QByteArray& bytes)
     fields.check("minimum", fitsFloat(record.minimum)).check("maximum", fitsFloat(record.maximum));
     if (!fields.ok())
         return std::nullopt;
+    // Held to what a canvas can show: a line no wider than a canvas, a start within one
+    // turn, a span of at most one turn either way.
+    record.lineWidth = std::clamp(record.lineWidth, 0.0, double(PixelSize::kMaxSide));
+    record.startAngle = std::fmod(record.startAngle, 360.0);
+    record.span = std::clamp(record.span, -360.0, 360.0);
     return record;
 }

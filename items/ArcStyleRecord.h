@@ -34,6 +34,7 @@ public:
 
     // The record in bytes, or none when the bytes end early, announce more stops than
     // they hold, or carry a number that is not finite or does not fit the ring's floats.
-    // Bytes after the last field are ignored.
+    // The line width is held to 0..PixelSize::kMaxSide, the start angle within one turn,
+    // the span to +-360 degrees. Bytes after the last field are ignored.
     static std::optional<ArcStyleRecord> decode(const QByteArray& bytes);
 };

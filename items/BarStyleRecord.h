@@ -37,6 +37,8 @@ public:
 
     // The record in bytes, or none when the bytes end early, announce more stops than
     // they hold, or carry a number that is not finite or does not fit the bar's floats.
-    // Bytes after the last stop are ignored.
+    // Length and thickness are held to 0..PixelSize::kMaxSide, the gap to
+    // +-PixelSize::kMaxSide, the angle to 0 up to 360 degrees. Bytes after the last stop
+    // are ignored.
     static std::optional<BarStyleRecord> decode(const QByteArray& bytes);
 };

@@ -7,6 +7,7 @@
 #include "PixelGrid.h"
 #include "PixelSize.h"
 #include "RecordStream.h"
+#include "ThemeMediaFile.h"
 #include "ThemeNames.h"
 
 #include <QComboBox>
@@ -258,19 +259,30 @@ QGridLayout* DispImageWidget::createAttributeLayout()
 QByteArray DispImageWidget::saveData(const QString& dir)
 {
     const QString source = m_decoder->path();
-    const QString fileName = QFileInfo(source).fileName();
+    // Only a regular file is copied, never what a link names. This writer copies over
+    // nothing: a file of the same name in dir that holds other bytes is another
+    // picture's, and the copy takes a free name.
+    const bool copyable = !source.isEmpty() && ThemeMediaFile::isCopyable(source);
+    const auto takenByAnother = [&](const QString& name) {
+        const QString target = dir + QLatin1Char('/') + name;
+        return QFileInfo::exists(target) && !ThemeMediaFile::sameContent(source, target);
+    };
+    const QString fileName = copyable ? ThemeMediaFile::freeName(QFileInfo(source).fileName(), takenByAnother)
+                                      : QFileInfo(source).fileName();
     QByteArray record;
     QDataStream out(&record, QIODevice::WriteOnly);
     RecordStream::pin(out);
     RecordStream::writeLengthPlaceholder(out);
     out << qint32(kRecordType) << objectName() << QRectF(pos(), QSizeF(labelSize())) << fileName;
     RecordStream::patchLength(record);
-    if (!source.isEmpty()) {
+    if (copyable) {
         const QString target = dir + QLatin1Char('/') + fileName;
         DebugLog::write(QStringLiteral("DispImageWidget::saveData source: ") + source);
         DebugLog::write(QStringLiteral("DispImageWidget::saveData target: ") + target);
         if (!QFile::exists(target))
             QFile::copy(source, target);
+    } else if (!source.isEmpty()) {
+        DebugLog::write(QStringLiteral("DispImageWidget::saveData: not a regular file, left out: ") + source);
     }
     return record;
 }

@@ -72,6 +72,19 @@ DispTextWidget::DispTextWidget(QGraphicsItem* parent, const QString& name)
     m_effectTimer->start(kFirstIntervalMs);
 }
 
+void DispTextWidget::setPlainText(const QString& text)
+{
+    if (text.size() <= kMaxTextLength) {
+        QGraphicsTextItem::setPlainText(text);
+        return;
+    }
+    int length = kMaxTextLength;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    DebugLog::write(QStringLiteral("DispTextWidget: text of %1 characters cut to %2").arg(text.size()).arg(length));
+    QGraphicsTextItem::setPlainText(text.left(length));
+}
+
 int DispTextWidget::type() const
 {
     return Type;

@@ -29,8 +29,18 @@ public:
         EffectFlicker = 5,
     };
 
+    // The longest text an item takes: far more than any panel shows on a line or scrolls
+    // through, and small enough that laying it out stays cheap. A theme file may carry
+    // millions of characters.
+    static constexpr int kMaxTextLength = 4096;
+
     // Named "text" + name, or "text_N" from the class's counter for an empty name.
     explicit DispTextWidget(QGraphicsItem* parent = nullptr, const QString& name = QString());
+
+    // The text, cut after kMaxTextLength characters (never inside a surrogate pair).
+    // Hides QGraphicsTextItem::setPlainText, which is not virtual: every caller holds the
+    // item as a DispTextWidget.
+    void setPlainText(const QString& text);
 
     int type() const override;
 

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,10 +146,23 @@ StoredFields& StoredFields::check(const char* field, bool holds)
     return *this;
 }
 
-StoredFields& StoredFields::position(const char* field, const QPointF& value)
+StoredFields& StoredFields::tolerate(const char* field, bool holds)
+{
+    if (ok() && !holds)
+        m_tookFallback = true;
+    return check(field, true);
+}
+
+StoredFields& StoredFields::position(const char* field, QPointF* value)
 {
     const double side = double(PixelSize::kMaxSide);
-    return check(field, withinSide(value.x(), -side) && withinSide(value.y(), -side));
+    if (!std::isfinite(value->x()) || !std::isfinite(value->y()))
+        return check(field, false);
+    const QPointF held(std::clamp(value->x(), -side, side), std::clamp(value->y(), -side, side));
+    tolerate(field, held == *value);
+    if (ok())
+        *value = held;
+    return *this;
 }
 
 StoredFields& StoredFields::size(const char* field, double width, double height)
@@ -156,20 +170,30 @@ StoredFields& StoredFields::size(const char* field, double width, double height)
     return check(field, withinSide(width, 0.0) && withinSide(height, 0.0));
 }
 
-StoredFields& StoredFields::geometry(const char* field, const QRectF& value)
+StoredFields& StoredFields::geometry(const char* field, QRectF* value)
 {
-    return position(field, value.topLeft()).size(field, value.width(), value.height());
+    QPointF topLeft = value->topLeft();
+    position(field, &topLeft).size(field, value->width(), value->height());
+    if (ok())
+        value->moveTopLeft(topLeft);
+    return *this;
 }
 
-StoredFields& StoredFields::opacity(const char* field, double value)
+StoredFields& StoredFields::opacity(const char* field, double* value)
 {
-    const bool number = value == 0.0 || std::fpclassify(value) == FP_NORMAL;
-    return check(field, number && value >= 0.0 && value <= 1.0);
+    const bool number = *value == 0.0 || std::fpclassify(*value) == FP_NORMAL;
+    check(field, number);
+    if (!ok())
+        return *this;
+    const double held = std::clamp(*value, 0.0, 1.0);
+    tolerate(field, held == *value);
+    *value = held;
+    return *this;
 }
 
 StoredFields& StoredFields::sensorKind(const char* field, qint32 value)
 {
-    return within(field, value, 0, SensorItemKindCount - 1);
+    return tolerate(field, value >= 0 && value < SensorItemKindCount);
 }
 
 StoredFields& StoredFields::within(const char* field, qint64 value, qint64 first, qint64 last)
@@ -212,6 +236,11 @@ QString StoredFields::failedField() const
 bool StoredFields::streamFailed() const
 {
     return m_streamFailed;
+}
+
+bool StoredFields::tookFallback() const
+{
+    return m_tookFallback;
 }
 
 int StoredFields::passedSteps() const

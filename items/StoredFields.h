@@ -15,6 +15,12 @@ class QRectF;
 // value out of range the reads go on, so that the stream ends up after the record and
 // the next one can be read; after the stream itself failed nothing more is read.
 //
+// Not every value out of range refuses its record. Only what is unsafe to apply does (a
+// stream that broke, a size no canvas has, a number that is not one, a name leaving its
+// folder); a harmless one (an opacity past 1, a kind or index past its list) is taken
+// with a fallback or clamped, and remembered: tookFallback() tells a reading of the same
+// bytes that needed none from one that did.
+//
 //   StoredFields fields(in, layout);
 //   fields.read("name", group.name).position("position", group.position) ...;
 //   if (!fields.ok()) log(fields.failedField());
@@ -59,16 +65,21 @@ public:
 
     // --- checks
     StoredFields& check(const char* field, bool holds);
-    // Both coordinates finite and within +-PixelSize::kMaxSide.
-    StoredFields& position(const char* field, const QPointF& value);
+    // A value the program would not have written but can take as it is or with a
+    // fallback the caller applies: remembered (tookFallback), never refused.
+    StoredFields& tolerate(const char* field, bool holds);
+    // Both coordinates finite; beyond +-PixelSize::kMaxSide they are clamped to it.
+    StoredFields& position(const char* field, QPointF* value);
     // Width and height finite and within 0..PixelSize::kMaxSide.
     StoredFields& size(const char* field, double width, double height);
-    // A position and a size.
-    StoredFields& geometry(const char* field, const QRectF& value);
-    // 0.0 .. 1.0, as the opacity sliders (0..100 %) give it; a subnormal number is no
-    // slider's value and is what shifted bytes look like.
-    StoredFields& opacity(const char* field, double value);
-    // A sensor item kind, 0 .. SensorItemKindCount - 1.
+    // A position (clamped as position() does) and a size.
+    StoredFields& geometry(const char* field, QRectF* value);
+    // A number: 0 or a normal one (a subnormal number is no slider's value and is what
+    // shifted bytes look like). Outside 0.0 .. 1.0, as the opacity sliders give it, it is
+    // clamped.
+    StoredFields& opacity(const char* field, double* value);
+    // A sensor item kind, 0 .. SensorItemKindCount - 1, tolerated outside: the item bound
+    // to it finds no sensor and keeps its text.
     StoredFields& sensorKind(const char* field, qint32 value);
     StoredFields& within(const char* field, qint64 value, qint64 first, qint64 last);
     // A point or pixel size a person could have chosen, and a family name of sane length
@@ -84,6 +95,8 @@ public:
     // True when the first failure was the bytes ending before a field (a record cut
     // short), rather than malformed bytes or a value out of range.
     bool endedEarly() const;
+    // True when a value was tolerated, clamped or replaced by a fallback.
+    bool tookFallback() const;
     // Reads and checks passed so far: of two readings of the same bytes, the one that
     // passed more went further before it failed.
     int passedSteps() const;
@@ -98,5 +111,6 @@ private:
     const char* m_failed = nullptr;
     bool m_streamFailed = false;
     bool m_firstFailureByStream = false;
+    bool m_tookFallback = false;
     int m_passed = 0;
 };

@@ -1,6 +1,7 @@
 #include "ThemeMediaCopy.h"
 
 #include "DebugLog.h"
+#include "ThemeMediaFile.h"
 #include "ThemeNames.h"
 
 #include <QFile>
@@ -11,51 +12,70 @@ namespace {
 
 constexpr qint64 kChunkBytes = 256 * 1024;
 
-bool copyContent(QFile& in, QSaveFile& out)
+enum class CopyOutcome { Done, ReadFailed, WriteFailed };
+
+CopyOutcome copyContent(QFile& in, QSaveFile& out)
 {
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunkBytes);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return false;
+            return CopyOutcome::ReadFailed;
         if (out.write(chunk) != chunk.size())
-            return false;
+            return CopyOutcome::WriteFailed;
     }
-    return in.error() == QFileDevice::NoError;
+    return in.error() == QFileDevice::NoError ? CopyOutcome::Done : CopyOutcome::ReadFailed;
 }
 
 } // namespace
 
 ThemeMediaCopy::Result ThemeMediaCopy::copyInto(const QString& source, const QString& resFolder)
 {
+    return copyInto(source, resFolder, QFileInfo(source).fileName());
+}
+
+ThemeMediaCopy::Result ThemeMediaCopy::copyInto(const QString& source, const QString& resFolder,
+                                                const QString& targetName)
+{
     Result result;
-    const QString fileName = QFileInfo(source).fileName();
+    const bool safeNames = ThemeNames::isSafeName(QFileInfo(source).fileName()) && ThemeNames::isSafeName(targetName);
     const bool gone = !QFileInfo::exists(source) && !QFileInfo(source).isSymLink();
-    if (ThemeNames::isSafeName(fileName) && gone) {
+    if (safeNames && gone) {
         DebugLog::write(QStringLiteral("ThemeMediaCopy: source gone, name kept: ") + source);
         result.status = Status::Missing;
-        result.target = resFolder + QLatin1Char('/') + fileName;
+        result.target = resFolder + QLatin1Char('/') + targetName;
         return result;
     }
-    if (!ThemeNames::isSafeName(fileName) || !QFileInfo(source).isFile()) {
-        DebugLog::write(QStringLiteral("ThemeMediaCopy: refused ") + source);
+    const QString target = resFolder + QLatin1Char('/') + targetName;
+    if (safeNames && sameFile(source, target)) {
+        result.status = Status::AlreadyThere;
+        result.target = target;
+        return result;
+    }
+    if (!safeNames || !ThemeMediaFile::isCopyable(source)) {
+        DebugLog::write(QStringLiteral("ThemeMediaCopy: not a regular file, left out: ") + source);
         result.status = Status::Refused;
         return result;
     }
-    result.target = resFolder + QLatin1Char('/') + fileName;
-    if (sameFile(source, result.target)) {
-        result.status = Status::AlreadyThere;
-        return result;
-    }
+    result.target = target;
 
     QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        DebugLog::write(QStringLiteral("ThemeMediaCopy: cannot read, left out: ") + source);
+        result.status = Status::Unreadable;
+        return result;
+    }
     QSaveFile out(result.target);
     // commit() alone would rename a copy whose last buffered bytes never reached the disk.
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || !copyContent(in, out) || !out.flush()
-        || out.error() != QFileDevice::NoError || !out.commit()) {
-        DebugLog::write(QStringLiteral("ThemeMediaCopy: copy failed ") + source + QStringLiteral(" => ")
-                        + result.target);
+    CopyOutcome outcome = out.open(QIODevice::WriteOnly) ? copyContent(in, out) : CopyOutcome::WriteFailed;
+    if (outcome == CopyOutcome::Done && (!out.flush() || out.error() != QFileDevice::NoError || !out.commit()))
+        outcome = CopyOutcome::WriteFailed;
+    if (outcome != CopyOutcome::Done) {
         out.cancelWriting();
-        result.status = Status::Failed;
+        const bool unreadable = outcome == CopyOutcome::ReadFailed;
+        DebugLog::write((unreadable ? QStringLiteral("ThemeMediaCopy: cannot read, left out: ")
+                                    : QStringLiteral("ThemeMediaCopy: copy failed "))
+                        + source + QStringLiteral(" => ") + result.target);
+        result.status = unreadable ? Status::Unreadable : Status::Failed;
         return result;
     }
     DebugLog::write(QStringLiteral("copy: ") + source + QStringLiteral(" => ") + result.target);

@@ -690,6 +690,50 @@ private slots:
         }
     }
 
+    // A section refused whole or cut short before its visibility: the background is
+    // shown in the default black, never hidden (a hidden background hands the canvas over
+    // to the screen capture, which would stream the user's desktop).
+    void aRefusedSectionKeepsTheBackgroundShown_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        const auto withHead = [](qint32 type) {
+            StreamBytes s;
+            s.i32(144).i32(type).rgb(0, 0, 255).i32(0);
+            return s;
+        };
+        QTest::newRow("type 4") << withHead(4).boolean(true).string(QString()).section();
+        QTest::newRow("visibility byte 2") << withHead(0).u8(2).string(QString()).section();
+        QTest::newRow("name leaving the folder") << withHead(1).boolean(true).string(QStringLiteral("../x.png")).section();
+        QTest::newRow("colour kind 0x7f") << StreamBytes()
+                                                .i32(144)
+                                                .i32(0)
+                                                .u8(0x7F)
+                                                .u16(0xFFFF)
+                                                .u16(0)
+                                                .u16(0)
+                                                .u16(0)
+                                                .u16(0)
+                                                .i32(0)
+                                                .boolean(true)
+                                                .string(QString())
+                                                .section();
+        QTest::newRow("cut before the visibility") << withHead(0).section();
+        QTest::newRow("only the tag") << StreamBytes().i32(144).section();
+    }
+    void aRefusedSectionKeepsTheBackgroundShown()
+    {
+        QFETCH(QByteArray, section);
+        Rig rig;
+        QTemporaryDir theme;
+        rig.item(rig.a)->setVisible(false);
+        rig.box->loadData(theme.path(), payloadOf(section), 0);
+        QVERIFY(rig.item(rig.a)->isVisible());
+        QCOMPARE(rig.box->listType(), int(DispBackgroundBox::Colour));
+        // The saved theme says so too.
+        const QByteArray saved = rig.box->saveData(theme.path());
+        QVERIFY(saved.endsWith(StreamBytes().boolean(true).string(QString(QLatin1String(""))).bytes()));
+    }
+
     // A theme named "a.b" written anew: the field shows the copy in "theme_a.b/res", the
     // panel plays it, and a canvas switch and another save keep it.
     void aThemeNameWithADotKeepsItsFolder()
@@ -719,6 +763,37 @@ private slots:
         QVERIFY(!again.isEmpty());
         QVERIFY(again.endsWith(StreamBytes().string(QStringLiteral("sea.png")).bytes()));
         QVERIFY(QFileInfo(copy).isFile());
+    }
+
+    // The theme names a picture that is a folder, or a link to a file elsewhere: saving
+    // the theme as a new one leaves it out (never copying what a link names), and the
+    // section is still written, naming it as for a file that is gone.
+    void aPictureThatIsNoRegularFileIsLeftOut_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("a link") << false;
+    }
+    void aPictureThatIsNoRegularFileIsLeftOut()
+    {
+        QFETCH(bool, folder);
+        Rig rig;
+        QTemporaryDir elsewhere;
+        QTemporaryDir theme;
+        const QString named = theme.path() + QStringLiteral("/res/sea.png");
+        QVERIFY(QDir().mkpath(theme.path() + QStringLiteral("/res")));
+        if (folder)
+            QVERIFY(QDir().mkpath(named));
+        else
+            QVERIFY(QFile::link(pictureFile(elsewhere, QStringLiteral("secret.png"), Qt::red), named));
+        rig.box->loadData(theme.path(), payloadOf(backgroundSection(DispBackgroundBox::Picture, QStringLiteral("sea.png"))), 0);
+        const QString res = elsewhere.path() + QStringLiteral("/new/res");
+        QVERIFY(QDir().mkpath(res));
+        const QByteArray saved = rig.box->saveData(res);
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(saved.endsWith(StreamBytes().string(QStringLiteral("sea.png")).bytes()));
+        QVERIFY(QDir(res).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+        QVERIFY(!rig.box->saveData(theme.path() + QStringLiteral("/res")).isEmpty());
     }
 
     // A source that cannot be copied fails the section: the save must fail, not name a

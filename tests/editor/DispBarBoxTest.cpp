@@ -578,6 +578,52 @@ private slots:
         QCOMPARE(rig.panel.saveData().mid(9, 4), StreamBytes().i32(bars).bytes());
     }
 
+    // A style record with sides and an angle no canvas can show, but that fit the bar's
+    // floats: held to the canvas's bounds when read, so that the bar keeps its place and
+    // the theme saved from it loads again.
+    void absurdStyleSizesSurviveASave_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("3e38 by 3e38") << 3e38 << 3e38 << 0.0;
+        QTest::newRow("angle 1e30") << 100.0 << 30.0 << 1e30;
+        QTest::newRow("thickness -30") << 100.0 << -30.0 << 90.0;
+        QTest::newRow("all at once") << 3e38 << -30.0 << -1e30;
+    }
+    void absurdStyleSizesSurviveASave()
+    {
+        QFETCH(double, length);
+        QFETCH(double, thickness);
+        QFETCH(double, angle);
+        BarStyleRecord style;
+        style.length = length;
+        style.height = thickness;
+        style.angle = angle;
+        const QByteArray section = StreamBytes()
+                                       .i32(134).boolean(true).i32(1)
+                                       .string(QStringLiteral("progress_bar_9"))
+                                       .f64(40).f64(270).f64(100).f64(100)
+                                       .byteArray(style.encode())
+                                       .f64(1.0).boolean(true).i32(3).i32(1).i32(11).i32(10)
+                                       .section();
+        BarRig rig;
+        QVERIFY(rig.panel.loadData(payloadOf(section)));
+        QCOMPARE(rig.panel.itemCount(), 1);
+        rig.button(0)->click();
+        for (int side : {rig.widget(0)->width(), rig.widget(0)->height(), rig.widget(0)->barLength(),
+                         rig.widget(0)->barHeight()})
+            QVERIFY2(side >= 0 && side <= 8192, qPrintable(QString::number(side)));
+        QVERIFY(rig.widget(0)->angle() >= 0 && rig.widget(0)->angle() < 360);
+        const QByteArray saved = rig.panel.saveData();
+
+        BarRig again;
+        QVERIFY(again.panel.loadData(payloadOf(saved)));
+        QCOMPARE(again.panel.itemCount(), 1);
+        QCOMPARE(again.bar(0)->pos(), rig.bar(0)->pos());
+        QCOMPARE(again.panel.saveData(), saved);
+    }
+
     void storedNamesAndStylesOfOtherKindsAreNotTaken()
     {
         for (const QString& stored : {QStringLiteral("image_ico"), QStringLiteral("arc_3"), QString()}) {

@@ -285,6 +285,35 @@ private slots:
         QCOMPARE(rig.panel.saveData().mid(9, 4), StreamBytes().i32(texts).bytes());
     }
 
+    // Two million characters (4 MB, within a section's limit) from a theme file: the item
+    // and the page take the first DispTextWidget::kMaxTextLength, and a save writes those.
+    void aHugeTextIsCutToTheItemsBound()
+    {
+        QString text(2000000, QLatin1Char('w'));
+        // A surrogate pair across the bound is not split.
+        text[DispTextWidget::kMaxTextLength - 1] = QChar(0xD83D);
+        text[DispTextWidget::kMaxTextLength] = QChar(0xDE00);
+        StreamBytes s;
+        s.i32(129).boolean(true).i32(1);
+        textGroup(s, QStringLiteral("text_100"), text);
+        Rig rig;
+        for (int load = 0; load < 3; ++load) {
+            rig.panel.clearItems();
+            rig.a.removeAllItems();
+            QVERIFY(rig.panel.loadData(payloadOf(s.section())));
+        }
+        const QString kept = text.left(DispTextWidget::kMaxTextLength - 1);
+        QCOMPARE(rig.item<DispTextWidget>(0)->toPlainText(), kept);
+        QCOMPARE(rig.panel.textField()->toPlainText(), kept);
+        StreamBytes saved;
+        saved.i32(129).boolean(true).i32(1);
+        textGroup(saved, QStringLiteral("text_100"), kept);
+        QCOMPARE(rig.panel.saveData(), saved.section());
+        // Typed or pasted into the field: the same bound.
+        rig.panel.textField()->setPlainText(QString(DispTextWidget::kMaxTextLength + 10, QLatin1Char('x')));
+        QCOMPARE(rig.item<DispTextWidget>(0)->toPlainText().size(), DispTextWidget::kMaxTextLength);
+    }
+
     void onlyATextNameIsTaken()
     {
         StreamBytes s;

@@ -289,6 +289,94 @@ private slots:
         QVERIFY(rig.panel.saveData(theme.path() + QStringLiteral("/no-such-folder")).isEmpty());
     }
 
+    // Two pictures of the same file name from different folders: the second copy gets a
+    // free name and the section stores it, so each icon shows its own picture after a
+    // load; saving the loaded theme over itself keeps the names. One file used twice
+    // shares one copy.
+    void sameNamesFromDifferentFoldersKeepTheirOwnPictures()
+    {
+        QTemporaryDir sources;
+        ThemeFolder theme;
+        QDir(sources.path()).mkpath(QStringLiteral("a"));
+        QDir(sources.path()).mkpath(QStringLiteral("b"));
+        const QString first = sources.path() + QStringLiteral("/a/pic.png");
+        const QString second = sources.path() + QStringLiteral("/b/pic.png");
+        QVERIFY(QFile::copy(mediaFixture(QStringLiteral("picture-100x60.png")), first));
+        QVERIFY(QFile::copy(mediaFixture(QStringLiteral("three-frames.gif")), second));
+        Rig rig;
+        rig.add(3);
+        for (const auto& [index, source] : {std::pair{0, first}, std::pair{1, second}, std::pair{2, first}}) {
+            const_cast<PanelEntry&>(rig.panel.entryAt(index)).mediaPath = source;
+            icon(rig, index)->setPath(source, false);
+        }
+        const QByteArray saved = rig.panel.saveData(theme.res());
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(QDir(theme.res()).entryList(QDir::Files), (QStringList{"pic.png", "pic_2.png"}));
+
+        Rig loaded;
+        QVERIFY(loaded.panel.loadData(theme.path(), payloadOf(saved)));
+        QCOMPARE(loaded.panel.itemCount(), 3);
+        const auto contentOf = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(contentOf(loaded.panel.entryAt(0).mediaPath), contentOf(first));
+        QCOMPARE(contentOf(loaded.panel.entryAt(1).mediaPath), contentOf(second));
+        QCOMPARE(loaded.panel.entryAt(2).mediaPath, loaded.panel.entryAt(0).mediaPath);
+        QCOMPARE(loaded.panel.saveData(theme.res()), saved);
+        QCOMPARE(QDir(theme.res()).entryList(QDir::Files), (QStringList{"pic.png", "pic_2.png"}));
+    }
+
+    // What a theme's "res" holds under a media name, from a folder of unknown origin: a
+    // folder, or a link to a file elsewhere, or "res" itself a link. Saving the loaded
+    // theme as a new one copies only regular files of the theme (never what a link
+    // names) and leaves the rest out; saving it over itself works too. Either way the
+    // other icon's picture is saved.
+    void onlyRegularFilesOfTheThemeAreCopied_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to a file elsewhere") << "link";
+        QTest::newRow("\"res\" a link to a folder elsewhere") << "res link";
+    }
+    void onlyRegularFilesOfTheThemeAreCopied()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir elsewhere;
+        const QString secret = elsewhere.path() + QStringLiteral("/pic.png");
+        QVERIFY(QFile::copy(mediaFixture(QStringLiteral("picture-100x60.png")), secret));
+        QTemporaryDir themeDir;
+        const QString res = themeDir.path() + QStringLiteral("/res");
+        if (kind == QLatin1String("res link")) {
+            QVERIFY(QFile::link(elsewhere.path(), res));
+        } else {
+            QVERIFY(QDir().mkpath(res));
+            if (kind == QLatin1String("folder"))
+                QVERIFY(QDir().mkpath(res + QStringLiteral("/pic.png")));
+            else
+                QVERIFY(QFile::link(secret, res + QStringLiteral("/pic.png")));
+        }
+        const QString other = ownCopy(elsewhere, QStringLiteral("three-frames.gif"));
+
+        StreamBytes s;
+        s.i32(132).boolean(true).i32(1);
+        iconGroup(s, QStringLiteral("image_ico"), QPointF(1, 2), QSize(16, 16), 1.0, QStringLiteral("pic.png"));
+        Rig rig;
+        QVERIFY(rig.panel.loadData(themeDir.path(), payloadOf(s.section())));
+        rig.add();
+        const_cast<PanelEntry&>(rig.panel.entryAt(1)).mediaPath = other;
+
+        ThemeFolder saveAs;
+        const QByteArray saved = rig.panel.saveData(saveAs.res());
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(QDir(saveAs.res()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"three-frames.gif"});
+        QVERIFY(!DebugLog::captured().filter(QStringLiteral("left out")).isEmpty());
+        // The section still names the file, as for one that is gone.
+        QVERIFY(saved.contains(StreamBytes().string(QStringLiteral("pic.png")).bytes()));
+        QVERIFY(!rig.panel.saveData(res).isEmpty());
+    }
+
     // Sections come from files of unknown origin.
     void sectionsRead_data()
     {

@@ -148,22 +148,24 @@ private slots:
         QCOMPARE(rig.panel.opacityLabel()->text(), QStringLiteral("10%"));
     }
 
-    void aFormatOutsideTheListIsRefused()
+    void aFormatOutsideTheListShowsTheFirst()
     {
         ClockOverride clock(mondayMorning());
         StreamBytes s;
         s.i32(131).boolean(true).i32(2);
-        dateGroup(s, QStringLiteral("date_1"), QStringLiteral("2024/03/04"), 9);
+        dateGroup(s, QStringLiteral("date_1"), QStringLiteral("Mon"), 9);
         dateGroup(s, QStringLiteral("date_2"), QStringLiteral("Mon"), 2);
         Rig rig;
-        // The group with format 9 is refused whole; the one after it loads.
-        QVERIFY(!rig.panel.loadData(payloadOf(s.section())));
-        QCOMPARE(rig.panel.itemCount(), 1);
-        QCOMPARE(rig.item<DispDateWidget>(0)->objectName(), QStringLiteral("date_2"));
-        QCOMPARE(rig.item<DispDateWidget>(0)->text(), QStringLiteral("Mon"));
+        // The group with format 9 is taken, showing "yyyy/MM/dd"; the one after it loads.
+        QVERIFY(rig.panel.loadData(payloadOf(s.section())));
+        QCOMPARE(rig.panel.itemCount(), 2);
+        QCOMPARE(rig.item<DispDateWidget>(0)->objectName(), QStringLiteral("date_1"));
+        QCOMPARE(rig.item<DispDateWidget>(0)->text(), QStringLiteral("2024/03/04"));
+        QCOMPARE(rig.item<DispDateWidget>(1)->text(), QStringLiteral("Mon"));
         QCOMPARE(rig.panel.typeList()->currentIndex(), 2);
         StreamBytes kept;
-        kept.i32(131).boolean(true).i32(1);
+        kept.i32(131).boolean(true).i32(2);
+        dateGroup(kept, QStringLiteral("date_1"), QStringLiteral("2024/03/04"), 0);
         dateGroup(kept, QStringLiteral("date_2"), QStringLiteral("Mon"), 2);
         QCOMPARE(rig.panel.saveData(), kept.section());
     }

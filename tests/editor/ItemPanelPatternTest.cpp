@@ -84,7 +84,7 @@ protected:
     std::unique_ptr<SectionGroup> readGroup(StoredFields& fields) const override
     {
         auto group = std::make_unique<TextGroup>();
-        fields.read("name", group->name).read("position", group->pos).position("position", group->pos);
+        fields.read("name", group->name).read("position", group->pos).position("position", &group->pos);
         return fields.ok() ? std::move(group) : nullptr;
     }
     void applyGroup(const SectionGroup& stored, PanelEntry& entry) override

@@ -1,7 +1,9 @@
 // Hand-made item sections, written with Qt's own data stream at version 18 and, for the
 // font cases, at 19 and 20 (which append a family list to every font), through each item
 // panel's reader: each hostile group is refused whole with one log line naming its field,
-// the groups around it still load, and each valid group loads with its own values.
+// the groups around it still load, and each valid group loads with its own values. A
+// harmless value out of range (an opacity past 1, a kind or index past its list, a place
+// off the canvas) is taken with its fallback instead.
 #include "ArcStyleRecord.h"
 #include "BarStyleRecord.h"
 #include "DebugLog.h"
@@ -125,6 +127,7 @@ struct Loaded
     int taken = 0;
     QList<int> kinds; // the entries' sensor kinds, for the kinds that keep one
     QList<double> opacities;
+    QList<double> xs;
     QByteArray saved;
 };
 
@@ -143,6 +146,7 @@ Loaded loadWith(const QByteArray& bytes)
     for (int i = 0; i < loaded.taken; ++i) {
         loaded.kinds << rig.panel.entryAt(i).sensorKind;
         loaded.opacities << rig.panel.entryAt(i).item->opacity();
+        loaded.xs << rig.panel.entryAt(i).item->x();
     }
     loaded.saved = static_cast<DispItemPanel&>(rig.panel).saveData();
     return loaded;
@@ -176,12 +180,11 @@ void StoredGroupChecksTest::groupsAreCheckedFieldByField_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("taken");
     QTest::addColumn<QString>("refused"); // the field the log names; empty when all were taken
-    QTest::addColumn<bool>("savesAsRead");
+    QTest::addColumn<QByteArray>("savedAs"); // what a save writes back; empty when not compared
+    QTest::addColumn<QList<double>>("opacities"); // of the groups taken; all 0.5 when empty
+    QTest::addColumn<QList<int>>("kinds");        // of the groups taken; all 7 when empty
+    QTest::addColumn<double>("x");                // of the groups taken
 
-    const auto row = [](const char* name, int tag, const QList<Stored>& groups, int taken, const char* refused,
-                        bool savesAsRead) {
-        QTest::newRow(name) << section(tag, groups) << taken << QString::fromLatin1(refused) << savesAsRead;
-    };
     Stored plain;
     Stored v19;
     v19.version = QDataStream::Qt_5_13;
@@ -190,90 +193,131 @@ void StoredGroupChecksTest::groupsAreCheckedFieldByField_data()
     Stored v20 = v19;
     v20.version = 20;
 
+    struct Row
+    {
+        int tag = 129;
+        QList<Stored> groups;
+        int taken = 1;
+        const char* refused = "";
+        bool savesAsRead = false;
+        QList<Stored> savedGroups; // compared with the save when not empty
+        QList<double> opacities;
+        QList<int> kinds;
+        double x = 10;
+    };
+    const auto row = [](const QByteArray& name, const Row& r) {
+        QTest::newRow(name.constData()) << section(r.tag, r.groups) << r.taken << QString::fromLatin1(r.refused)
+                                        << (r.savesAsRead ? section(r.tag, r.groups)
+                                                          : r.savedGroups.isEmpty() ? QByteArray()
+                                                                                    : section(r.tag, r.savedGroups))
+                                        << r.opacities << r.kinds << r.x;
+    };
+
     // The date item saves the text it shows at saving time; the number items of a pair
     // keep their fonts in pixels.
     const auto savesAsWritten = [](int tag) { return tag != 130 && tag != 131; };
     for (int tag : {129, 130, 131, 132, 133, 134}) {
         const QByteArray kind = QByteArray::number(tag);
-        row(kind + " valid", tag, {plain}, 1, "", savesAsWritten(tag));
-        row(kind + " valid, stream version 19", tag, {v19}, 1, "", tag == 132 || tag == 134);
-        row(kind + " valid, version 19 with families", tag, {v19Families}, 1, "", tag == 132 || tag == 134);
-        row(kind + " valid, stream version 20", tag, {v20}, 1, "", tag == 132 || tag == 134);
+        row(kind + " valid", {tag, {plain}, 1, "", savesAsWritten(tag)});
+        const bool v19SavesAsRead = tag == 132 || tag == 134;
+        row(kind + " valid, stream version 19", {tag, {v19}, 1, "", v19SavesAsRead});
+        row(kind + " valid, version 19 with families", {tag, {v19Families}, 1, "", v19SavesAsRead});
+        row(kind + " valid, stream version 20", {tag, {v20}, 1, "", v19SavesAsRead});
+
+        // An opacity past either end is clamped: the item stays, fully opaque or clear.
         Stored opaque = plain;
         opaque.opacity = 1.5;
-        row(kind + " opacity 1.5", tag, {opaque, plain}, 1, "opacity", false);
+        Stored clamped = opaque;
+        clamped.opacity = 1.0;
+        row(kind + " opacity 1.5",
+            {tag, {opaque, plain}, 2, "", false, savesAsWritten(tag) ? QList<Stored>{clamped, plain} : QList<Stored>{},
+             {1.0, 0.5}});
         opaque.opacity = -0.01;
-        row(kind + " opacity below 0", tag, {opaque}, 0, "opacity", false);
+        row(kind + " opacity below 0", {tag, {opaque}, 1, "", false, {}, {0.0}});
+        // Not a number a slider gives, and what shifted bytes look like: refused.
         opaque.opacity = 2.8e-309;
-        row(kind + " opacity subnormal", tag, {opaque}, 0, "opacity", false);
+        row(kind + " opacity subnormal", {tag, {opaque}, 0, "opacity"});
         opaque.opacity = std::numeric_limits<double>::quiet_NaN();
-        row(kind + " opacity not a number", tag, {plain, opaque}, 1, "opacity", false);
+        row(kind + " opacity not a number", {tag, {plain, opaque}, 1, "opacity"});
+
+        const char* placeField = tag == 133 || tag == 134 ? "geometry" : tag == 130 ? "name item's position" : "position";
+        // A place off the canvas is taken (held to the pixel bounds); the items then hold
+        // themselves on the canvas.
         Stored far = plain;
         far.x = -9000;
-        const char* placeField = tag == 133 || tag == 134 ? "geometry" : tag == 130 ? "name item's position" : "position";
-        row(kind + " x beyond the pixel bounds", tag, {far}, 0, placeField, false);
+        row(kind + " x beyond the pixel bounds", {tag, {far}, 1, "", false, {}, {}, {}, 0.0});
+        far.x = std::numeric_limits<double>::infinity();
+        row(kind + " x infinite", {tag, {far}, 0, placeField});
     }
 
     for (int tag : {130, 133, 134}) {
         const QByteArray kind = QByteArray::number(tag);
+        // A kind outside the list binds the item to no sensor: it keeps what it showed.
         for (qint32 sensorKind : {999, -1, 35}) {
             Stored outside = plain;
             outside.kind = sensorKind;
-            row(kind + " sensor kind " + QByteArray::number(sensorKind), tag, {outside, plain}, 1, "sensor kind",
-                false);
+            row(kind + " sensor kind " + QByteArray::number(sensorKind),
+                {tag, {outside, plain}, 2, "", savesAsWritten(tag), {}, {}, {sensorKind, 7}});
         }
         Stored last = plain;
         last.kind = 34;
-        row(kind + " sensor kind 34", tag, {last}, 1, "", savesAsWritten(tag));
+        row(kind + " sensor kind 34", {tag, {last}, 1, "", savesAsWritten(tag), {}, {}, {34}});
         Stored shiftedKind = v19;
         shiftedKind.kind = 999;
-        row(kind + " version 19, sensor kind 999", tag, {shiftedKind}, 0, "sensor kind", false);
+        row(kind + " version 19, sensor kind 999", {tag, {shiftedKind}, 1, "", tag == 134, {}, {}, {999}});
         Stored flag = plain;
         flag.visible = 2;
-        row(kind + " visibility byte 2", tag, {flag}, 0, tag == 130 ? "name item's visibility" : "visibility", false);
+        row(kind + " visibility byte 2", {tag, {flag}, 0, tag == 130 ? "name item's visibility" : "visibility"});
     }
 
     Stored wide = plain;
     wide.width = 1e9;
-    row("133 width 1e9", 133, {wide}, 0, "geometry", false);
-    row("134 width 1e9", 134, {wide}, 0, "geometry", false);
-    row("132 width 9000", 132, {[&] { Stored s = plain; s.width = 9000; return s; }()}, 0, "size", false);
+    row("133 width 1e9", {133, {wide}, 0, "geometry"});
+    row("134 width 1e9", {134, {wide}, 0, "geometry"});
+    Stored wideIcon = plain;
+    wideIcon.width = 9000;
+    row("132 width 9000", {132, {wideIcon}, 0, "size"});
     Stored climbing = plain;
     climbing.fileName = QStringLiteral("../a.png");
-    row("132 file name with a folder", 132, {climbing}, 0, "file name", false);
+    row("132 file name with a folder", {132, {climbing}, 0, "file name"});
 
     Stored hugeFont = plain;
     hugeFont.points = 1e300;
-    row("133 font of 1e300 points", 133, {hugeFont}, 0, "text font", false);
-    row("129 font of 1e300 points", 129, {hugeFont}, 0, "font", false);
+    row("133 font of 1e300 points", {133, {hugeFont}, 0, "text font"});
+    row("129 font of 1e300 points", {129, {hugeFont}, 0, "font"});
     Stored badColour = plain;
     badColour.colourKind = 0x7F;
-    row("133 colour kind 0x7F", 133, {badColour}, 0, "text colour", false);
-    row("131 colour kind 0x7F", 131, {badColour}, 0, "colour", false);
+    row("133 colour kind 0x7F", {133, {badColour}, 0, "text colour"});
+    row("131 colour kind 0x7F", {131, {badColour}, 0, "colour"});
 
+    // An effect the list does not have would paint nothing: the text stands still.
+    Stored still = plain;
+    still.index = 0;
     for (qint32 effect : {6, -1}) {
         Stored outside = plain;
         outside.index = effect;
-        row(QByteArray("129 effect ") + QByteArray::number(effect), 129, {outside}, 0, "effect", false);
+        row(QByteArray("129 effect ") + QByteArray::number(effect), {129, {outside}, 1, "", false, {still}});
     }
     Stored lastEffect = plain;
     lastEffect.index = 5;
-    row("129 effect 5", 129, {lastEffect}, 1, "", true);
+    row("129 effect 5", {129, {lastEffect}, 1, "", true});
+    // A format the list does not have: the item shows the first, "yyyy/MM/dd".
     Stored outsideFormat = plain;
     outsideFormat.index = 5;
-    row("131 format 5", 131, {outsideFormat}, 0, "format", false);
+    row("131 format 5", {131, {outsideFormat, plain}, 2});
     Stored lastFormat = plain;
     lastFormat.index = 4;
-    row("131 format 4", 131, {lastFormat}, 1, "", false);
+    row("131 format 4", {131, {lastFormat}, 1});
 
     // A style record that does not decode leaves the ring or bar its defaults; the group
     // itself is taken.
     Stored style = plain;
     style.styleFlag = 2;
-    row("133 style flag byte 2", 133, {style}, 1, "", false);
-    row("134 style flag byte 2", 134, {style}, 1, "", false);
+    row("133 style flag byte 2", {133, {style}, 1});
+    row("134 style flag byte 2", {134, {style}, 1});
 
-    QTest::newRow("133 switch byte 2") << section(133, {plain}, 2) << 0 << QStringLiteral("switch") << false;
+    QTest::newRow("133 switch byte 2") << section(133, {plain}, 2) << 0 << QStringLiteral("switch") << QByteArray()
+                                       << QList<double>{} << QList<int>{} << 10.0;
 }
 
 void StoredGroupChecksTest::groupsAreCheckedFieldByField()
@@ -281,7 +325,10 @@ void StoredGroupChecksTest::groupsAreCheckedFieldByField()
     QFETCH(QByteArray, bytes);
     QFETCH(int, taken);
     QFETCH(QString, refused);
-    QFETCH(bool, savesAsRead);
+    QFETCH(QByteArray, savedAs);
+    QFETCH(QList<double>, opacities);
+    QFETCH(QList<int>, kinds);
+    QFETCH(double, x);
     DebugLog::startCapture();
     const Loaded loaded = load(bytes);
     const QStringList log = DebugLog::captured();
@@ -297,15 +344,17 @@ void StoredGroupChecksTest::groupsAreCheckedFieldByField()
         QVERIFY2(refusals.first().startsWith(QStringLiteral("section ") + QString::number(quint8(bytes.at(7)))),
                  qPrintable(refusals.first()));
     }
-    // Every group taken carries its own values, never bytes shifted from a neighbour.
+    // Every group taken carries its own values (or their fallbacks), never bytes shifted
+    // from a neighbour.
     const int tag = quint8(bytes.at(7));
     for (int i = 0; i < loaded.taken; ++i) {
-        QCOMPARE(loaded.opacities.at(i), 0.5);
+        QCOMPARE(loaded.opacities.at(i), opacities.isEmpty() ? 0.5 : opacities.at(i));
+        QCOMPARE(loaded.xs.at(i), x);
         if (tag == 130 || tag == 133 || tag == 134)
-            QVERIFY(loaded.kinds.at(i) == 7 || loaded.kinds.at(i) == 34);
+            QCOMPARE(loaded.kinds.at(i), kinds.isEmpty() ? 7 : kinds.at(i));
     }
-    if (savesAsRead)
-        QCOMPARE(loaded.saved, bytes);
+    if (!savedAs.isEmpty())
+        QCOMPARE(loaded.saved, savedAs);
 }
 
 QTEST_MAIN(StoredGroupChecksTest)

@@ -265,6 +265,46 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shown(loaded).isNull(), kWaitMs);
     }
 
+    // Two items playing files of one name from different folders, saved into one folder:
+    // the second copy gets a free name and its record names it; a link is not followed.
+    void recordsOfSameNamedFilesKeepTheirOwnCopies()
+    {
+        QTemporaryDir sources;
+        QTemporaryDir theme;
+        const QString res = theme.path() + QStringLiteral("/res");
+        QVERIFY(QDir().mkpath(res));
+        QVERIFY(QDir().mkpath(sources.path() + QStringLiteral("/a")));
+        QVERIFY(QDir().mkpath(sources.path() + QStringLiteral("/b")));
+        const QString first = sources.path() + QStringLiteral("/a/pic.gif");
+        const QString second = sources.path() + QStringLiteral("/b/pic.gif");
+        QVERIFY(QFile::copy(mediaFixture(QStringLiteral("three-frames.gif")), first));
+        QVERIFY(QFile::copy(mediaFixture(QStringLiteral("picture-100x60.png")), second));
+        DispImageWidget one(nullptr, QStringLiteral("_ico"));
+        DispImageWidget two(nullptr, QStringLiteral("_ico"));
+        one.setPath(first, false);
+        two.setPath(second, false);
+        one.saveData(res);
+        const QByteArray record = two.saveData(res);
+        DispImageWidget loaded(nullptr, QString());
+        loaded.loadData(record.mid(4), theme.path());
+        QCOMPARE(loaded.path(), res + QStringLiteral("/pic_2.gif"));
+        QFile copy(loaded.path());
+        QFile original(second);
+        QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), original.readAll());
+        // Saved again: the same names, no third copy.
+        one.saveData(res);
+        QCOMPARE(two.saveData(res), record);
+        QCOMPARE(QDir(res).entryList(QDir::Files), (QStringList{"pic.gif", "pic_2.gif"}));
+
+        const QString link = sources.path() + QStringLiteral("/link.gif");
+        QVERIFY(QFile::link(first, link));
+        DispImageWidget linked(nullptr, QStringLiteral("_ico"));
+        linked.setPath(link, false);
+        linked.saveData(res);
+        QVERIFY(!QFileInfo::exists(res + QStringLiteral("/link.gif")));
+    }
+
     // Records come with theme files: what is not the item's own is refused.
     void recordsRefused_data()
     {

@@ -322,13 +322,14 @@ private slots:
 
     void extremeButFiniteRecordsStayBounded()
     {
-        // 3e38 fits a float: taken, but the int getters and the widget's side saturate.
+        // 3e38 fits a float: taken, held to the largest side a canvas has and to a turn.
         DispProgressBar bar;
         const QByteArray huge = withField(withField(defaultRecordBytes(), kLengthAt, "47ec363cbf21f28a"), kAngleAt,
                                           "c7ec363cbf21f28a");
         QVERIFY(bar.loadSettings(huge, QString()));
-        QCOMPARE(bar.barLength(), INT_MAX);
-        QCOMPARE(bar.angle(), INT_MIN);
+        QCOMPARE(bar.barLength(), 8192);
+        QVERIFY(bar.angle() >= 0 && bar.angle() < 360);
+        QCOMPARE(bar.size(), QSize(100, 100));
         bar.setValue(37);
         paint(bar);
         bar.setBarHeight(10);

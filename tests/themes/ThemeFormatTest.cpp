@@ -280,7 +280,8 @@ void ThemeFormatTest::shortBackgroundPayloadKeepsWhatItHas()
     QCOMPARE(values.type, 1);
     QCOMPARE(values.colour, QColor(9, 8, 7));
     QCOMPARE(values.rotation, 0);
-    QCOMPARE(values.visible, false);
+    // Shown: a section cut short never hands the canvas to the screen capture.
+    QCOMPARE(values.visible, true);
     QVERIFY(values.fileName.isEmpty());
 
     // A string whose byte count runs past the end is dropped, not allocated.
@@ -328,15 +329,16 @@ void ThemeFormatTest::backgroundColourKindIsChecked()
                                    .string(QString())
                                    .bytes();
     const BackgroundSection values = BackgroundSection::fromPayload(payload);
-    QCOMPARE(values.colour.isValid(), taken);
+    // Refused: the default black background, shown.
+    QCOMPARE(values.colour == QColor(Qt::black), !taken);
     QCOMPARE(values.rotation, taken ? 1 : 0);
-    QCOMPARE(values.visible, taken);
+    QCOMPARE(values.visible, true);
     QVERIFY(values.colour.spec() >= QColor::Invalid && values.colour.spec() <= QColor::ExtendedRgb);
 
     QColor thumbnail;
     const ThemeFileContent content = ThemeFileReader::parse(TestBytes::section(payload));
     ThemeThumbnailReader::readBackground(content, QStringLiteral("/nowhere"), thumbnail);
-    QCOMPARE(thumbnail.isValid(), taken);
+    QCOMPARE(thumbnail == QColor(Qt::black), !taken);
 }
 
 void ThemeFormatTest::backgroundAndCaptureFieldsAreChecked_data()

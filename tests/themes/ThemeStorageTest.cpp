@@ -115,6 +115,17 @@ void ThemeStorageTest::mediaCopyRefusals()
     QVERIFY(absent.ok());
     QCOMPARE(absent.target, res + QStringLiteral("/absent.png"));
     QCOMPARE(ThemeMediaCopy::copyInto(src, res).status, ThemeMediaCopy::Status::Refused);
+    // Only regular files: never what a link names, nor a file in a "res" that is a link.
+    const QString elsewhere = freshFolder(QStringLiteral("elsewhere"));
+    writeFile(elsewhere + QStringLiteral("/secret.png"), "secret");
+    QVERIFY(QFile::link(elsewhere + QStringLiteral("/secret.png"), src + QStringLiteral("/link.png")));
+    const ThemeMediaCopy::Result linked = ThemeMediaCopy::copyInto(src + QStringLiteral("/link.png"), res);
+    QCOMPARE(linked.status, ThemeMediaCopy::Status::Refused);
+    QVERIFY(linked.leftOut());
+    const QString theme = freshFolder(QStringLiteral("theme_x"));
+    QVERIFY(QFile::link(elsewhere, theme + QStringLiteral("/res")));
+    QCOMPARE(ThemeMediaCopy::copyInto(theme + QStringLiteral("/res/secret.png"), res).status,
+             ThemeMediaCopy::Status::Refused);
     QVERIFY(entriesOf(res).isEmpty());
 }
 
