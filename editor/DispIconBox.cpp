@@ -2,6 +2,7 @@
 
 #include "DebugLog.h"
 #include "DispImageWidget.h"
+#include "MediaFile.h"
 #include "DispScene.h"
 #include "IconSectionGroup.h"
 #include "ThemeMediaCopy.h"
@@ -45,11 +46,18 @@ QString defaultChooser(const QString& caption, const QString& folder, const QStr
 }
 
 // The picture's own size; an animation's first frame; 0 x 0 for a file Qt cannot read.
+// The size a chosen picture gives its icon, from the file's header alone: a FIFO would
+// block the GUI thread in open() for good, and a header may declare any size, which a full
+// read would try to allocate. A picture the image item would not decode gets no size; a
+// large one the size it is converted to.
 QSize naturalSize(const QString& file)
 {
-    QImageReader reader(file);
-    const QImage first = reader.read();
-    return first.isNull() ? QSize(0, 0) : first.size();
+    if (!MediaFile::isRegularFile(file))
+        return QSize(0, 0);
+    const QSize declared = QImageReader(file).size();
+    if (!declared.isValid() || declared.isEmpty() || !MediaFile::decodable(declared))
+        return QSize(0, 0);
+    return MediaFile::withinBudget(declared, MediaFile::kPicturePixelBudget);
 }
 
 // Puts the icon beneath every item of its own z value that it overlaps, so it is drawn

@@ -144,6 +144,35 @@ private slots:
         QCOMPARE(chosen->labelSize(), QSize(100, 60));
     }
 
+    // A chosen file that is no regular picture, or whose header declares a size no one
+    // should allocate, gives its icon no size; the panel neither blocks nor reads it whole.
+    void unsafePicturesGiveNoSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("fifo") << "fifo" << QSize(0, 0);
+        QTest::newRow("header past any budget") << "65535x65535" << QSize(0, 0);
+    }
+    void unsafePicturesGiveNoSize()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, expected);
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/chosen.png");
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(makeFifo(file));
+        } else {
+            const QStringList sides = kind.split(QLatin1Char('x'));
+            QVERIFY(writeLyingPng(file, QSize(sides[0].toInt(), sides[1].toInt())));
+        }
+        Rig rig;
+        rig.panel.setFileChooser([&](const QString&, const QString&, const QString&) { return file; });
+        rig.add();
+        QVERIFY(returnsWithoutAWriter({file}, [&] { rig.panel.browseButton()->click(); }));
+        QCOMPARE(icon(rig, 0)->labelSize(), expected);
+        QCOMPARE(rig.panel.pathField()->text(), file);
+    }
+
     // The path field: the item's path after a click or the Delete key, unchanged after the
     // menu's "Delete"; the opacity rounded, not truncated.
     void pathFieldFollowsThePath()
