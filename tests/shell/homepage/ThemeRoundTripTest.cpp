@@ -51,6 +51,15 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A picture of one colour for an icon, made in folder; empty when it could not be written.
+QString iconPicture(const QString& folder, const QSize& size, const QColor& colour)
+{
+    const QString picture = folder + QStringLiteral("/icon_pic.png");
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return QDir().mkpath(folder) && image.save(picture, "PNG") ? picture : QString();
+}
+
 // The items as drawn with nothing selected, over white: without the backdrop, which a
 // new editor shows otherwise than a loaded colour background.
 QImage drawnCanvas(DispScene* canvas)
@@ -177,11 +186,8 @@ void ThemeRoundTripTest::everySectionLoadsAndSavesTheSameBytes()
 {
     QVERIFY(mRig->attachDisplay(7, 480, 320));
     const QString folder = ThemeFolders::themesRoot() + QStringLiteral("/roundtrip");
-    QVERIFY(QDir().mkpath(folder));
-    const QString picture = folder + QStringLiteral("/icon_pic.png");
-    QImage image(24, 16, QImage::Format_ARGB32);
-    image.fill(Qt::magenta);
-    QVERIFY(image.save(picture, "PNG"));
+    const QString picture = iconPicture(folder, QSize(24, 16), Qt::magenta);
+    QVERIFY(!picture.isEmpty());
     addOneOfEach(picture);
 
     ThemeLibrary* library = mRig->library;
@@ -259,11 +265,8 @@ void ThemeRoundTripTest::itemsComeBackWhereTheyWereAfterARestart()
     QFETCH(QPointF, place);
     const EditorPanelKind panelKind = EditorPanelKind(kind);
     const QString folder = ThemeFolders::themesRoot() + QStringLiteral("/restart");
-    QVERIFY(QDir().mkpath(folder));
-    const QString picture = folder + QStringLiteral("/icon_pic.png");
-    QImage image(40, 30, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QVERIFY(image.save(picture, "PNG"));
+    const QString picture = iconPicture(folder, QSize(40, 30), Qt::darkCyan);
+    QVERIFY(!picture.isEmpty());
     const QString themeFile = folder + QStringLiteral("/theme_kept/kept.theme");
 
     QVERIFY(mRig->attachDisplay(7, 480, 320));
