@@ -19,6 +19,7 @@
 #include "DispTimeBox.h"
 #include "DownloadThemeManager.h"
 #include "HomePageCapturePanel.h"
+#include "OrientationRule.h"
 #include "SegParamInfo.h"
 #include "SegScene.h"
 
@@ -110,6 +111,12 @@ void DispHomePage::connectThemeLibrary()
         m_widgets.themeListStack->setCurrentIndex(id);
         if (QAbstractButton* button = m_widgets.orientationGroup->button(id))
             button->setChecked(true);
+        m_widgets.angleCombo->markAllowed();
+    });
+    // The angles the shown list allows for the panel being edited; any without a panel.
+    m_widgets.angleCombo->setAllowedAngle([library](int index) {
+        const std::optional<ThemeDevice> device = library->currentDevice();
+        return !device || OrientationRule::isAllowed(library->shownList(), device->isLandscape(), index);
     });
     connect(m_widgets.angleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &DispHomePage::onAngleChosen);

@@ -37,6 +37,9 @@ const char* const kAngleRowStyle =
     "QComboBox, QLineEdit{background-color: #030303; color: white; font-size: 14px; border: 1px solid gray;}"
     "QComboBox::drop-down{border: none; background: transparent;}"
     "QComboBox::down-arrow{image: url(:/images/others/down_arrow.png); width: 15px; height: 24px;}"
+    "QComboBox QAbstractItemView{background-color: #030303; color: white; border: 1px solid gray;"
+    " selection-background-color: #505050; selection-color: white; outline: none;}"
+    "QComboBox QAbstractItemView::item:disabled{color: #707070;}"
     "QLabel{font-size: 15px;}";
 
 const char* const kScrollBarStyle =
@@ -168,10 +171,8 @@ QWidget* HomePageLayout::buildAngleRow(QWidget* parent, HomePageWidgets& widgets
     row->setAlignment(Qt::AlignCenter);
 
     widgets.angleLabel = fittingLabel(homeText("Angle:"), 80, 22, Qt::AlignCenter, angleRow);
-    widgets.angleCombo = new QComboBox(angleRow);
+    widgets.angleCombo = new AngleList(angleRow);
     widgets.angleCombo->setFixedSize(50, 32);
-    widgets.angleCombo->addItems(
-        {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")});
     widgets.topicNameLabel = fittingLabel(homeText("Topic Name:"), 125, 22, Qt::AlignCenter, angleRow);
     widgets.topicNameEdit = new QLineEdit(angleRow);
     widgets.topicNameEdit->setFixedSize(90, 32);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActivePanelRule.h"
+#include "AngleList.h"
 
 #include <array>
 
@@ -30,7 +31,7 @@ struct HomePageWidgets
     // Left column.
     QWidget* angleRow = nullptr;
     QLabel* angleLabel = nullptr;
-    QComboBox* angleCombo = nullptr;
+    AngleList* angleCombo = nullptr;
     QLabel* topicNameLabel = nullptr;
     QLineEdit* topicNameEdit = nullptr;
     QLabel* saveAsLabel = nullptr;

@@ -204,10 +204,12 @@ void DispCustomTextBox::applyGroup(const SectionGroup& stored, PanelEntry& entry
         item->setObjectName(group.name);
     else
         DebugLog::write(QStringLiteral("DispCustomTextBox: stored name refused: ") + group.name);
-    item->setPos(group.position);
+    // The text and font first: the canvas holds the box on it by the box's size, and the
+    // new item's "text" is not the size the saved one had.
     item->setDefaultTextColor(group.color);
     item->setFont(group.font);
     item->setPlainText(group.text);
+    item->setPos(group.position);
     item->setOpacity(group.opacity);
     item->setEffect(group.index);
 }

@@ -63,20 +63,19 @@ QList<QGraphicsObject*> backgroundKindItems(const DispScene& canvas)
 constexpr std::array<PageRows, size_t(PanelPath::Count)> kFillNothing = {
     kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows, kNoRows};
 
-// The icon page's path field shows the item's path after a click, a selection or the
-// Delete key, the entry's after a canvas switch or a load; "Add" fills nothing, the
-// "Delete" menu only the opacity.
+// The icon page's path field shows the item's path on the editor's own paths, the
+// entry's after a canvas switch or a load; every path shows the current icon's opacity.
 constexpr PageRows kIconItemPath = DispIconBox::RowItemPath | DispIconBox::RowOpacity;
 constexpr PageRows kIconEntryPath = DispIconBox::RowEntryPath | DispIconBox::RowOpacity;
 constexpr std::array<PageRows, size_t(PanelPath::Count)> kFillIcons = {
-    kNoRows,                 // Add
-    kIconItemPath,           // ButtonClick
-    kIconItemPath,           // SceneSelect
-    kIconItemPath,           // SceneDelete
-    DispIconBox::RowOpacity, // MenuDelete
-    DispIconBox::RowOpacity, // RebuiltMenuDelete
-    kIconEntryPath,          // SwitchScene
-    kIconEntryPath,          // SectionLoad
+    kIconItemPath,  // Add
+    kIconItemPath,  // ButtonClick
+    kIconItemPath,  // SceneSelect
+    kIconItemPath,  // SceneDelete
+    kIconItemPath,  // MenuDelete
+    kIconItemPath,  // RebuiltMenuDelete
+    kIconEntryPath, // SwitchScene
+    kIconEntryPath, // SectionLoad
 };
 
 // Every path fills the whole page: after "Add" and after a deletion too, so the page never
@@ -236,16 +235,7 @@ const EditorPanelTraits kPanelTraits[] = {
         RebuiltCheck::FollowsVisibility,
         &DispScene::arcBlock,
         arcKindItems,
-        {
-            kNoRows,  // Add: only "Max Value:", which the panel sets itself
-            kAllRows, // ButtonClick
-            kAllRows, // SceneSelect
-            kAllRows, // SceneDelete
-            kNoRows,  // MenuDelete
-            kAllRows, // RebuiltMenuDelete
-            kAllRows, // SwitchScene
-            kAllRows, // SectionLoad
-        },
+        kFillEverything,
     },
     {
         EditorPanelKind::Bar,
@@ -268,16 +258,7 @@ const EditorPanelTraits kPanelTraits[] = {
         RebuiltCheck::FollowsVisibility,
         &DispScene::barBlock,
         barKindItems,
-        {
-            kNoRows,                            // Add
-            kAllRows,                           // ButtonClick
-            kAllRows,                           // SceneSelect
-            kAllRows & ~DispBarBox::RowSensor,  // SceneDelete
-            kNoRows,                            // MenuDelete
-            kAllRows & ~DispBarBox::RowMaximum, // RebuiltMenuDelete
-            kAllRows & ~DispBarBox::RowMaximum, // SwitchScene
-            kAllRows,                           // SectionLoad
-        },
+        kFillEverything,
     },
     {
         // The capture-area panel keeps one item of its own and no entries.

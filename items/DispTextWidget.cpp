@@ -6,8 +6,10 @@
 #include "PixelSize.h"
 #include "SelectionOutline.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextDocument>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTimer>
@@ -66,6 +68,12 @@ DispTextWidget::DispTextWidget(QGraphicsItem* parent, const QString& name)
         DebugLog::write(QStringLiteral("test point 2"));
         emit hChanged2(int(boundingRect().height()));
     });
+
+    // The document is laid out with the font as set, a point size as points at the
+    // screen's resolution; the box follows the text as drawn (measures()).
+    connect(document(), &QTextDocument::contentsChanged, this, &DispTextWidget::onLooksChanged);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &DispTextWidget::onLooksChanged);
 
     m_effectTimer = new QTimer(this);
     connect(m_effectTimer, &QTimer::timeout, this, &DispTextWidget::onEffectTimer);
@@ -182,8 +190,38 @@ const DispTextWidget::Measures& DispTextWidget::measures() const
     const QFontMetrics painting(m_measures.paintingFont);
     m_measures.paintingWidth = painting.horizontalAdvance(text);
     m_measures.paintingLineHeight = painting.height();
+    // Laid out as the item's own document lays out its text, with the painting font: a
+    // font in pixels gives the document's own box, one in points the box of the text drawn.
+    QTextDocument laidOut;
+    laidOut.setDocumentMargin(document()->documentMargin());
+    laidOut.setDefaultFont(m_measures.paintingFont);
+    laidOut.setPlainText(text);
+    m_measures.box = laidOut.size();
     m_measured = true;
     return m_measures;
+}
+
+void DispTextWidget::onLooksChanged()
+{
+    prepareGeometryChange();
+    m_measured = false;
+}
+
+QRectF DispTextWidget::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), measures().box);
+}
+
+QPainterPath DispTextWidget::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+bool DispTextWidget::contains(const QPointF& point) const
+{
+    return boundingRect().contains(point);
 }
 
 void DispTextWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)

@@ -4,13 +4,16 @@
 
 #include <QFont>
 #include <QGraphicsTextItem>
+#include <QSizeF>
 #include <QString>
 
 class QTimer;
 
 // The free text item: a line of the user's own text that stands still, scrolls through
 // its box (left, right, up, down) or flickers, driven by a timer of its own. It paints
-// its plain text itself rather than through the text document. type() is 65537.
+// its plain text itself rather than through the text document, with a font given in
+// points drawn as that many pixels; its box is laid out with that same font, so the box
+// fits the text drawn whatever the screen's resolution. type() is 65537.
 // GUI thread only.
 class DispTextWidget : public QGraphicsTextItem
 {
@@ -55,6 +58,10 @@ public:
     int scrollOffset() const;
     bool flickerHidden() const;
 
+    // The text laid out as it is drawn, with its document's margins.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF& point) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 public slots:
@@ -83,10 +90,13 @@ private:
         int width = 0;      // with font
         int paintingWidth = 0;
         int paintingLineHeight = 0;
+        QSizeF box; // the text laid out with paintingFont, margins included
     };
 
     QFont paintingFont() const;
     const Measures& measures() const;
+    // The text or the font changed: the box is measured again.
+    void onLooksChanged();
     void drawEffect(QPainter* painter);
 
     int m_effect = EffectStill;

@@ -29,6 +29,10 @@ DispWidget::DispWidget(QGraphicsItem* parent, QGraphicsProxyWidget* proxy)
     m_proxy->setWidget(new QWidget());
     connect(this, &QGraphicsObject::xChanged, this, [this] { emit xChanged2(PixelSize::position(x())); });
     connect(this, &QGraphicsObject::yChanged, this, [this] { emit yChanged2(PixelSize::position(y())); });
+    // The box is the content widget's: the proxy follows its size at once, the item itself
+    // at its next paint.
+    connect(m_proxy, &QGraphicsWidget::geometryChanged, this, &DispWidget::placeAgainIfHeldBack);
+    connect(this, &QGraphicsWidget::geometryChanged, this, &DispWidget::placeAgainIfHeldBack);
 }
 
 DispWidget::~DispWidget()
@@ -135,14 +139,26 @@ QVariant DispWidget::itemChange(GraphicsItemChange change, const QVariant& value
 {
     if (change == ItemPositionChange && scene()) {
         const std::optional<QRectF> bounds = positionBounds();
-        if (bounds) {
-            const QPointF proposed = value.toPointF();
-            const QPointF placed = ItemPlacement::clamp(proposed, *bounds);
-            if (placed != proposed)
-                return placed;
+        const QPointF proposed = value.toPointF();
+        const QPointF placed = bounds ? ItemPlacement::clamp(proposed, *bounds) : proposed;
+        m_placedSize = boundingRect().size();
+        if (placed != proposed) {
+            m_heldBack = proposed;
+            return placed;
         }
+        m_heldBack.reset();
     }
     return QGraphicsWidget::itemChange(change, value);
+}
+
+void DispWidget::placeAgainIfHeldBack()
+{
+    if (!m_heldBack || !scene() || boundingRect().size() == m_placedSize)
+        return;
+    const QPointF asked = *m_heldBack;
+    setPos(asked);
+    // Taken as asked, or held back again with the new size: either way settled for now.
+    m_placedSize = boundingRect().size();
 }
 
 void DispWidget::setContentWidget(QWidget* content)

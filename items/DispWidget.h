@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QGraphicsWidget>
+#include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -65,5 +67,13 @@ protected:
     void setContentWidget(QWidget* content);
 
 private:
+    // The box changed size: a position the canvas held back is asked for again, so an item
+    // placed before it had its size (as a theme places it) ends where it was put.
+    void placeAgainIfHeldBack();
+
     QGraphicsProxyWidget* m_proxy = nullptr;
+    // The position last asked for when the canvas held the item back from it; none once a
+    // position is taken as asked.
+    std::optional<QPointF> m_heldBack;
+    QSizeF m_placedSize;
 };

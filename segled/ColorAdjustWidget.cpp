@@ -8,10 +8,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,17 @@ constexpr int kChannelKeep[3] = {0x0000FFFF, 0x00FF00FF, 0x00FFFF00};
 // Middle and end stops of each slider's groove: red, green, blue, brightness.
 const char* const kGrooveStops[4][2] = {
     {"#7F0000", "#FF0000"}, {"#007F00", "#00FF00"}, {"#00007F", "#0000FF"}, {"#7F7F7F", "#FFFFFF"}};
+
+// The mode and source captions: 12 px, smaller down to kSmallestCaptionPx for a word too
+// long for its button.
+constexpr int kCaptionPx = 12;
+constexpr int kSmallestCaptionPx = 9;
+// Room a caption leaves on either side, inside the checked button's 2 px border.
+constexpr int kCaptionInset = 4;
+const QSize kModeButton(100, 60);
+const QSize kSourceButton(160, 50);
+// The titles take the width of their box, less their indent on both sides.
+constexpr int kTitleWidth = 600;
 
 const char* const kModeBarStyle = "QToolButton {background-color: #000000;font: 12px;color: white;"
                                   "text-align:center;}QToolButton:checked {border: 2px solid #7F00FF;}";
@@ -64,6 +78,43 @@ QWidget* frame(QWidget* parent, const QRect& geometry, const char* colour)
     box->setGeometry(geometry);
     box->setStyleSheet(QStringLiteral("background-color: %1;border-radius: 8px;").arg(QLatin1String(colour)));
     return box;
+}
+
+// The words of text on as few lines as fit in room with these metrics (a word longer
+// than room stays on a line of its own).
+QStringList wrapped(const QString& text, const QFontMetrics& metrics, int room)
+{
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+// Shows text on button in lines that fit its width and height: wrapped at spaces, in a
+// smaller font when a single word is wider than the button.
+void fitCaption(QToolButton* button, const QString& text)
+{
+    const int room = button->width() - 2 * kCaptionInset;
+    int pixels = kCaptionPx;
+    QStringList lines;
+    for (; pixels >= kSmallestCaptionPx; --pixels) {
+        QFont font = button->font();
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        lines = wrapped(text, metrics, room);
+        bool fits = lines.size() * metrics.lineSpacing() <= button->height() - 2 * kCaptionInset;
+        for (const QString& line : lines)
+            fits = fits && metrics.horizontalAdvance(line) <= room;
+        if (fits)
+            break;
+    }
+    pixels = std::max(pixels, kSmallestCaptionPx);
+    button->setStyleSheet(pixels == kCaptionPx ? QString() : QStringLiteral("font: %1px;").arg(pixels));
+    button->setText(lines.join(QLatin1Char('\n')));
 }
 
 QLabel* picture(QWidget* parent, QPoint at, const char* path)
@@ -135,9 +186,9 @@ ColorAdjustWidget::ColorAdjustWidget(SegScene* scene, QWidget* parent)
 void ColorAdjustWidget::buildColourBox(QWidget* outer)
 {
     QWidget* colourBox = frame(outer, QRect(25, 50, 650, 490), "#202020");
-    mColourTitle = text(colourBox, QRect(25, 30, 125, 25));
+    mColourTitle = text(colourBox, QRect(25, 30, kTitleWidth, 25));
     picture(colourBox, QPoint(430, 65), ":/images/linkage.png");
-    mModes = buttonBar(colourBox, QPoint(15, 80), kModeCount, QSize(95, 60), kModeBarStyle);
+    mModes = buttonBar(colourBox, QPoint(15, 80), kModeCount, kModeButton, kModeBarStyle);
 
     QWidget* wheelFrame = frame(colourBox, QRect(25, 165, 290, 290), "#101010");
     mWheel = new ColorSelection(wheelFrame);
@@ -183,8 +234,8 @@ void ColorAdjustWidget::buildRgbFrame(QWidget* colourBox)
 void ColorAdjustWidget::buildFunctionBox(QWidget* outer)
 {
     QWidget* functionBox = frame(outer, QRect(25, 560, 650, 150), "#202020");
-    mFunctionTitle = text(functionBox, QRect(25, 20, 125, 25));
-    mSources = buttonBar(functionBox, QPoint(15, 55), 2, QSize(100, 50), kSourceBarStyle);
+    mFunctionTitle = text(functionBox, QRect(25, 20, kTitleWidth, 25));
+    mSources = buttonBar(functionBox, QPoint(15, 55), 2, kSourceButton, kSourceBarStyle);
 }
 
 void ColorAdjustWidget::connectControls()
@@ -273,9 +324,9 @@ void ColorAdjustWidget::retranslateUi()
     mColourTitle->setText(tr(kColourTitle));
     mFunctionTitle->setText(tr(kFunctionTitle));
     for (int id = 0; id < kModeCount; ++id)
-        mModes->button(id)->setText(tr(kModeTexts[id]));
+        fitCaption(static_cast<QToolButton*>(mModes->button(id)), tr(kModeTexts[id]));
     for (int id = 0; id < 2; ++id)
-        mSources->button(id)->setText(tr(kSourceTexts[id]));
+        fitCaption(static_cast<QToolButton*>(mSources->button(id)), tr(kSourceTexts[id]));
 }
 
 void ColorAdjustWidget::changeEvent(QEvent* event)

@@ -189,14 +189,33 @@ private slots:
         QCOMPARE(entry.maximum, 100);
         QCOMPARE(entry.further, (std::array<int, 3>{1, 11, 10}));
         QCOMPARE(rig.panel.maxValueField()->text(), QStringLiteral("100"));
+        // The page shows the new ring's own values at once, not its start values.
+        QCOMPARE(rig.panel.sizeBox()->value(), 80);
+        QCOMPARE(rig.panel.lineWidthBox()->value(), 10);
+        QVERIFY(rig.panel.roundCapBox()->isChecked());
+        QVERIFY(!rig.panel.transparentBox()->isChecked());
+        QCOMPARE(rig.panel.opacitySlider()->value(), 100);
+        QCOMPARE(rig.panel.backColorButton()->color(), QColor(Qt::gray));
+        QCOMPARE(rig.panel.foreColorButton()->color(), arc->progressBar()->gradientColors().at(0));
         QCOMPARE(rig.button(0)->text(), QStringLiteral("Arc"));
         QVERIFY(rig.button(0)->isChecked());
         QCOMPARE(rig.strip()->rowTexts(), (QStringList{"newButton", "addButton"}));
 
+        // Another arc made current through the page, then a new one: the page follows.
+        rig.panel.sizeBox()->setValue(120);
+        rig.panel.opacitySlider()->setValue(40);
         rig.add();
         QVERIFY(!rig.button(0)->isChecked());
         QVERIFY(rig.button(1)->isChecked());
         QCOMPARE(rig.panel.currentIndex(), 1);
+        QCOMPARE(rig.panel.sizeBox()->value(), 80);
+        QCOMPARE(rig.panel.opacitySlider()->value(), 100);
+        // Deleting the new one through its menu shows the first as it is.
+        rig.triggerDelete(1);
+        QCOMPARE(rig.panel.currentIndex(), 0);
+        QCOMPARE(rig.panel.sizeBox()->value(), 120);
+        QCOMPARE(rig.panel.opacitySlider()->value(), 40);
+        rig.add();
         QCOMPARE(rig.strip()->rowTexts(), (QStringList{"newButton", "newButton", "addButton"}));
         QCOMPARE(rig.strip()->itemButtons(), (QList<QPushButton*>{rig.button(0), rig.button(1)}));
     }
@@ -383,11 +402,14 @@ private slots:
         rig.panel.roundCapBox()->setChecked(false);
         QVERIFY(!ring->roundCap());
 
-        // The first gradient change replaces the ring's three colours by the two buttons'.
+        // The first gradient change replaces the ring's three colours by the two buttons',
+        // which show the ring's first two.
         QCOMPARE(ring->gradientColors().size(), 3);
+        const QColor second = ring->gradientColors().at(1);
+        QCOMPARE(rig.panel.gradientColorButton()->color(), second);
         rig.panel.foreColorButton()->setColor(Qt::blue);
         emit rig.panel.foreColorButton()->colorChanged(Qt::blue);
-        QCOMPARE(ring->gradientColors(), (QVector<QColor>{Qt::blue, QColor(80, 80, 80)}));
+        QCOMPARE(ring->gradientColors(), (QVector<QColor>{Qt::blue, second}));
         rig.panel.gradientColorButton()->setColor(Qt::yellow);
         emit rig.panel.gradientColorButton()->colorChanged(Qt::yellow);
         QCOMPARE(ring->gradientColors(), (QVector<QColor>{Qt::blue, Qt::yellow}));

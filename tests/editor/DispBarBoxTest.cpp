@@ -199,19 +199,19 @@ private slots:
         QTest::addColumn<int>("path");
         QTest::addColumn<PageRows>("filled");
         const PageRows all = kAllRows;
-        QTest::newRow("Add") << int(PanelPath::Add) << kNoRows;
+        QTest::newRow("Add") << int(PanelPath::Add) << all;
         QTest::newRow("button click") << int(PanelPath::ButtonClick) << all;
         QTest::newRow("scene selection") << int(PanelPath::SceneSelect) << all;
-        QTest::newRow("Delete key") << int(PanelPath::SceneDelete) << PageRows(all & ~DispBarBox::RowSensor);
-        QTest::newRow("Delete of an added button") << int(PanelPath::MenuDelete) << kNoRows;
-        QTest::newRow("Delete of a rebuilt button") << int(PanelPath::RebuiltMenuDelete)
-                                                    << PageRows(all & ~DispBarBox::RowMaximum);
-        QTest::newRow("canvas switch") << int(PanelPath::SwitchScene) << PageRows(all & ~DispBarBox::RowMaximum);
+        QTest::newRow("Delete key") << int(PanelPath::SceneDelete) << all;
+        QTest::newRow("Delete of an added button") << int(PanelPath::MenuDelete) << all;
+        QTest::newRow("Delete of a rebuilt button") << int(PanelPath::RebuiltMenuDelete) << all;
+        QTest::newRow("canvas switch") << int(PanelPath::SwitchScene) << all;
         QTest::newRow("section read") << int(PanelPath::SectionLoad) << all;
     }
 
-    // Each path makes one bar current while the page shows another's values: the rows it
-    // fills show the current bar's, the others keep what they showed.
+    // Each path makes one bar current while the page shows another's values: every row
+    // then shows the current bar's, "Add" and the deletions too, so the page never shows
+    // one bar's values while its edits go to another.
     void pathsFillTheirRows()
     {
         QFETCH(int, path);
@@ -303,8 +303,10 @@ private slots:
         QCOMPARE(rig.panel.entryAt(0).further, (std::array<int, 3>{1, 11, 10}));
         QCOMPARE(rig.button(0)->text(), QStringLiteral("Bar"));
         QVERIFY(rig.button(kLimit - 1)->isChecked());
-        // "Add" leaves the page as it was: "Max Value:" too.
-        QCOMPARE(rig.panel.maxValueField()->text(), QString());
+        // The page shows the new bar's values at once.
+        QCOMPARE(rig.panel.maxValueField()->text(), QStringLiteral("100"));
+        QCOMPARE(rig.panel.lengthBox()->value(), 100);
+        QCOMPARE(rig.panel.opacitySlider()->value(), 100);
     }
 
     void aNewBarKeepsItsOwnDefaults()
@@ -349,8 +351,9 @@ private slots:
         QCOMPARE(bar->size(), QSize(250, 250));
 
         // Each gradient button keeps the other's colour.
+        // The gradient button shows the new bar's second colour.
         rig.pick(rig.panel.foreColorButton(), Qt::blue);
-        QCOMPARE(bar->gradientColors(), (QVector<QColor>{Qt::blue, QColor(80, 80, 80)}));
+        QCOMPARE(bar->gradientColors(), (QVector<QColor>{Qt::blue, QColor(Qt::yellow)}));
         rig.pick(rig.panel.gradientColorButton(), Qt::white);
         QCOMPARE(bar->gradientColors(), (QVector<QColor>{Qt::blue, Qt::white}));
         rig.pick(rig.panel.foreColorButton(), Qt::black);

@@ -86,6 +86,7 @@ private slots:
         Rig rig;
         QSignalSpy asks(&rig.panel, &DispIconBox::updateAttribute);
         rig.panel.pathField()->setText(QStringLiteral("left over"));
+        rig.panel.opacitySlider()->setValue(0);
         rig.add();
         QCOMPARE(asks.count(), 1);
         DispImageWidget* first = icon(rig, 0);
@@ -97,8 +98,10 @@ private slots:
         QVERIFY(rig.panel.isSwitchedOn());
         QCOMPARE(rig.button(0)->text(), QStringLiteral("ICO"));
         QVERIFY(rig.panel.entryAt(0).mediaPath.isEmpty());
-        // "Add" fills nothing.
-        QCOMPARE(rig.panel.pathField()->text(), QStringLiteral("left over"));
+        // The page shows the new icon: no file yet, drawn opaque.
+        QCOMPARE(rig.panel.pathField()->text(), QString());
+        QCOMPARE(rig.panel.opacitySlider()->value(), 100);
+        QCOMPARE(rig.panel.opacityLabel()->text(), QStringLiteral("100%"));
 
         rig.panel.switchBox()->setChecked(false);
         rig.add(25);
@@ -195,7 +198,7 @@ private slots:
         rig.panel.opacitySlider()->setValue(40);
         QCOMPARE(icon(rig, 1)->opacity(), 0.4);
         rig.deleteByMenu(1);
-        QVERIFY(rig.panel.pathField()->text().isEmpty());
+        QCOMPARE(rig.panel.pathField()->text(), mediaFixture(QStringLiteral("three-frames.gif")));
         QCOMPARE(rig.panel.opacitySlider()->value(), 29);
         QCOMPARE(rig.panel.currentIndex(), 0);
     }

@@ -219,6 +219,49 @@ private slots:
         QCOMPARE(darkSpan(renderCanvas(scene), Qt::Horizontal).first, -1);
     }
 
+    void theBoxFollowsTheTextDrawn_data()
+    {
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("still") << int(DispTextWidget::EffectStill) << false;
+        QTest::newRow("italic, scrolling left") << int(DispTextWidget::EffectScrollLeft) << true;
+        QTest::newRow("italic, scrolling up") << int(DispTextWidget::EffectScrollUp) << true;
+    }
+
+    // A font given in points (as the font dialog gives it) is drawn as that many pixels,
+    // and the box is laid out with it: changing from a pixel font to a point font of the
+    // same size moves neither the text nor the box, and the box is the one the same font
+    // in pixels has, whatever the screen's resolution makes of points.
+    void theBoxFollowsTheTextDrawn()
+    {
+        QFETCH(int, effect);
+        QFETCH(bool, italic);
+        QGraphicsScene scene(0, 0, 480, 200);
+        auto* item = new DispTextWidget();
+        scene.addItem(item);
+        QFont pixels = pixelFont(30);
+        pixels.setItalic(italic);
+        item->setFont(pixels);
+        item->setPlainText(QStringLiteral("Kept in place"));
+        item->setDefaultTextColor(Qt::black);
+        item->setPos(60, 40);
+        item->setEffect(effect);
+        tick(*item, 20);
+        const QRectF pixelBox = item->boundingRect();
+        const QImage drawn = renderCanvas(scene);
+
+        QFont points = pixels;
+        points.setPointSize(30);
+        item->setFont(points);
+        QCOMPARE(item->boundingRect(), pixelBox);
+        QCOMPARE(item->sceneBoundingRect(), pixelBox.translated(60, 40));
+        QVERIFY(item->contains(QPointF(pixelBox.width() - 1, pixelBox.height() - 1)));
+        QVERIFY(!item->contains(QPointF(pixelBox.width() + 1, 1)));
+        item->setEffect(effect);
+        tick(*item, 20);
+        QVERIFY(renderCanvas(scene) == drawn);
+    }
+
     void staysOnTheCanvas()
     {
         QGraphicsScene scene(0, 0, 480, 320);

@@ -95,6 +95,26 @@ private slots:
         QCOMPARE(item->pos(), expected);
     }
 
+    // A theme places an item before it has its saved size: the canvas holds the larger
+    // box back, and once the content has its size the item stands where it was put. A
+    // place taken as asked is not moved by a later size.
+    void placeHeldBackIsTakenOnceTheSizeAllowsIt()
+    {
+        QGraphicsScene scene(0, 0, 480, 320);
+        auto* item = new BoxItem(QSize(100, 50));
+        scene.addItem(item);
+        item->setPos(440, 290);
+        QCOMPARE(item->pos(), QPointF(380, 270));
+        item->proxy()->widget()->resize(40, 30);
+        QCOMPARE(item->pos(), QPointF(440, 290));
+
+        item->proxy()->widget()->resize(60, 30);
+        QCOMPARE(item->pos(), QPointF(440, 290));
+        item->setPos(10, 10);
+        item->proxy()->widget()->resize(20, 20);
+        QCOMPARE(item->pos(), QPointF(10, 10));
+    }
+
     void itemOffCanvasIsNotHeld()
     {
         BoxItem item(QSize(100, 50));

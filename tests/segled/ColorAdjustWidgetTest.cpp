@@ -112,7 +112,9 @@ void ColorAdjustWidgetTest::startsAsTheEditorShowsIt()
     const QStringList modes{"Color Adiust", "Breath Mode", "Gradient", "Rainbow Mode", "Temp Linkage", "Load Linkage"};
     for (int id = 0; id < modes.size(); ++id) {
         QCOMPARE(mEditor->modeButton(id)->text(), modes[id]);
-        QCOMPARE(mEditor->modeButton(id)->size(), QSize(95, 60));
+        QCOMPARE(mEditor->modeButton(id)->size(), QSize(100, 60));
+        // The six stay inside their box (650 wide, the row starting at 15).
+        QVERIFY(mEditor->modeButton(id)->mapTo(mEditor, QPoint(100, 0)).x() <= 25 + 650);
     }
     QCOMPARE(mEditor->sourceButton(0)->text(), QStringLiteral("Monitor CPU"));
     QCOMPARE(mEditor->sourceButton(1)->text(), QStringLiteral("Monitor GPU"));

@@ -112,6 +112,10 @@ QStringList cutOffOnEveryPage(SettingsRig& rig, const QString& language)
 {
     QStringList found;
     const HomePageWidgets& home = rig.home->widgets();
+    // The segment-LED colour page, the right-hand tab a segment-LED device shows.
+    home.rightTabs->setCurrentIndex(HomePageLayout::kLedEditorTab);
+    settle();
+    found << ShownTexts::cutOff(rig.window.get(), language + QStringLiteral(" LED colour page:"));
     home.rightTabs->setCurrentIndex(HomePageLayout::kDisplayTab);
     home.previewEditStack->setCurrentIndex(0);
     settle();

@@ -20,6 +20,7 @@
 #include "Transport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -76,6 +77,7 @@ private slots:
     void cleanup();
 
     void treeHoldsThePanelsAndListsThatExist();
+    void angleListGreysTheAnglesTheShownListRefuses();
     void addOnTheDatePanelPutsTodayAtTheTopLeft();
     void activePanelRows_data();
     void activePanelRows();
@@ -160,6 +162,68 @@ void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
                                                                             : HomePageLayout::kPanelRowHeight);
         QCOMPARE(widgets.propertyTabs->widget(ActivePanelRule::propertyTab(kind)), panel->createEditWidget());
         QCOMPARE(panel->scene(), home->defaultScene());
+    }
+}
+
+namespace {
+
+// What one entry of an open list shows: its background beside the text and its brightest
+// pixel, the text's colour where it is drawn in full.
+struct EntryLook
+{
+    int background = 0;
+    int brightest = 0;
+};
+
+EntryLook lookOf(const QImage& list, const QRect& entry)
+{
+    EntryLook look;
+    look.background = qGray(list.pixel(entry.left() + 2, entry.center().y()));
+    for (int y = entry.top(); y <= entry.bottom(); ++y) {
+        for (int x = entry.left(); x <= entry.right(); ++x)
+            look.brightest = qMax(look.brightest, qGray(list.pixel(x, y)));
+    }
+    return look;
+}
+
+} // namespace
+
+// The angles the shown list allows for the panel are choosable and white on the dark
+// popup; the others are disabled and grey. On a landscape panel the landscape list
+// allows 0 and 180, the portrait list 90 and 270.
+void HomePageLayoutTest::angleListGreysTheAnglesTheShownListRefuses()
+{
+    QVERIFY(mRig->attachDisplay(4, 480, 320));
+    const HomePageWidgets& widgets = mRig->home->widgets();
+    mRig->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mRig->window.get()));
+    AngleList* angles = widgets.angleCombo;
+    QAbstractItemView* list = angles->view();
+
+    for (const bool portraitList : {false, true}) {
+        (portraitList ? widgets.portraitButton : widgets.landscapeButton)->click();
+        angles->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 60000);
+        const QImage shown = list->grab().toImage();
+        for (int row = 0; row < angles->count(); ++row) {
+            const bool allowed = (row % 2 == 1) == portraitList;
+            const QString what = QStringLiteral("%1 list, %2").arg(portraitList ? "portrait" : "landscape",
+                                                                     angles->itemText(row));
+            QCOMPARE(bool(angles->model()->flags(angles->model()->index(row, 0)) & Qt::ItemIsEnabled), allowed);
+            const EntryLook look = lookOf(shown, list->visualRect(angles->model()->index(row, 0)));
+            QVERIFY2(look.background < 100, qPrintable(what + QStringLiteral(": background %1").arg(look.background)));
+            if (allowed)
+                QVERIFY2(look.brightest > 200, qPrintable(what + QStringLiteral(": text %1").arg(look.brightest)));
+            else
+                QVERIFY2(look.brightest > 80 && look.brightest < 160,
+                         qPrintable(what + QStringLiteral(": text %1").arg(look.brightest)));
+        }
+        angles->hidePopup();
+        // The arrow keys step only over the allowed angles.
+        const int before = angles->currentIndex();
+        angles->setFocus();
+        QTest::keyClick(angles, Qt::Key_Down);
+        QVERIFY(angles->currentIndex() == before || (angles->currentIndex() % 2 == 1) == portraitList);
     }
 }
 

@@ -1,11 +1,17 @@
 // Themes through the home page's own panels, whichever exist: a theme with one item of
 // each kind loads and saves byte for byte, a section no panel reads stays in its place,
-// and a theme whose media files went missing still saves.
+// a theme whose media files went missing still saves, and a theme loaded after a restart
+// shows every item where it was saved and as it was drawn.
 #include "HomePageRig.h"
 
 #include "AppPaths.h"
 #include "BaseInfoConfig.h"
+#include "DispCaptureBox.h"
+#include "DispCustomTextBox.h"
+#include "DispFontSelectButton.h"
 #include "DispIconBox.h"
+#include "DispScene.h"
+#include "DispTextWidget.h"
 #include "DispItemPanel.h"
 #include "EditorPanelTraits.h"
 #include "TestBytes.h"
@@ -19,6 +25,11 @@
 #include <QFile>
 #include <QGraphicsObject>
 #include <QImage>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -40,6 +51,55 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A picture of one colour for an icon, made in folder; empty when it could not be written.
+QString iconPicture(const QString& folder, const QSize& size, const QColor& colour)
+{
+    const QString picture = folder + QStringLiteral("/icon_pic.png");
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return QDir().mkpath(folder) && image.save(picture, "PNG") ? picture : QString();
+}
+
+// The items as drawn with nothing selected, over white: without the backdrop, which a
+// new editor shows otherwise than a loaded colour background.
+QImage drawnCanvas(DispScene* canvas)
+{
+    canvas->clearSelection();
+    QList<QGraphicsItem*> hidden;
+    for (const char* name : {"image_background", DispCaptureBox::kCaptureItemName}) {
+        QGraphicsObject* backdrop = canvas->findItem(QString::fromLatin1(name));
+        if (backdrop && backdrop->isVisible()) {
+            backdrop->hide();
+            hidden << backdrop;
+        }
+    }
+    QImage image(canvas->sceneRect().size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    canvas->render(&painter, QRectF(image.rect()), canvas->sceneRect());
+    for (QGraphicsItem* backdrop : hidden)
+        backdrop->show();
+    return image;
+}
+
+// Every item's place on the canvas by its object name (a pair's two items by their own).
+QMap<QString, QPointF> placesOn(const DispScene* canvas)
+{
+    QMap<QString, QPointF> places;
+    for (QGraphicsItem* item : canvas->items()) {
+        if (QGraphicsObject* object = item->toGraphicsObject(); object && !item->parentItem())
+            places.insert(object->objectName(), item->pos());
+    }
+    return places;
+}
+
+// The free text's looks the user picks: fonts as the font dialog hands them (in points).
+enum TextLook { PlainText, ItalicScrollingLeft, OtherFont, ShortText };
+
+// A place that stands for the farthest the item may go: its box on the canvas's right
+// and bottom edges.
+const QPointF kFarCorner(-1, -1);
+
 QList<int> tagsOf(const QByteArray& bytes)
 {
     QList<int> tags;
@@ -59,6 +119,8 @@ private slots:
     void cleanup();
 
     void everySectionLoadsAndSavesTheSameBytes();
+    void itemsComeBackWhereTheyWereAfterARestart_data();
+    void itemsComeBackWhereTheyWereAfterARestart();
 
 private:
     // One item on every item panel, each moved and faded a little; the icon plays picture.
@@ -124,11 +186,8 @@ void ThemeRoundTripTest::everySectionLoadsAndSavesTheSameBytes()
 {
     QVERIFY(mRig->attachDisplay(7, 480, 320));
     const QString folder = ThemeFolders::themesRoot() + QStringLiteral("/roundtrip");
-    QVERIFY(QDir().mkpath(folder));
-    const QString picture = folder + QStringLiteral("/icon_pic.png");
-    QImage image(24, 16, QImage::Format_ARGB32);
-    image.fill(Qt::magenta);
-    QVERIFY(image.save(picture, "PNG"));
+    const QString picture = iconPicture(folder, QSize(24, 16), Qt::magenta);
+    QVERIFY(!picture.isEmpty());
     addOneOfEach(picture);
 
     ThemeLibrary* library = mRig->library;
@@ -170,6 +229,132 @@ void ThemeRoundTripTest::everySectionLoadsAndSavesTheSameBytes()
     QVERIFY(library->loadTheme(themeFile));
     QVERIFY(library->saveTheme(base));
     QCOMPARE(contentOf(themeFile), written);
+}
+
+void ThemeRoundTripTest::itemsComeBackWhereTheyWereAfterARestart_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("look");
+    QTest::addColumn<QPointF>("place");
+    QTest::newRow("free text") << int(EditorPanelKind::CustomText) << int(PlainText) << QPointF(121, 77);
+    QTest::newRow("free text, italic, scrolling left")
+        << int(EditorPanelKind::CustomText) << int(ItalicScrollingLeft) << QPointF(140, 60);
+    QTest::newRow("free text, another font") << int(EditorPanelKind::CustomText) << int(OtherFont) << QPointF(90, 200);
+    QTest::newRow("short free text in the far corner")
+        << int(EditorPanelKind::CustomText) << int(ShortText) << kFarCorner;
+    QTest::newRow("italic free text in the far corner")
+        << int(EditorPanelKind::CustomText) << int(ItalicScrollingLeft) << kFarCorner;
+    QTest::newRow("sensor pair") << int(EditorPanelKind::SystemInfo) << 0 << QPointF(57, 133);
+    QTest::newRow("sensor pair in the far corner") << int(EditorPanelKind::SystemInfo) << 0 << kFarCorner;
+    QTest::newRow("date") << int(EditorPanelKind::DateTime) << 0 << QPointF(210, 41);
+    QTest::newRow("date in the far corner") << int(EditorPanelKind::DateTime) << 0 << kFarCorner;
+    QTest::newRow("icon") << int(EditorPanelKind::Icon) << 0 << QPointF(300, 250);
+    QTest::newRow("icon in the far corner") << int(EditorPanelKind::Icon) << 0 << kFarCorner;
+    QTest::newRow("arc") << int(EditorPanelKind::Arc) << 0 << QPointF(333, 111);
+    QTest::newRow("arc in the far corner") << int(EditorPanelKind::Arc) << 0 << kFarCorner;
+    QTest::newRow("bar") << int(EditorPanelKind::Bar) << 0 << QPointF(20, 180);
+    QTest::newRow("capture area") << int(EditorPanelKind::Capture) << 0 << QPointF(64, 48);
+}
+
+// Saved, the program started again and the theme loaded into the new canvas: every item
+// at the place it was saved at, the canvas drawn as before.
+void ThemeRoundTripTest::itemsComeBackWhereTheyWereAfterARestart()
+{
+    QFETCH(int, kind);
+    QFETCH(int, look);
+    QFETCH(QPointF, place);
+    const EditorPanelKind panelKind = EditorPanelKind(kind);
+    const QString folder = ThemeFolders::themesRoot() + QStringLiteral("/restart");
+    const QString picture = iconPicture(folder, QSize(40, 30), Qt::darkCyan);
+    QVERIFY(!picture.isEmpty());
+    const QString themeFile = folder + QStringLiteral("/theme_kept/kept.theme");
+
+    QVERIFY(mRig->attachDisplay(7, 480, 320));
+    DispScene* canvas = mRig->home->findDevice(QStringLiteral("VXD_7"))->scene;
+    DispEditorPanel* panel = mRig->home->editorPanel(panelKind);
+    QVERIFY(panel);
+    if (auto* capture = qobject_cast<DispCaptureBox*>(panel)) {
+        capture->xBox()->setValue(int(place.x()));
+        capture->yBox()->setValue(int(place.y()));
+        capture->widthBox()->setValue(320);
+        capture->heightBox()->setValue(240);
+    } else {
+        auto* items = qobject_cast<DispItemPanel*>(panel);
+        QVERIFY(items);
+        items->createNewItemBox();
+        QCOMPARE(items->itemCount(), 1);
+        if (auto* icons = qobject_cast<DispIconBox*>(panel)) {
+            icons->setFileChooser([picture](const QString&, const QString&, const QString&) { return picture; });
+            icons->selectFile();
+        }
+        if (auto* texts = qobject_cast<DispCustomTextBox*>(panel)) {
+            texts->textField()->setPlainText(look == ShortText ? QStringLiteral("1") : QStringLiteral("Kept in place"));
+            if (look == ItalicScrollingLeft || look == OtherFont) {
+                const QFont chosen = QFontDatabase().font(
+                    QString::fromLatin1(look == OtherFont ? "DejaVu Serif" : "DejaVu Sans"),
+                    QString::fromLatin1(look == OtherFont ? "Book" : "Oblique"), look == OtherFont ? 30 : 24);
+                emit texts->fontButton()->fontChanged(chosen);
+            }
+            if (look == ItalicScrollingLeft)
+                texts->effectList()->setCurrentIndex(DispTextWidget::EffectScrollLeft);
+        }
+        // A pair's name item: its value item shows no text before the first reading.
+        const PanelEntry& entry = items->entryAt(0);
+        QGraphicsObject* item = entry.partner ? entry.partner.data() : entry.item.data();
+        if (place == kFarCorner)
+            place = QPointF(canvas->width(), canvas->height()) - item->boundingRect().bottomRight();
+        item->setPos(place);
+        QCOMPARE(item->pos(), place);
+    }
+    // Scrolling texts start their pass again and go the same way into it, so both
+    // canvases are drawn at the same point of the pass.
+    const auto restartEffects = [](DispScene* scene) {
+        for (DispTextWidget* text : scene->textItems()) {
+            text->setEffect(text->effect());
+            for (int tick = 0; tick < 40; ++tick)
+                text->onEffectTimer();
+        }
+    };
+    // An icon shows its picture once its decoder has delivered it.
+    const QPoint insideIcon = (place + QPointF(5, 5)).toPoint();
+    if (panelKind == EditorPanelKind::Icon) {
+        QTRY_VERIFY_WITH_TIMEOUT(drawnCanvas(canvas).pixelColor(insideIcon) == QColor(Qt::darkCyan), 60000);
+    }
+    const QMap<QString, QPointF> saved = placesOn(canvas);
+    restartEffects(canvas);
+    const QImage drawn = drawnCanvas(canvas);
+    QVERIFY(mRig->library->saveTheme(folder + QStringLiteral("/kept")));
+    QVERIFY(QFile::exists(themeFile));
+    const QRect captured = panelKind == EditorPanelKind::Capture
+        ? QRect(int(place.x()), int(place.y()), 320, 240) : QRect();
+
+    // The program again, from its start.
+    mRig.reset();
+    ThumbnailCache::clear();
+    mRig = std::make_unique<HomePageRig>();
+    QVERIFY(mRig->attachDisplay(7, 480, 320));
+    canvas = mRig->home->findDevice(QStringLiteral("VXD_7"))->scene;
+    QVERIFY(mRig->library->loadTheme(themeFile));
+    if (auto* capture = qobject_cast<DispCaptureBox*>(mRig->home->editorPanel(panelKind))) {
+        QCOMPARE(QRect(capture->xBox()->value(), capture->yBox()->value(), capture->widthBox()->value(),
+                       capture->heightBox()->value()),
+                 captured);
+    }
+    if (panelKind == EditorPanelKind::Icon) {
+        QTRY_VERIFY_WITH_TIMEOUT(drawnCanvas(canvas).pixelColor(insideIcon) == QColor(Qt::darkCyan), 60000);
+    }
+    const QMap<QString, QPointF> loaded = placesOn(canvas);
+    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
+        QVERIFY2(loaded.contains(it.key()), qPrintable(it.key()));
+        QCOMPARE(loaded.value(it.key()), it.value());
+    }
+    restartEffects(canvas);
+    const QImage again = drawnCanvas(canvas);
+    if (again != drawn) {
+        drawn.save(QDir::temp().filePath(QStringLiteral("restart_saved.png")));
+        again.save(QDir::temp().filePath(QStringLiteral("restart_loaded.png")));
+    }
+    QVERIFY(again == drawn);
 }
 
 QTEST_MAIN(ThemeRoundTripTest)
