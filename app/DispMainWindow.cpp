@@ -206,8 +206,7 @@ QWidget* DispMainWindow::buildTitleBar()
     m_hideButton->setObjectName(QStringLiteral("hideButton"));
     m_hideButton->setStyleSheet(borderImageStyle(":/images/home/setting_close.png",
                                                  ":/images/home/setting_close_pressed.png"));
-    // Hiding never ends the program: the tray brings the window back.
-    connect(m_hideButton, &QToolButton::clicked, this, &QWidget::hide);
+    connect(m_hideButton, &QToolButton::clicked, this, &DispMainWindow::putAway);
     row->addWidget(m_hideButton);
     return bar;
 }
@@ -291,6 +290,20 @@ void DispMainWindow::onTrayActivated(int reason)
         show();
     else
         hide();
+}
+
+void DispMainWindow::putAway()
+{
+    // Hiding never ends the program: the tray brings the window back. Without a tray
+    // (GNOME without an extension, a bare X screen) a hidden window could never come back
+    // and a second start only says the program runs: the window is minimised instead.
+    // Asked at each click, so a tray that appears later is used from then on.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        hide();
+        return;
+    }
+    DebugLog::write(QStringLiteral("DispMainWindow: no system tray, the window is minimised instead of hidden"));
+    showMinimized();
 }
 
 void DispMainWindow::toggleMaximized()

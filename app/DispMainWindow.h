@@ -100,6 +100,9 @@ private:
     void onStartUp();
     void onTrayActivated(int reason);
     void toggleMaximized();
+    // The title bar's close: hides the window while a tray can bring it back, else
+    // minimises it.
+    void putAway();
     void retranslate();
     static QString rowText(const QString& com, int w, int h);
 

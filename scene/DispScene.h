@@ -45,6 +45,8 @@ public:
     static constexpr int kFrameIntervalMs = 33;
     static constexpr int kSelectionHoldFrames = 100;
     static constexpr int kTransportStopWaitMs = 3000;
+    // What a panel shows where no item covers its canvas; the preview shows the same.
+    static constexpr Qt::GlobalColor kUnderlayColor = Qt::white;
 
     // Makes the transport (serial or SDK kind) and starts its thread at once.
     DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject* parent = nullptr);

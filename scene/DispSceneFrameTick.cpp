@@ -158,7 +158,7 @@ void DispScene::renderFrame()
     // every pixel at each tick.
     const bool drawnOneToOne = sceneRect() == QRectF(QPointF(0, 0), QSizeF(m_frame.size()));
     if (!drawnOneToOne || !isCoveredOpaquely())
-        m_frame.fill(Qt::white);
+        m_frame.fill(kUnderlayColor);
     {
         QPainter painter(&m_frame);
         render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);
