@@ -186,6 +186,8 @@ private:
     void connectControls();
     void connectThemeLibrary();
     void activatePanel(EditorPanelKind kind);
+    // The edited canvas's selection goes, and with it the outline in its panel's frames.
+    void endItemSelection();
     void onPanelBrightness(int value);
     void onAngleChosen(int index);
 

@@ -124,6 +124,21 @@ void DispScene::startSelectionFlash()
     updateFrameTick();
 }
 
+// The frame tick draws the outline of a selected item into the panel's frames: a
+// selection that no hold counts would stay on the panel for good.
+void DispScene::followSelection()
+{
+    if (!selectedItems().isEmpty()) {
+        startSelectionFlash();
+        return;
+    }
+    if (!m_selectionFlash)
+        return;
+    m_selectionFlash = false;
+    m_flashTicks = 0;
+    updateFrameTick();
+}
+
 bool DispScene::selectionFlashActive() const
 {
     return m_selectionFlash;

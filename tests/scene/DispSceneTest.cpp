@@ -331,7 +331,8 @@ private slots:
         mouse(view, QEvent::MouseButtonRelease, QPointF(60, 60), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(selectSpy.count(), 0);
         QVERIFY(box->isSelected());
-        QVERIFY(!canvas.selectionFlashActive());
+        // Any selection shows on the panel for the hold only, a locked click's too.
+        QVERIFY(canvas.selectionFlashActive());
 
         canvas.setEditable(true);
         canvas.clearSelection();
