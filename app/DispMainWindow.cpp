@@ -135,6 +135,7 @@ void DispMainWindow::build(HomePageServices services)
             hide();
     });
     connect(m_homePage, &DispHomePage::updateDeviceList, this, &DispMainWindow::onUpdateDeviceList);
+    connect(m_homePage, &DispHomePage::editedDeviceShown, this, &DispMainWindow::highlightDevice);
     grid->setHorizontalSpacing(20);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(0, 0);
@@ -408,6 +409,19 @@ void DispMainWindow::onUpdateDeviceList(bool state, QString com, int w, int h)
     for (int row = 0; row < m_deviceList->count(); ++row)
         rows << m_deviceList->item(row)->text();
     DebugLog::write(QStringLiteral("device list: ") + rows.join(QStringLiteral(", ")));
+}
+
+void DispMainWindow::highlightDevice(QString com, int w, int h)
+{
+    const QString text = rowText(com, w, h);
+    for (int row = 0; row < m_deviceList->count(); ++row) {
+        if (m_deviceList->item(row)->text() != text)
+            continue;
+        const QSignalBlocker blocker(m_deviceList);
+        m_deviceList->setCurrentRow(row);
+        m_currentRowText = text;
+        return;
+    }
 }
 
 void DispMainWindow::ClickUsbDevice(QListWidgetItem* item)
