@@ -113,17 +113,6 @@ QString lockFileOf(const QString& devicePath)
     return QString();
 }
 
-QString makeThemeFile(const QString& folder, const QString& name)
-{
-    const QString dir = folder + QStringLiteral("/theme_") + name;
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".theme");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("theme");
-    return path;
-}
-
 } // namespace
 
 class DeviceRegistryTest : public QObject

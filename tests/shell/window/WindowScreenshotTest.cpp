@@ -41,6 +41,10 @@
 
 #include <memory>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace {
 
 constexpr int kWaitMs = 60000;
@@ -101,6 +105,51 @@ QString cutOff(QWidget* widget, const char* what)
         .arg(widget->height());
 }
 
+// A tray's manager, as far as finding a tray goes: the owner of the X screen's tray
+// selection. Going, it takes the selection with it.
+class FakeTrayManager
+{
+public:
+    FakeTrayManager() = default;
+    FakeTrayManager(const FakeTrayManager&) = delete;
+    FakeTrayManager& operator=(const FakeTrayManager&) = delete;
+    ~FakeTrayManager()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+
+    bool start()
+    {
+        int screenNumber = 0;
+        m_connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(m_connection))
+            return false;
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; i < screenNumber && screens.rem; ++i)
+            xcb_screen_next(&screens);
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, screens.data->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const QByteArray name = QByteArrayLiteral("_NET_SYSTEM_TRAY_S") + QByteArray::number(screenNumber);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+        if (!atom)
+            return false;
+        const xcb_atom_t selection = atom->atom;
+        free(atom);
+        xcb_set_selection_owner(m_connection, window, selection, XCB_CURRENT_TIME);
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, selection), nullptr);
+        const bool owned = owner && owner->owner == window;
+        free(owner);
+        return owned;
+    }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+};
+
 } // namespace
 
 class WindowScreenshotTest : public QObject
@@ -129,6 +178,7 @@ private slots:
     void panelWithoutThemeLooksLikeItsPreview_data();
     void panelWithoutThemeLooksLikeItsPreview();
     void closeWithoutTrayMinimises();
+    void closeUsesATrayThatAppears();
 
 private:
     void startWindow();
@@ -371,6 +421,21 @@ void WindowScreenshotTest::closeWithoutTrayMinimises()
     QVERIFY(mWindow->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(mWindow->isMinimized(), kWaitMs);
     QVERIFY(mWindow->isVisible());
+}
+
+// A tray that appears while the program runs is used from then on: the close hides.
+void WindowScreenshotTest::closeUsesATrayThatAppears()
+{
+    startWindow();
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    FakeTrayManager tray;
+    QVERIFY(tray.start());
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), kWaitMs);
+    auto* close = mWindow->findChild<QToolButton*>(QStringLiteral("hideButton"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(mWindow->isHidden());
+    QVERIFY(!mWindow->isExiting());
 }
 
 QTEST_MAIN(WindowScreenshotTest)
