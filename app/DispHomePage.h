@@ -150,6 +150,10 @@ signals:
     void deviceRemoved(QString com, int vid, int pid);
     // To the main window's device list: w and h are 0 for a segment-LED device.
     void updateDeviceList(bool state, QString com, int w, int h);
+    // To the main window's device list: the device the page now shows and edits (w and h
+    // 0 for a segment-LED device), after every change of it that the user did not pick in
+    // the list: a set-up, a new size, a removal's reselection.
+    void editedDeviceShown(QString com, int w, int h);
     void vexaDisplayAttached(uint handle, int w, int h);
     // To the main window: true shows it, false hides it (the background panel asks).
     void hideMainWindow(bool state);
@@ -186,6 +190,8 @@ private:
     void connectControls();
     void connectThemeLibrary();
     void activatePanel(EditorPanelKind kind);
+    // The edited canvas's selection goes, and with it the outline in its panel's frames.
+    void endItemSelection();
     void onPanelBrightness(int value);
     void onAngleChosen(int index);
 
@@ -203,6 +209,9 @@ private:
     static ThemeDevice themeDevice(const DeviceRecord* record);
     void stopDeviceCanvas(DispScene* scene);
     void reselect();
+    // The display a removal leaves shown: the last one set up (it is listed), else the last.
+    DeviceRecord* recordToReselect() const;
+    void announceEditedDevice();
     void showScene(DispScene* scene);
     void showSegmentDevice(SegParamInfo* device);
     void showDisplayEditor();

@@ -7,6 +7,7 @@
 #include "AcceptedDeviceTable.h"
 #include "DebugLog.h"
 #include "DispScene.h"
+#include "DispSceneView.h"
 #include "DispSettingWidget.h"
 #include "DispThemeList.h"
 #include "HomePageCapturePanel.h"
@@ -129,6 +130,7 @@ bool DispHomePage::openDevice(const QString& com, int vid, int pid)
         m_currentSegmentDevice = device;
         showSegmentDevice(device);
         emit updateDeviceList(true, com, 0, 0);
+        announceEditedDevice();
         return true;
     }
 
@@ -265,6 +267,7 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
 
     showDisplayEditor();
     emit updateDeviceList(true, record->name, width, height);
+    announceEditedDevice();
     if (m_currentDevice)
         m_currentDevice->scene->setEditable(false);
 }
@@ -297,6 +300,7 @@ void DispHomePage::resizeDevice(DeviceRecord* record, int width, int height)
     }
     emit updateDeviceList(false, record->name, oldWidth, oldHeight);
     emit updateDeviceList(true, record->name, width, height);
+    announceEditedDevice();
 }
 
 OrientationChoice DispHomePage::orientationFor(const DeviceRecord* record) const
@@ -382,10 +386,30 @@ void DispHomePage::clearDeviceInfo(QString com, int vid, int pid)
     reselect();
 }
 
+DeviceRecord* DispHomePage::recordToReselect() const
+{
+    // A display that has not told its size yet is not listed and has nothing to show.
+    for (auto record = m_devices.rbegin(); record != m_devices.rend(); ++record) {
+        if ((*record)->setUp)
+            return record->get();
+    }
+    return m_devices.empty() ? nullptr : m_devices.back().get();
+}
+
+// The list, the preview and the topic name show the same device: the list cannot know
+// which one the page picked.
+void DispHomePage::announceEditedDevice()
+{
+    if (m_widgets.view->scene() == m_segmentLedScene && m_currentSegmentDevice)
+        emit editedDeviceShown(m_currentSegmentDevice->com, 0, 0);
+    else if (m_currentDevice && m_currentDevice->setUp)
+        emit editedDeviceShown(m_currentDevice->name, m_currentDevice->width, m_currentDevice->height);
+}
+
 void DispHomePage::reselect()
 {
-    if (!m_devices.empty()) {
-        DeviceRecord* record = m_devices.back().get();
+    if (DeviceRecord* record = recordToReselect()) {
+        m_widgets.topicNameEdit->setText(themeNameOf(record->lastTheme));
         showScene(record->scene);
         switchEditorPanels(record->scene, record->width, record->height);
         m_currentDevice = record;
@@ -397,12 +421,14 @@ void DispHomePage::reselect()
             m_library->setScene(record->scene);
         }
         showDisplayEditor();
+        announceEditedDevice();
         return;
     }
     if (!m_segmentDevices.isEmpty()) {
         m_currentDevice = nullptr;
         m_currentSegmentDevice = m_segmentDevices.last();
         showSegmentDevice(m_currentSegmentDevice);
+        announceEditedDevice();
         return;
     }
     showScene(m_defaultScene);

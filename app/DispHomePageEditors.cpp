@@ -123,6 +123,9 @@ void DispHomePage::connectThemeLibrary()
     connect(library, &ThemeLibrary::angleShown, m_widgets.angleCombo, &QComboBox::setCurrentIndex);
     connect(m_widgets.topicNameEdit, &QLineEdit::textChanged, library, &ThemeLibrary::setTopicName);
     connect(library, &ThemeLibrary::topicNameShown, m_widgets.topicNameEdit, &QLineEdit::setText);
+    // Saving ends the editing of the selected item: its outline leaves the panel first.
+    for (QToolButton* save : {m_widgets.saveButton, m_widgets.exportButton})
+        connect(save, &QToolButton::clicked, this, &DispHomePage::endItemSelection);
     connect(m_widgets.saveButton, &QToolButton::clicked, library, &ThemeLibrary::saveThemeAs);
     connect(m_widgets.importButton, &QToolButton::clicked, library, &ThemeLibrary::importTheme);
     connect(m_widgets.exportButton, &QToolButton::clicked, library, &ThemeLibrary::exportTheme);
@@ -149,8 +152,17 @@ void DispHomePage::homePageStackSelect(int index)
     m_widgets.view->verticalScrollBar()->setValue(0);
     if (m_currentDevice)
         m_currentDevice->scene->setEditable(index != 0);
+    // Back on the theme lists nothing is edited: no outline stays on the panel.
+    if (index == 0)
+        endItemSelection();
     m_library->setEditMode(index == 0 ? ThemeLibrary::EditMode::Preview : ThemeLibrary::EditMode::Edit);
     m_widgets.previewEditStack->setCurrentIndex(index);
+}
+
+void DispHomePage::endItemSelection()
+{
+    if (m_currentScene)
+        m_currentScene->clearSelection();
 }
 
 void DispHomePage::selectEditorBox(QListWidgetItem* item)

@@ -135,6 +135,7 @@ void DispMainWindow::build(HomePageServices services)
             hide();
     });
     connect(m_homePage, &DispHomePage::updateDeviceList, this, &DispMainWindow::onUpdateDeviceList);
+    connect(m_homePage, &DispHomePage::editedDeviceShown, this, &DispMainWindow::highlightDevice);
     grid->setHorizontalSpacing(20);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(0, 0);
@@ -206,8 +207,7 @@ QWidget* DispMainWindow::buildTitleBar()
     m_hideButton->setObjectName(QStringLiteral("hideButton"));
     m_hideButton->setStyleSheet(borderImageStyle(":/images/home/setting_close.png",
                                                  ":/images/home/setting_close_pressed.png"));
-    // Hiding never ends the program: the tray brings the window back.
-    connect(m_hideButton, &QToolButton::clicked, this, &QWidget::hide);
+    connect(m_hideButton, &QToolButton::clicked, this, &DispMainWindow::putAway);
     row->addWidget(m_hideButton);
     return bar;
 }
@@ -291,6 +291,20 @@ void DispMainWindow::onTrayActivated(int reason)
         show();
     else
         hide();
+}
+
+void DispMainWindow::putAway()
+{
+    // Hiding never ends the program: the tray brings the window back. Without a tray
+    // (GNOME without an extension, a bare X screen) a hidden window could never come back
+    // and a second start only says the program runs: the window is minimised instead.
+    // Asked at each click, so a tray that appears later is used from then on.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        hide();
+        return;
+    }
+    DebugLog::write(QStringLiteral("DispMainWindow: no system tray, the window is minimised instead of hidden"));
+    showMinimized();
 }
 
 void DispMainWindow::toggleMaximized()
@@ -395,6 +409,19 @@ void DispMainWindow::onUpdateDeviceList(bool state, QString com, int w, int h)
     for (int row = 0; row < m_deviceList->count(); ++row)
         rows << m_deviceList->item(row)->text();
     DebugLog::write(QStringLiteral("device list: ") + rows.join(QStringLiteral(", ")));
+}
+
+void DispMainWindow::highlightDevice(QString com, int w, int h)
+{
+    const QString text = rowText(com, w, h);
+    for (int row = 0; row < m_deviceList->count(); ++row) {
+        if (m_deviceList->item(row)->text() != text)
+            continue;
+        const QSignalBlocker blocker(m_deviceList);
+        m_deviceList->setCurrentRow(row);
+        m_currentRowText = text;
+        return;
+    }
 }
 
 void DispMainWindow::ClickUsbDevice(QListWidgetItem* item)

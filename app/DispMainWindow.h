@@ -78,6 +78,9 @@ public slots:
     // A device was added (state true) or removed; w and h are 0 for a segment-LED device.
     void onUpdateDeviceList(bool state, QString com, int w, int h);
     void ClickUsbDevice(QListWidgetItem* item);
+    // Highlights the row of the device the home page shows (w and h 0 for a segment-LED
+    // device), without telling the home page anything.
+    void highlightDevice(QString com, int w, int h);
     // The tray's "Exit": releases every display, removes the tray icon and ends the event
     // loop with code 0. Runs once; later calls do nothing.
     void onExit();
@@ -100,6 +103,9 @@ private:
     void onStartUp();
     void onTrayActivated(int reason);
     void toggleMaximized();
+    // The title bar's close: hides the window while a tray can bring it back, else
+    // minimises it.
+    void putAway();
     void retranslate();
     static QString rowText(const QString& com, int w, int h);
 

@@ -10,6 +10,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainterPath>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
 #include <QWidget>
@@ -53,6 +54,13 @@ QRectF DispWidget::boundingRect() const
     if (!content)
         return QRectF();
     return QRectF(0, 0, content->width(), content->height());
+}
+
+QPainterPath DispWidget::shape() const
+{
+    QPainterPath area;
+    area.addRect(boundingRect());
+    return area;
 }
 
 void DispWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)

@@ -30,6 +30,10 @@ public:
 
     // The content widget's rectangle, (0, 0, its width, its height).
     QRectF boundingRect() const override;
+    // Where a press picks the item: its content widget's rectangle, as it is now. The
+    // graphics widget's own size follows the content only at the next paint; a press
+    // before it must not fall through a grown picture to the item beneath.
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // A property grid for the item (name, x, y, w, h); the caller owns it.

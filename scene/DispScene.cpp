@@ -35,12 +35,16 @@ DispScene::DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject*
     setItemIndexMethod(QGraphicsScene::NoIndex);
     m_transport = new Transport(this, sdkDisplay ? TransportKind::Sdk : TransportKind::Serial);
     connect(m_transport, &Transport::connectedChanged, this, &DispScene::updateFrameTick);
+    connect(this, &QGraphicsScene::selectionChanged, this, &DispScene::followSelection);
     m_transport->start(QThread::InheritPriority);
 }
 
 DispScene::~DispScene()
 {
     DebugLog::write(QStringLiteral("DispScene::~DispScene......"));
+    // The base scene removes the items after this canvas is gone: a selected one would
+    // announce its leaving selection to a canvas that no longer is one.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &DispScene::followSelection);
     if (m_frameTimer)
         m_frameTimer->stop();
     // The transport is a child object: its thread must end before it is destroyed.

@@ -45,6 +45,8 @@ public:
     static constexpr int kFrameIntervalMs = 33;
     static constexpr int kSelectionHoldFrames = 100;
     static constexpr int kTransportStopWaitMs = 3000;
+    // What a panel shows where no item covers its canvas; the preview shows the same.
+    static constexpr Qt::GlobalColor kUnderlayColor = Qt::white;
 
     // Makes the transport (serial or SDK kind) and starts its thread at once.
     DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject* parent = nullptr);
@@ -111,7 +113,9 @@ public:
     // A new canvas size with the tick kept running; the transport is not told.
     void resizeScene(int width, int height);
     // Keeps the current selection for 100 more frames, then clears it; the tick runs for
-    // them even without a connected transport.
+    // them even without a connected transport. Every new selection starts it (a factory's,
+    // a click's, a load's), so no outline stays on the panel once editing stopped; a
+    // cleared selection ends it.
     void startSelectionFlash();
     bool selectionFlashActive() const;
     // Stops the tick and the transport thread (waiting up to 3000 ms) and lets the frame
@@ -179,6 +183,7 @@ private:
     void makeFrame(int width, int height);
     void takeFreeFrame();
     bool frameTickWanted() const;
+    void followSelection();
     // Runs the tick while frames have somewhere to go or the selection hold counts.
     void updateFrameTick();
     void stopTransport();

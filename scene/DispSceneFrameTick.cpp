@@ -124,6 +124,21 @@ void DispScene::startSelectionFlash()
     updateFrameTick();
 }
 
+// The frame tick draws the outline of a selected item into the panel's frames: a
+// selection that no hold counts would stay on the panel for good.
+void DispScene::followSelection()
+{
+    if (!selectedItems().isEmpty()) {
+        startSelectionFlash();
+        return;
+    }
+    if (!m_selectionFlash)
+        return;
+    m_selectionFlash = false;
+    m_flashTicks = 0;
+    updateFrameTick();
+}
+
 bool DispScene::selectionFlashActive() const
 {
     return m_selectionFlash;
@@ -158,7 +173,7 @@ void DispScene::renderFrame()
     // every pixel at each tick.
     const bool drawnOneToOne = sceneRect() == QRectF(QPointF(0, 0), QSizeF(m_frame.size()));
     if (!drawnOneToOne || !isCoveredOpaquely())
-        m_frame.fill(Qt::white);
+        m_frame.fill(kUnderlayColor);
     {
         QPainter painter(&m_frame);
         render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);

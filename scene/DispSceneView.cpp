@@ -69,6 +69,15 @@ void DispSceneView::paintEvent(QPaintEvent* event)
     paintBeyondCanvas(painter, event->region());
 }
 
+void DispSceneView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // The panel's frames start from this colour: an empty canvas (a panel without a
+    // theme) must not look dark here while the panel shows white.
+    if (qobject_cast<const DispScene*>(scene()))
+        painter->fillRect(rect & scene()->sceneRect(), DispScene::kUnderlayColor);
+    QGraphicsView::drawBackground(painter, rect);
+}
+
 void DispSceneView::drawFrame(QPainter& painter, const QImage& frame, const QPoint& origin)
 {
     // Through the transform and hints the items would be drawn with: the frame's edge
@@ -122,7 +131,7 @@ void DispSceneView::paintPane(QPainter& painter)
     const QRectF canvas = scene()->sceneRect();
     painter.setRenderHints(renderHints());
     painter.setTransform(viewportTransform() * QTransform::fromTranslate(-m_pane->x(), -m_pane->y()));
-    painter.fillRect(canvas, palette().color(QPalette::Window));
+    painter.fillRect(canvas, DispScene::kUnderlayColor);
     scene()->render(&painter, canvas, canvas, Qt::IgnoreAspectRatio);
 }
 

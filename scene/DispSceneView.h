@@ -57,6 +57,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Under a panel canvas, the colour its panel shows where no item covers it.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

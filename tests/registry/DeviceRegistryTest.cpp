@@ -9,12 +9,14 @@
 #include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "DispScene.h"
+#include "DispSceneView.h"
 #include "DispThemeList.h"
 #include "EmulatedPorts.h"
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
 #include "SegLedEmulator.h"
 #include "SegParamInfo.h"
+#include "ThemeFolders.h"
 #include "Transport.h"
 
 #include <QDir>
@@ -137,6 +139,7 @@ private slots:
     void sizeTheEncoderRefusesIsToldOnce();
     void panelBackBeforeAPollSawItGoStreamsAgain();
     void blocksQueuedForAGonePanelReachNoOtherPanel();
+    void unplugShowsOnePanelEverywhere();
 
 private:
     // Starts an emulated panel of one product on a registered port.
@@ -746,6 +749,84 @@ void DeviceRegistryTest::blocksQueuedForAGonePanelReachNoOtherPanel()
     const std::vector<int> keyFrames = second->stats().idrIndexes;
     QVERIFY(!keyFrames.empty());
     QCOMPARE(keyFrames.front(), 0);
+}
+
+// Three panels, each with a theme of its own; the one picked in the list is unplugged.
+// The list's highlight, the preview and the topic name then show one and the same panel,
+// whichever order the panels were found and set up in: here the first found answers last.
+void DeviceRegistryTest::unplugShowsOnePanelEverywhere()
+{
+    struct Plan
+    {
+        QString name;
+        int product;
+        QSize size;
+        QString theme;
+    };
+    const QList<Plan> plans = {
+        {QStringLiteral("ttyEMUA"), 1, QSize(480, 480), QStringLiteral("alpha")},
+        {QStringLiteral("ttyEMUB"), 5, QSize(480, 480), QStringLiteral("beta")},
+        {QStringLiteral("ttyEMUC"), 1, QSize(1920, 480), QStringLiteral("gamma")},
+    };
+    QStringList themeFolders;
+    BaseInfoConfig config;
+    for (const Plan& plan : plans) {
+        const QString official = ThemeFolders::officialFolder(plan.size.width(), plan.size.height());
+        const QString file = makeThemeFile(official, plan.theme);
+        themeFolders << QFileInfo(file).absolutePath();
+        config.setPath(QStringLiteral("%1%2%3").arg(plan.size.width()).arg(plan.size.height()).arg(plan.name), file);
+    }
+    auto others = std::make_shared<std::vector<std::atomic<PanelEmulator*>>>(2);
+    const auto answerOnceTheOthersStream = [others] {
+        QElapsedTimer waited;
+        waited.start();
+        const auto streams = [](const std::atomic<PanelEmulator*>& panel) {
+            return panel.load() && panel.load()->stats().framePackets > 0;
+        };
+        while (waited.elapsed() < kWaitMs && !(streams((*others)[0]) && streams((*others)[1])))
+            QThread::msleep(10);
+    };
+    PanelEmulator* a = plugPanel(plans[0].name, plans[0].product, plans[0].size, PanelEmulator::FrameCodec::H264,
+                                 answerOnceTheOthersStream);
+    PanelEmulator* b = plugPanel(plans[1].name, plans[1].product, plans[1].size, PanelEmulator::FrameCodec::Jpeg);
+    PanelEmulator* c = plugPanel(plans[2].name, plans[2].product, plans[2].size, PanelEmulator::FrameCodec::H264);
+    QVERIFY(a && b && c);
+    (*others)[0].store(b);
+    (*others)[1].store(c);
+    mRig = std::make_unique<RegistryRig>();
+    for (const Plan& plan : plans)
+        QVERIFY(waitForSetUp(plan.name));
+
+    QListWidget* list = mRig->window->deviceList();
+    const auto verifyOnePanelShown = [&](const QString& expectedTheme) {
+        const DeviceRecord* current = mRig->home->currentDevice();
+        QVERIFY(current);
+        QVERIFY(list->currentItem());
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("DISPLAY_") + current->name);
+        QCOMPARE(mRig->home->currentScene(), current->scene);
+        QCOMPARE(mRig->home->sceneView()->scene(), static_cast<QGraphicsScene*>(current->scene));
+        QCOMPARE(QFileInfo(current->lastTheme).completeBaseName(), expectedTheme);
+        QCOMPARE(mRig->home->themeName(), expectedTheme);
+    };
+    verifyOnePanelShown(QStringLiteral("alpha")); // set up last
+
+    const QList<QListWidgetItem*> rows = list->findItems(QStringLiteral("DISPLAY_ttyEMUB"), Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    list->setCurrentItem(rows.first()); // as a click does before the list tells of it
+    mRig->window->ClickUsbDevice(rows.first());
+    verifyOnePanelShown(QStringLiteral("beta"));
+
+    b->unplug();
+    QVERIFY(QTest::qWaitFor([&] { return mRig->home->devices().size() == 2; }, kWaitMs));
+    const DeviceRecord* shown = mRig->home->currentDevice();
+    QVERIFY(shown);
+    QVERIFY(shown->name != QStringLiteral("ttyEMUB"));
+    verifyOnePanelShown(QFileInfo(shown->lastTheme).completeBaseName());
+    QVERIFY(mRig->home->themeName() != QStringLiteral("beta"));
+
+    mRig.reset();
+    for (const QString& folder : themeFolders)
+        QDir(folder).removeRecursively();
 }
 
 QTEST_MAIN(DeviceRegistryTest)

@@ -11,10 +11,25 @@
 #include "ThemeFolders.h"
 #include "ThemeLibrary.h"
 
+#include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
+
+// A theme folder "theme_<name>" in folder holding a theme file with a few bytes (read as
+// an empty theme); returns the file's path.
+inline QString makeThemeFile(const QString& folder, const QString& name)
+{
+    const QString dir = folder + QStringLiteral("/theme_") + name;
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".theme");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("theme");
+    return path;
+}
 
 struct RegistryRig
 {

@@ -37,17 +37,6 @@ struct PictureCounter
     std::atomic<uint> onlyDisplay{0}; // 0: every display's frames count
 };
 
-QString makeThemeFile(const QString& folder, const QString& name)
-{
-    const QString dir = folder + QStringLiteral("/theme_") + name;
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".theme");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("theme");
-    return path;
-}
-
 } // namespace
 
 class RegistrySetUpTest : public QObject

@@ -1,6 +1,7 @@
 #include "DispScene.h"
 
 #include "DebugLog.h"
+#include "DispImageWidget.h"
 #include "DispTextWidget.h"
 #include "SceneTestItems.h"
 #include "StackingOrder.h"
@@ -330,7 +331,8 @@ private slots:
         mouse(view, QEvent::MouseButtonRelease, QPointF(60, 60), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(selectSpy.count(), 0);
         QVERIFY(box->isSelected());
-        QVERIFY(!canvas.selectionFlashActive());
+        // Any selection shows on the panel for the hold only, a locked click's too.
+        QVERIFY(canvas.selectionFlashActive());
 
         canvas.setEditable(true);
         canvas.clearSelection();
@@ -354,6 +356,59 @@ private slots:
         mouse(view, QEvent::MouseButtonPress, QPointF(125, 125), Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(selectSpy.last().first().value<QGraphicsItem*>(), static_cast<QGraphicsItem*>(text));
         mouse(view, QEvent::MouseButtonRelease, QPointF(125, 125), Qt::LeftButton, Qt::NoButton);
+    }
+
+    // An icon placed over a text: a press where the icon shows picks the icon, and the drag
+    // moves it; the text beneath stays where it was.
+    void pressPicksTheItemOnTop()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.setSceneRect(0, 0, 300, 300);
+        QGraphicsView view(&canvas);
+        view.setFixedSize(340, 340);
+        DispTextWidget* text = canvas.addTextWidget(QString(), QPointF(100, 100));
+        QFont font = text->font();
+        font.setPixelSize(40);
+        text->setFont(font);
+        text->setPlainText(QStringLiteral("a long line of text"));
+        DispImageWidget* icon = canvas.addImageWidget(QStringLiteral("_ico"), QPointF(110, 105));
+        icon->resizeContent(60, 60);
+        icon->fillColor(Qt::red);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        canvas.clearSelection();
+        canvas.setEditable(true);
+        const QPointF textAt = text->pos();
+        const QPointF iconAt = icon->pos();
+        const QPointF inside(140, 135);
+        QVERIFY(text->sceneBoundingRect().contains(inside));
+        QVERIFY(icon->sceneBoundingRect().contains(inside));
+        QCOMPARE(view.grab().toImage().pixelColor(view.mapFromScene(inside)), QColor(Qt::red));
+
+        QSignalSpy selectSpy(&canvas, &DispScene::currentSelectItem);
+        mouse(view, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(selectSpy.count(), 1);
+        QGraphicsItem* reported = selectSpy.last().first().value<QGraphicsItem*>();
+        QVERIFY(reported == icon || reported->parentItem() == icon);
+        QVERIFY(icon->isSelected());
+        QVERIFY(!text->isSelected());
+        mouse(view, QEvent::MouseMove, inside + QPointF(10, 10), Qt::NoButton, Qt::LeftButton);
+        mouse(view, QEvent::MouseMove, inside + QPointF(20, 20), Qt::NoButton, Qt::LeftButton);
+        mouse(view, QEvent::MouseButtonRelease, inside + QPointF(20, 20), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(text->pos(), textAt);
+        QCOMPARE(icon->pos(), iconAt + QPointF(20, 20));
+
+        // The icon takes a larger picture: at once, before anything is painted again, a
+        // press on the part that grew picks the icon too.
+        canvas.clearSelection();
+        icon->setPos(iconAt);
+        icon->resizeContent(150, 60);
+        const QPointF grown(iconAt + QPointF(120, 30));
+        QVERIFY(text->sceneBoundingRect().contains(grown));
+        mouse(view, QEvent::MouseButtonPress, grown, Qt::LeftButton, Qt::LeftButton);
+        mouse(view, QEvent::MouseButtonRelease, grown, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(icon->isSelected());
+        QVERIFY(!text->isSelected());
     }
 
     void backgroundIsNeverReportedAsDragged()

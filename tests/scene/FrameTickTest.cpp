@@ -239,6 +239,30 @@ private slots:
         QVERIFY(!item->isSelected());
     }
 
+    // The outline goes into the panel's frames: a selection no hold counted would stay on
+    // the panel for good. A factory's selection (an editor panel's "Add") starts the hold;
+    // a cleared selection ends it at once.
+    void everySelectionStartsTheHold()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.initScene(100, 100);
+        DispImageWidget* icon = canvas.addImageWidget(QStringLiteral("_ico"), QPointF(10, 10));
+        QVERIFY(icon->isSelected());
+        QVERIFY(canvas.selectionFlashActive());
+        for (int tick = 1; tick <= DispScene::kSelectionHoldFrames; ++tick)
+            renderOne(canvas);
+        QVERIFY(icon->isSelected());
+        renderOne(canvas);
+        QVERIFY(!icon->isSelected());
+        QVERIFY(!canvas.selectionFlashActive());
+
+        icon->setSelected(true);
+        QVERIFY(canvas.selectionFlashActive());
+        canvas.clearSelection();
+        QVERIFY(!canvas.selectionFlashActive());
+        QVERIFY(!canvas.isFrameTickRunning());
+    }
+
     void rotationTurnsClockwise_data()
     {
         QTest::addColumn<int>("rotation");

@@ -22,6 +22,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QFile>
 #include <QListWidget>
 #include <QPainter>
@@ -44,6 +47,24 @@ const PanelProduct& product(int number)
     return PanelProducts::all()[size_t(number - 1)];
 }
 
+// Dark pixels on the bottom and right edges of an item's box in a decoded frame: the
+// dashed selection outline, where nothing else of a text item is drawn.
+int darkOnEdges(const QImage& frame, const QRect& box)
+{
+    int dark = 0;
+    const auto count = [&](int x, int y) {
+        if (!frame.rect().contains(x, y))
+            return;
+        const QColor c = frame.pixelColor(x, y);
+        dark += c.red() < 100 && c.green() < 100 && c.blue() < 100;
+    };
+    for (int x = box.left(); x <= box.right(); ++x)
+        count(x, box.bottom() + 1);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        count(box.right() + 1, y);
+    return dark;
+}
+
 int threadCount()
 {
     return ThreadCensus::threadNames().size();
@@ -63,6 +84,7 @@ private slots:
     void settingsWindowDoesNotResendTheExpansionMode();
     void destructionWithPanelsStreamingStopsEveryThread();
     void capturePanelStreamsTheScreenUntilTheDeviceGoes();
+    void addedItemsOutlineLeavesThePanel();
 
 private:
     PanelEmulator* plugPanel(const QString& name, int productNumber, QSize size,
@@ -281,6 +303,43 @@ void HomePagePanelsTest::capturePanelStreamsTheScreenUntilTheDeviceGoes()
     const int grabs = desktop.grabCount();
     QTest::qWait(1000);
     QCOMPARE(desktop.grabCount(), grabs);
+}
+
+// A text added with its panel's "+" is selected by the canvas; its dashed outline shows on
+// the panel while it is edited, and leaves the panel once the theme is saved and the user
+// is back on the theme lists: at once on the canvas, and in the frames that follow.
+void HomePagePanelsTest::addedItemsOutlineLeavesThePanel()
+{
+    PanelEmulator* panel = plugPanel(QStringLiteral("ttyEMUSEL"), 5, QSize(480, 480));
+    QVERIFY(panel);
+    mRig = std::make_unique<HomePageRig>();
+    const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyEMUSEL"));
+    QVERIFY(record);
+    const HomePageWidgets& widgets = mRig->home->widgets();
+    widgets.editButton->click();
+    QCOMPARE(widgets.previewEditStack->currentIndex(), 1);
+    auto* texts = qobject_cast<DispItemPanel*>(mRig->home->editorPanel(EditorPanelKind::CustomText));
+    QVERIFY(texts);
+    texts->createNewItemBox();
+    QCOMPARE(texts->itemCount(), 1);
+    QGraphicsItem* text = texts->entryAt(0).item;
+    QVERIFY(text->isSelected());
+    const QRect box = text->sceneBoundingRect().toAlignedRect();
+    const auto outlineInLatestFrame = [&] {
+        const std::deque<DecodedFrame> frames = panel->recentFrames();
+        return frames.empty() ? -1 : darkOnEdges(frames.back().image, box);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(outlineInLatestFrame() > box.width() / 4, kWaitMs);
+
+    widgets.topicNameEdit->setText(QStringLiteral("outlined"));
+    widgets.saveButton->click();
+    QVERIFY(QFileInfo::exists(QDir(record->officialDir).filePath(QStringLiteral("theme_outlined/outlined.theme"))));
+    widgets.previewButton->click();
+    QCOMPARE(widgets.previewEditStack->currentIndex(), 0);
+    QVERIFY(record->scene->selectedItems().isEmpty());
+    const int decoded = panel->stats().decodedFrames;
+    QVERIFY(waitForDecodedFrames(panel, decoded + kFlowingFrames));
+    QTRY_COMPARE_WITH_TIMEOUT(outlineInLatestFrame(), 0, kWaitMs);
 }
 
 void HomePagePanelsTest::destructionWithPanelsStreamingStopsEveryThread()

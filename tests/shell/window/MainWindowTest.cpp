@@ -372,7 +372,13 @@ private slots:
         QVERIFY(window->isMinimized());
         window->showNormal();
         hide->click();
-        QVERIFY(window->isHidden());
+        // Hidden while a tray can bring it back; without one (as here) minimised.
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            QVERIFY(window->isHidden());
+        } else {
+            QVERIFY(!window->isHidden());
+            QVERIFY(window->isMinimized());
+        }
         QVERIFY(!window->isExiting());
     }
 

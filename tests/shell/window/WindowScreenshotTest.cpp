@@ -15,6 +15,7 @@
 #include "DispSceneView.h"
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
+#include "ProductPanels.h"
 #include "PictureCache.h"
 #include "ColorAdjustWidget.h"
 #include "ColorSelection.h"
@@ -32,12 +33,17 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -99,6 +105,51 @@ QString cutOff(QWidget* widget, const char* what)
         .arg(widget->height());
 }
 
+// A tray's manager, as far as finding a tray goes: the owner of the X screen's tray
+// selection. Going, it takes the selection with it.
+class FakeTrayManager
+{
+public:
+    FakeTrayManager() = default;
+    FakeTrayManager(const FakeTrayManager&) = delete;
+    FakeTrayManager& operator=(const FakeTrayManager&) = delete;
+    ~FakeTrayManager()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+
+    bool start()
+    {
+        int screenNumber = 0;
+        m_connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(m_connection))
+            return false;
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; i < screenNumber && screens.rem; ++i)
+            xcb_screen_next(&screens);
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, screens.data->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const QByteArray name = QByteArrayLiteral("_NET_SYSTEM_TRAY_S") + QByteArray::number(screenNumber);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(name.size()), name.constData()), nullptr);
+        if (!atom)
+            return false;
+        const xcb_atom_t selection = atom->atom;
+        free(atom);
+        xcb_set_selection_owner(m_connection, window, selection, XCB_CURRENT_TIME);
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, selection), nullptr);
+        const bool owned = owner && owner->owner == window;
+        free(owner);
+        return owned;
+    }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+};
+
 } // namespace
 
 class WindowScreenshotTest : public QObject
@@ -124,10 +175,14 @@ private slots:
     void windowWithOnePanel();
     void editSwitchShowsTheEditorPageWithTheArcPanel();
     void segmentLedDeviceShowsPreviewAndEditor();
+    void panelWithoutThemeLooksLikeItsPreview_data();
+    void panelWithoutThemeLooksLikeItsPreview();
+    void closeWithoutTrayMinimises();
+    void closeUsesATrayThatAppears();
 
 private:
     void startWindow();
-    bool plugPanel();
+    bool plugPanel(int productNumber = 1, QSize size = QSize(480, 480));
     void verifyShown(const QImage& picture, const QList<QPair<QWidget*, const char*>>& widgets);
     void verifyThemeBarTextsFit();
 
@@ -142,15 +197,10 @@ void WindowScreenshotTest::startWindow()
     QVERIFY(QTest::qWaitForWindowExposed(mWindow.get(), kWaitMs));
 }
 
-bool WindowScreenshotTest::plugPanel()
+bool WindowScreenshotTest::plugPanel(int productNumber, QSize size)
 {
-    const PanelProduct& product = PanelProducts::all()[0];
-    PanelEmulator::Options options;
-    options.name = QStringLiteral("ttyEMUSHOT");
-    options.portsDir = mPortsDir.path();
-    options.vendorId = product.vendorId;
-    options.productId = product.productId;
-    options.size = QSize(480, 480);
+    PanelEmulator::Options options =
+        productPanelOptions(productNumber, size, QStringLiteral("ttyEMUSHOT"), mPortsDir.path());
     options.keepFramePayloads = false;
     mPanel = std::make_unique<PanelEmulator>(options);
     if (!mPanel->start())
@@ -311,6 +361,81 @@ void WindowScreenshotTest::segmentLedDeviceShowsPreviewAndEditor()
     QVERIFY2(red > 100, qPrintable(QString::number(red)));
     mWindow.reset();
     led.unplug();
+}
+
+void WindowScreenshotTest::panelWithoutThemeLooksLikeItsPreview_data()
+{
+    QTest::addColumn<int>("productNumber");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("H.264 480x480") << 1 << QSize(480, 480);
+    QTest::newRow("JPEG 480x480") << 5 << QSize(480, 480);
+    QTest::newRow("1920x480") << 1 << QSize(1920, 480);
+}
+
+// A panel without a theme (none stored, none in its lists) streams its empty canvas; the
+// preview shows that canvas as the panel does, at its middle and near its corners.
+void WindowScreenshotTest::panelWithoutThemeLooksLikeItsPreview()
+{
+    QFETCH(int, productNumber);
+    QFETCH(QSize, size);
+    startWindow();
+    QVERIFY(plugPanel(productNumber, size));
+    DispHomePage* home = mWindow->homePage();
+    QVERIFY(home->currentDevice()->lastTheme.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return mPanel->stats().decodedFrames >= 3; }, kWaitMs));
+    const std::deque<DecodedFrame> frames = mPanel->recentFrames();
+    QVERIFY(!frames.empty());
+    const QImage panel = frames.back().image;
+    QCOMPARE(panel.size(), size);
+
+    DispSceneView* view = home->sceneView();
+    const QImage preview = screenshot(mWindow.get(), QStringLiteral("no-theme-%1x%2-p%3")
+                                                         .arg(size.width())
+                                                         .arg(size.height())
+                                                         .arg(productNumber));
+    const QRectF canvas = view->scene()->sceneRect();
+    QCOMPARE(canvas.size(), QSizeF(size));
+    for (const QPointF& at : {canvas.center(), canvas.topLeft() + QPointF(8, 8),
+                              canvas.bottomRight() - QPointF(8, 8)}) {
+        const QPoint onWindow = view->viewport()->mapTo(mWindow.get(), view->mapFromScene(at));
+        const QColor shown = preview.pixelColor(onWindow);
+        const QColor sent = panel.pixelColor(at.toPoint());
+        const int apart = qMax(qAbs(shown.red() - sent.red()),
+                               qMax(qAbs(shown.green() - sent.green()), qAbs(shown.blue() - sent.blue())));
+        QVERIFY2(apart <= 16, qPrintable(QStringLiteral("at %1,%2 the preview shows %3, the panel %4")
+                                             .arg(at.x())
+                                             .arg(at.y())
+                                             .arg(shown.name(), sent.name())));
+    }
+}
+
+// This X screen has no tray: a hidden window could not come back, and a second start only
+// says the program runs. The title bar's close minimises it instead; it stays on screen.
+void WindowScreenshotTest::closeWithoutTrayMinimises()
+{
+    startWindow();
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    auto* close = mWindow->findChild<QToolButton*>(QStringLiteral("hideButton"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(mWindow->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(mWindow->isMinimized(), kWaitMs);
+    QVERIFY(mWindow->isVisible());
+}
+
+// A tray that appears while the program runs is used from then on: the close hides.
+void WindowScreenshotTest::closeUsesATrayThatAppears()
+{
+    startWindow();
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    FakeTrayManager tray;
+    QVERIFY(tray.start());
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), kWaitMs);
+    auto* close = mWindow->findChild<QToolButton*>(QStringLiteral("hideButton"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(mWindow->isHidden());
+    QVERIFY(!mWindow->isExiting());
 }
 
 QTEST_MAIN(WindowScreenshotTest)
