@@ -36,6 +36,7 @@ struct Stored
     qint32 kind = 7;
     qint32 index = 1; // effect (129) or format (131)
     double points = 12;
+    double letterSpacingPixels = 0; // 0 leaves Qt's default spacing
     quint8 colourKind = 1;
     QStringList families; // written from stream version 19 on
     QString fileName = QStringLiteral("a.png");
@@ -49,6 +50,8 @@ struct Stored
     {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(points);
+        if (letterSpacingPixels != 0)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacingPixels);
         if (!families.isEmpty())
             font.setFamilies(families);
         out << font;
@@ -285,6 +288,11 @@ void StoredGroupChecksTest::groupsAreCheckedFieldByField_data()
     hugeFont.points = 1e300;
     row("133 font of 1e300 points", {133, {hugeFont}, 0, "text font"});
     row("129 font of 1e300 points", {129, {hugeFont}, 0, "font"});
+    // A label spaced a million pixels apart is wider than any canvas can paint.
+    Stored spreadFont = plain;
+    spreadFont.letterSpacingPixels = 1e6;
+    row("133 letter spacing 1e6 px", {133, {spreadFont}, 0, "text font"});
+    row("129 letter spacing 1e6 px", {129, {spreadFont}, 0, "font"});
     Stored badColour = plain;
     badColour.colourKind = 0x7F;
     row("133 colour kind 0x7F", {133, {badColour}, 0, "text colour"});
