@@ -1,6 +1,7 @@
 # Shared by the scripts: where the source is, how many jobs, and ccache set-up.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+# TREVKA_JOBS caps the build and test jobs on a machine shared with other work.
+jobs=${TREVKA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # CI builds in a fresh folder: a base dir lets ccache reuse objects across clones.
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
