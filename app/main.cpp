@@ -10,7 +10,9 @@
 // TREVKA_FRAME_STATS_MS=<interval> makes the program log each panel's frame counts and
 // frame-queue depth at that interval (FrameStatsProbe), for the benchmarks.
 // TREVKA_NO_PICTURES=1 starts without the compiled-in pictures, so a benchmark can tell
-// what they add to the start-up.
+// what they add to the start-up. TREVKA_START_HIDDEN=1 starts with the window put away as
+// closing it to the tray does, so a benchmark can measure the program streaming unseen on a
+// desktop that has no tray.
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "DispMainWindow.h"
@@ -99,6 +101,8 @@ int main(int argc, char** argv)
         HomePageServices services;
         services.sdk = std::make_unique<VexaSdkBinding>();
         DispMainWindow window(std::move(services));
+        if (qEnvironmentVariableIntValue("TREVKA_START_HIDDEN") == 1)
+            window.hide();
         QObject::connect(&exitSignals, &ExitSignalWatch::exitRequested, &window,
                          [&window](int signalNumber) {
                              DebugLog::write(QStringLiteral("exit requested by signal %1")
