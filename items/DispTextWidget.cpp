@@ -179,10 +179,13 @@ QFont DispTextWidget::paintingFont() const
 
 const DispTextWidget::Measures& DispTextWidget::measures() const
 {
-    const QString text = toPlainText();
+    // Asked many times a frame (the bounds, the paint, the effect's tick): the text is
+    // taken from the document only after it changed (onLooksChanged), the font at every
+    // ask, since a new font of the same size leaves the document's size as it was.
     const QFont itemFont = font();
-    if (m_measured && text == m_measures.text && itemFont == m_measures.font)
+    if (m_measured && itemFont == m_measures.font)
         return m_measures;
+    const QString text = toPlainText();
     m_measures.text = text;
     m_measures.font = itemFont;
     m_measures.paintingFont = paintingFont();

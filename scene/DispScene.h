@@ -205,4 +205,5 @@ private:
     QList<SceneItemRef> m_lockedItems;
     Transport* m_transport = nullptr;
     QSize m_transportPanelSize;
+    mutable SceneItemRef m_coverItem; // what covered the canvas at the last look
 };

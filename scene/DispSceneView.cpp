@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,9 @@ constexpr qreal kLeastFrameScale = 0.5;
 constexpr int kFrameWaitIntervals = 4;
 // How far from a whole device pixel a canvas edge may fall and still count as on it.
 constexpr qreal kPixelTolerance = 1e-3;
+// What reaches past the canvas is repainted with every this many frames while the pane
+// shows them (ten times a second at the panels' rate).
+constexpr int kBeyondCanvasFrames = 3;
 
 } // namespace
 
@@ -178,6 +182,14 @@ void DispSceneView::placePane()
     m_pane->show();
 }
 
+bool DispSceneView::isSeen() const
+{
+    if (!isVisible())
+        return false;
+    const QWindow* shownIn = window()->windowHandle();
+    return shownIn && shownIn->isExposed();
+}
+
 bool DispSceneView::isShowingFrames() const
 {
     return m_showingFrames;
@@ -203,6 +215,12 @@ void DispSceneView::followFrames()
 
 void DispSceneView::showNewFrame()
 {
+    // A hidden or minimised window (closed to the tray, most of the time) shows nothing:
+    // the frames pass it by until it shows again, and the window then paints afresh.
+    if (!isSeen()) {
+        setShowingFrames(false);
+        return;
+    }
     const bool showing = !frameShowingCanvas().isNull();
     setShowingFrames(showing);
     if (!showing)
@@ -214,11 +232,28 @@ void DispSceneView::showNewFrame()
         return;
     }
     m_pane->update();
-    // Only the viewport's part where items reach past the canvas changes with them.
+    updateBeyondCanvas();
+}
+
+// Only the viewport's part where items reach past the canvas changes with them, and that
+// part is not on the panel: it is repainted with every few frames only. Each repaint of
+// it paints every widget under the transparent viewport there too, which costs more than
+// the pane with the whole frame.
+void DispSceneView::updateBeyondCanvas()
+{
+    if (++m_framesSinceBeyond < kBeyondCanvasFrames)
+        return;
+    m_framesSinceBeyond = 0;
     const QRectF canvas = scene()->sceneRect();
     const QRectF reach = scene()->itemsBoundingRect();
-    if (!canvas.contains(reach))
-        viewport()->update(QRegion(viewportTransform().mapRect(reach).toAlignedRect()) - m_pane->geometry());
+    const QRegion beyond = canvas.contains(reach)
+                               ? QRegion()
+                               : QRegion(viewportTransform().mapRect(reach).toAlignedRect()) - m_pane->geometry();
+    // Where an item reached before and no longer does must be cleared as well.
+    const QRegion changed = beyond + m_beyondCanvas;
+    m_beyondCanvas = beyond;
+    if (!changed.isEmpty())
+        viewport()->update(changed);
 }
 
 void DispSceneView::setShowingFrames(bool showing)

@@ -5,6 +5,7 @@
 
 #include <QGraphicsView>
 #include <QPointer>
+#include <QRegion>
 
 class FramePane;
 class QGraphicsItem;
@@ -28,10 +29,13 @@ class QTimer;
 // a new frame then repaints the pane alone, not the viewport and the styled widgets the
 // viewport lets through. Below half size the pane shows the frame shrunk with every pixel
 // counted (a plain resampling would break up thin lines). Items reaching past the canvas
-// still draw themselves beside it. The view draws all the items whenever the frame's
-// picture would differ from theirs: while a mouse button is down (an item may be dragged)
-// or an item is selected (outlines), when white could show through the frame, when the
-// canvas shows below half size off whole pixels, and as soon as the frames stop.
+// still draw themselves beside it, with every third frame: that part is not on the panel,
+// and each repaint of it repaints the widgets under the viewport there. The view draws all
+// the items whenever the frame's picture would differ from theirs: while a mouse button is
+// down (an item may be dragged) or an item is selected (outlines), when white could show
+// through the frame, when the canvas shows below half size off whole pixels, and as soon
+// as the frames stop. A hidden or minimised window does no preview work at all: nobody
+// sees it.
 // GUI thread only.
 class DispSceneView : public QGraphicsView
 {
@@ -72,6 +76,9 @@ private:
     void releaseUpdates();
     void followFrames();
     void showNewFrame();
+    void updateBeyondCanvas();
+    // Whether the view can be seen at all: shown, in a window that is not minimised.
+    bool isSeen() const;
     void setShowingFrames(bool showing);
     void drawFrame(QPainter& painter, const QImage& frame, const QPoint& origin);
     void paintBeyondCanvas(QPainter& painter, const QRegion& exposed);
@@ -96,4 +103,6 @@ private:
     QPointer<FramePane> m_pane; // shows the frames where the canvas lies on whole pixels
     FrameShrinker m_shrinker;   // holds the frame as the pane shows it below half size
     qint64 m_shrunkFrom = 0;    // cache key of the frame it was shrunk from
+    int m_framesSinceBeyond = 0; // frames since what reaches past the canvas was repainted
+    QRegion m_beyondCanvas;      // where it was repainted then, in viewport pixels
 };

@@ -24,7 +24,16 @@ QImage& reuse(QImage& slot, const QSize& size, QImage::Format format)
     return slot;
 }
 
-void halve(const QImage& from, QImage& to)
+bool needsHalving(const QSize& target, const QSize& from)
+{
+    return double(target.width()) / from.width() < kLeastBilinearScale
+           || double(target.height()) / from.height() < kLeastBilinearScale;
+}
+
+// Halves, or quarters: libyuv's box filter at a quarter averages 2x2 pixels of rows it
+// has just averaged 2x2, with the same rounding as two halvings, and reads the frame once
+// instead of writing and reading a half-size image in between.
+void reduce(const QImage& from, QImage& to)
 {
     libyuv::ARGBScale(from.constBits(), int(from.bytesPerLine()), from.width(), from.height(), to.bits(),
                       int(to.bytesPerLine()), to.width(), to.height(), libyuv::kFilterBox);
@@ -54,19 +63,20 @@ const QImage& FrameShrinker::shrink(const QImage& frame, const QSize& target)
     }
     const QImage* shrunk = &frame;
     size_t halvings = 0;
-    while (double(target.width()) / shrunk->width() < kLeastBilinearScale
-           || double(target.height()) / shrunk->height() < kLeastBilinearScale) {
+    while (needsHalving(target, shrunk->size())) {
         // libyuv's box filter averages exactly 2x2 pixels at an exact halving only; at
         // other sizes it leaves source pixels out.
         if (shrunk->width() % 2 != 0 || shrunk->height() % 2 != 0) {
             m_shrunk = frame.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             return m_shrunk;
         }
+        const bool twice = shrunk->width() % 4 == 0 && shrunk->height() % 4 == 0
+                           && needsHalving(target, shrunk->size() / 2);
         if (m_halves.size() <= halvings)
             m_halves.emplace_back();
-        QImage& half = reuse(m_halves[halvings++], shrunk->size() / 2, frame.format());
-        halve(*shrunk, half);
-        shrunk = &half;
+        QImage& reduced = reuse(m_halves[halvings++], shrunk->size() / (twice ? 4 : 2), frame.format());
+        reduce(*shrunk, reduced);
+        shrunk = &reduced;
     }
     drawBilinear(*shrunk, reuse(m_shrunk, target, frame.format()));
     return m_shrunk;

@@ -262,6 +262,46 @@ private slots:
         QVERIFY(renderCanvas(scene) == drawn);
     }
 
+    // Every new text is drawn and measured: one as wide as the last (a clock's digits), a
+    // shorter one, none at all.
+    void aNewTextIsDrawnAndMeasuredAfresh()
+    {
+        QGraphicsScene scene(0, 0, 400, 100);
+        auto* item = new DispTextWidget();
+        scene.addItem(item);
+        item->setFont(pixelFont(30));
+        item->setDefaultTextColor(Qt::black);
+        item->setPos(20, 20);
+        item->setPlainText(QStringLiteral("12:34"));
+        const QImage first = renderCanvas(scene);
+        const QRectF firstBox = item->boundingRect();
+
+        // What a fresh item with the same text draws.
+        auto drawnAfresh = [](const QString& text) {
+            QGraphicsScene fresh(0, 0, 400, 100);
+            auto* other = new DispTextWidget();
+            fresh.addItem(other);
+            other->setFont(pixelFont(30));
+            other->setDefaultTextColor(Qt::black);
+            other->setPos(20, 20);
+            other->setPlainText(text);
+            return qMakePair(renderCanvas(fresh), other->boundingRect());
+        };
+        QImage previous = first;
+        for (const QString& text : {QStringLiteral("43:21"), QStringLiteral("1"), QString(), QStringLiteral("12:34")}) {
+            item->setPlainText(text);
+            const auto expected = drawnAfresh(text);
+            const QImage drawn = renderCanvas(scene);
+            QCOMPARE(item->boundingRect(), expected.second);
+            QVERIFY2(drawn == expected.first, qPrintable(text));
+            QVERIFY2(drawn != previous, qPrintable(text));
+            QCOMPARE(darkSpan(drawn, Qt::Horizontal).first < 0, text.isEmpty());
+            previous = drawn;
+        }
+        QCOMPARE(item->boundingRect(), firstBox);
+        QVERIFY(renderCanvas(scene) == first);
+    }
+
     void staysOnTheCanvas()
     {
         QGraphicsScene scene(0, 0, 480, 320);

@@ -416,6 +416,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pane->isVisible(), kWaitMs);
     }
 
+    // What reaches past the canvas shows beside it while the frames show, and is cleared
+    // there once it no longer reaches past.
+    void whatReachesPastTheCanvasFollowsIt()
+    {
+        StreamingPreview preview;
+        QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
+        QTRY_VERIFY_WITH_TIMEOUT(framePane(preview.view) && framePane(preview.view)->isVisible(), kWaitMs);
+        auto shownAt = [&preview](int x, int y) { return preview.view.viewport()->grab().toImage().pixelColor(x, y); };
+        // The canvas shows at (2, 2) at its own size: columns 202 and 203 lie beside it.
+        preview.box->setPos(190, 130);
+        QTRY_COMPARE_WITH_TIMEOUT(shownAt(203, 2 + 140), QColor(Qt::red), kWaitMs);
+        // A grab paints afresh: what the window shows is what its viewport last painted.
+        PaintWatch portWatch(preview.view.viewport(), preview.box);
+        QTRY_VERIFY_WITH_TIMEOUT(portWatch.painted.contains(QPoint(203, 2 + 140)), kWaitMs);
+        preview.box->setPos(150, 130);
+        portWatch.painted = QRegion();
+        QVERIFY(preview.framesPass(10));
+        QTRY_VERIFY_WITH_TIMEOUT(portWatch.painted.contains(QPoint(203, 2 + 140)), kWaitMs);
+        QVERIFY(shownAt(203, 2 + 140) != QColor(Qt::red));
+        QVERIFY(preview.view.isShowingFrames());
+    }
+
+    // A hidden window (closed to the tray) shows nothing: the frames pass the view by, and
+    // once the window shows again it shows them again.
+    void hiddenWindowLetsTheFramesPass()
+    {
+        StreamingPreview preview;
+        QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
+        QTRY_VERIFY_WITH_TIMEOUT(preview.view.isShowingFrames(), kWaitMs);
+        preview.view.hide();
+        QVERIFY(preview.framesPass(5));
+        QVERIFY(!preview.view.isShowingFrames());
+        QCOMPARE(preview.view.viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
+        FramePane* pane = framePane(preview.view);
+        QVERIFY(!pane || !pane->isVisibleTo(&preview.view));
+
+        preview.box->setPos(120, 60);
+        preview.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
+        QTRY_VERIFY_WITH_TIMEOUT(preview.view.isShowingFrames(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(framePane(preview.view) && framePane(preview.view)->isVisible(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            preview.view.viewport()->grab().toImage().pixelColor(preview.view.mapFromScene(QPointF(130, 70))),
+            QColor(Qt::red), kWaitMs);
+    }
+
     // The pane stays over the canvas through a zoom and a scroll, and the mouse reaches
     // the view through it. Where the canvas falls between pixels the viewport shows the
     // frames itself.

@@ -43,6 +43,51 @@ int weakestLine(const QImage& shown, bool steep)
     return weakest;
 }
 
+// Pixels that differ from their neighbours at random, the same at every run: any pixel a
+// shrink leaves out, or any block it averages off the grid, shows in the result.
+QImage noiseFrame(const QSize& size)
+{
+    QImage frame(size, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (state >> 8);
+        }
+    }
+    return frame;
+}
+
+// Exact 2x2 averages, halving after halving while a bilinear pass would skip pixels, then
+// Qt's bilinear pass to the target.
+QImage averagedByHand(QImage frame, const QSize& target)
+{
+    while (target.width() * 3 < frame.width() * 2 || target.height() * 3 < frame.height() * 2) {
+        QImage half(frame.size() / 2, frame.format());
+        for (int y = 0; y < half.height(); ++y) {
+            for (int x = 0; x < half.width(); ++x) {
+                const QRgb quad[4] = {frame.pixel(2 * x, 2 * y), frame.pixel(2 * x + 1, 2 * y),
+                                      frame.pixel(2 * x, 2 * y + 1), frame.pixel(2 * x + 1, 2 * y + 1)};
+                int sum[3] = {2, 2, 2};
+                for (const QRgb pixel : quad) {
+                    sum[0] += qRed(pixel);
+                    sum[1] += qGreen(pixel);
+                    sum[2] += qBlue(pixel);
+                }
+                half.setPixel(x, y, qRgb(sum[0] / 4, sum[1] / 4, sum[2] / 4));
+            }
+        }
+        frame = half;
+    }
+    QImage shown(target, frame.format());
+    QPainter painter(&shown);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(shown.rect()), frame);
+    return shown;
+}
+
 } // namespace
 
 class FrameShrinkerTest : public QObject
@@ -85,6 +130,41 @@ private slots:
                          && std::abs(corner.blue() - kCover.blue()) <= 1,
                      qPrintable(corner.name()));
         }
+    }
+
+    // Every pixel weighs alike: the shrunk frame is the exact 2x2 averages of the frame,
+    // of those averages in turn, and so on, up to the rounding of each average.
+    void averagesEveryPixelAlike_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("a half, then bilinear") << QSize(400, 400) << QSize(196, 196);
+        QTest::newRow("a quarter, then bilinear") << QSize(1920, 480) << QSize(516, 129);
+        QTest::newRow("an eighth") << QSize(1920, 480) << QSize(240, 60);
+        QTest::newRow("a quarter, then a half at an odd size") << QSize(1928, 488) << QSize(200, 50);
+    }
+
+    void averagesEveryPixelAlike()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, target);
+        const QImage frame = noiseFrame(source);
+        const QImage expected = averagedByHand(frame, target);
+        FrameShrinker shrinker;
+        const QImage shown = shrinker.shrink(frame, target);
+        QCOMPARE(shown.size(), target);
+        int worst = 0;
+        for (int y = 0; y < target.height(); ++y) {
+            for (int x = 0; x < target.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        // Each average may round a unit the other way; a pixel left out or a block off the
+        // grid moves noise by far more.
+        QVERIFY2(worst <= 3, qPrintable(QStringLiteral("off by %1").arg(worst)));
     }
 
     void emptyInputsGiveNothing()

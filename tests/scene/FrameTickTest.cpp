@@ -406,6 +406,47 @@ private slots:
         QCOMPARE(renderOne(canvas), overWhite(canvas));
     }
 
+    // The picture that covered the canvas at one tick is asked again at the next: once it
+    // stops covering, white shows again at once.
+    void aCoverThatChangesLetsWhiteShowAgain_data()
+    {
+        QTest::addColumn<PictureChange>("change");
+        QTest::newRow("hidden") << PictureChange([](DispImageWidget* item) { item->hide(); });
+        QTest::newRow("item half opaque") << PictureChange([](DispImageWidget* item) { item->setOpacity(0.5); });
+        QTest::newRow("proxy hidden") << PictureChange([](DispImageWidget* item) { item->proxy()->hide(); });
+        QTest::newRow("blurred") << PictureChange([](DispImageWidget* item) {
+            item->setGraphicsEffect(new QGraphicsBlurEffect);
+        });
+        QTest::newRow("half a pixel off the grid")
+            << PictureChange([](DispImageWidget* item) { item->setTransform(QTransform::fromTranslate(0.5, 0)); });
+        QTest::newRow("a translucent picture")
+            << PictureChange([](DispImageWidget* item) { item->fillColor(QColor(0, 0, 255, 128)); });
+        QTest::newRow("picture stretched")
+            << PictureChange([](DispImageWidget* item) { item->resizeContent(48, 36); });
+        QTest::newRow("taken off the canvas")
+            << PictureChange([](DispImageWidget* item) { item->scene()->removeItem(item); });
+    }
+
+    void aCoverThatChangesLetsWhiteShowAgain()
+    {
+        QFETCH(PictureChange, change);
+        DispScene canvas(nullptr, false);
+        canvas.initScene(40, 30);
+        marker(canvas, QRectF(5, 5, 10, 10), kGreen)->setZValue(1);
+        DispImageWidget* cover = picture(canvas, QRect(0, 0, 40, 30), Qt::red);
+        QVERIFY(canvas.isCoveredOpaquely());
+        QCOMPARE(rgbAt(renderOne(canvas), 20, 15), kRed);
+        change(cover);
+        QVERIFY(!canvas.isCoveredOpaquely());
+        QCOMPARE(renderOne(canvas), overWhite(canvas));
+        // Another cover is found once it is there.
+        picture(canvas, QRect(0, 0, 40, 30), Qt::blue);
+        QVERIFY(canvas.isCoveredOpaquely());
+        QCOMPARE(rgbAt(renderOne(canvas), 20, 15), qRgb(0, 0, 255));
+        if (cover->scene() != &canvas)
+            delete cover;
+    }
+
     void turnedPanelIsPaddedAfterTheTurn()
     {
         DispScene canvas(nullptr, false);
