@@ -1,22 +1,19 @@
 #include "EmulatedPorts.h"
 
+#include "EmulatedPortFolder.h"
+
 #include <QFile>
 #include <QStringList>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace {
-
-constexpr qint64 kMaxPortFileBytes = 4096;
 
 bool processAlive(qint64 pid)
 {
@@ -34,34 +31,6 @@ std::optional<quint16> parseId(const QByteArray& value)
     return static_cast<quint16>(id);
 }
 
-// The whole file, or nothing when it is not a regular file or is larger than a port file
-// can be. Opened without blocking and checked on the open descriptor, so a name that is (or
-// just became) a FIFO, a device or a link to one never stalls the listing.
-std::optional<QByteArray> readPortFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt; // unplugged between listing and reading
-    std::optional<QByteArray> text;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxPortFileBytes) {
-        QByteArray bytes(int(kMaxPortFileBytes) + 1, Qt::Uninitialized);
-        qint64 filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += got;
-        }
-        if (filled <= kMaxPortFileBytes) // a file that grew past the bound since fstat is ignored too
-            text = bytes.left(int(filled));
-    }
-    ::close(fd);
-    return text;
-}
-
 } // namespace
 
 QString EmulatedPorts::folder()
@@ -71,39 +40,20 @@ QString EmulatedPorts::folder()
 
 QList<SerialPortEntry> EmulatedPorts::list()
 {
-    // Asked twice a second: without emulated ports (a real desktop) it costs nothing more.
-    if (qEnvironmentVariableIsEmpty("TREVKA_EMULATED_PORTS"))
+    // Asked twice a second: without emulated ports (a real desktop) it costs nothing more,
+    // and with them only what changed in their folder is read again.
+    const QByteArray folder = qgetenv("TREVKA_EMULATED_PORTS");
+    if (folder.isEmpty())
         return QList<SerialPortEntry>();
-    return list(folder());
+    static std::mutex mutex;
+    static EmulatedPortFolder watched;
+    std::lock_guard<std::mutex> lock(mutex);
+    return watched.ports(folder);
 }
 
 QList<SerialPortEntry> EmulatedPorts::list(const QString& folder)
 {
-    QList<SerialPortEntry> ports;
-    // The folder read as it is, without a file-information object per entry: the port
-    // files themselves are checked on their open descriptors.
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return ports;
-    static constexpr char kSuffix[] = ".port";
-    const size_t suffixLength = std::strlen(kSuffix);
-    QStringList names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const size_t length = std::strlen(entry->d_name);
-        if (entry->d_name[0] != '.' && length > suffixLength
-            && ::strcasecmp(entry->d_name + length - suffixLength, kSuffix) == 0)
-            names << QFile::decodeName(entry->d_name);
-    }
-    ::closedir(dir);
-    names.sort();
-    for (const QString& name : names) {
-        const std::optional<QByteArray> text = readPortFile(folder + QLatin1Char('/') + name);
-        if (!text)
-            continue;
-        if (auto entry = parse(name.left(name.size() - int(suffixLength)), *text))
-            ports.append(*entry);
-    }
-    return ports;
+    return EmulatedPortFolder().ports(QFile::encodeName(folder));
 }
 
 std::optional<SerialPortEntry> EmulatedPorts::parse(const QString& name, const QByteArray& text)

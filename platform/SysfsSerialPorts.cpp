@@ -76,6 +76,7 @@ SysfsSerialPorts::SysfsSerialPorts(const QString& sysRoot, const QString& devRoo
     , mDevRoot(devRoot)
     , mTtysPath(sysRoot + QStringLiteral("/class/tty"))
     , mTtysPathBytes(QFile::encodeName(mTtysPath))
+    , mDevRootBytes(QFile::encodeName(devRoot))
 {
 }
 
@@ -85,6 +86,21 @@ QList<SerialPortEntry> SysfsSerialPorts::list(const QString& sysRoot, const QStr
 }
 
 QList<SerialPortEntry> SysfsSerialPorts::ports()
+{
+    // Stamped before the look: a change while it runs shows at the next call.
+    const FileStamp ttysStamp = FileStamp::of(mTtysPathBytes);
+    const FileStamp devStamp = FileStamp::of(mDevRootBytes);
+    if (mLooked && !mUnsettled && ttysStamp == mTtysStamp && devStamp == mDevStamp)
+        return mLastPorts;
+    mTtysStamp = ttysStamp;
+    mDevStamp = devStamp;
+    mUnsettled = ttysStamp.isRecent() || devStamp.isRecent();
+    mLastPorts = look();
+    mLooked = true;
+    return mLastPorts;
+}
+
+QList<SerialPortEntry> SysfsSerialPorts::look()
 {
     QList<SerialPortEntry> ports;
     if (mDevicesRoot.isEmpty())
@@ -127,14 +143,18 @@ QList<SerialPortEntry> SysfsSerialPorts::ports()
         // looked at again next time.
         const QString deviceDir =
             QFileInfo(mTtysPath + QLatin1Char('/') + name + QStringLiteral("/device")).canonicalFilePath();
-        if (deviceDir.isEmpty())
+        if (deviceDir.isEmpty()) {
+            mUnsettled = true;
             continue;
+        }
         SerialPortEntry entry;
         if (!findUsbIds(deviceDir, mDevicesRoot, &entry)) {
             // Every USB device lies below a host's root hub (usbN). A tty below one whose ids
             // could not be read may be half plugged in or out: only the others are remembered.
             if (!deviceDir.contains(QLatin1String("usb")))
                 mOtherTtys.push_back(OtherTty{raw, false});
+            else
+                mUnsettled = true;
             continue;
         }
         entry.name = name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileStamp.h"
 #include "SerialPortEntry.h"
 
 #include <QByteArray>
@@ -16,12 +17,17 @@
 //
 // It reads a few sysfs entries per tty and nothing else, so the registry's twice-a-second
 // poll stays cheap; the udev enumeration behind QSerialPortInfo costs a few per cent of a
-// core at that rate on an idle program. An object also remembers the ttys it found to be
-// no USB port (virtual ones, and those whose device lies outside every USB tree) for as
-// long as they stay listed: a tty's name comes from its driver, so a name that leaves and
-// comes back between two looks is still no USB port. A later look then costs one read of
-// the folder (a machine has dozens of virtual consoles); every other tty is looked at
-// afresh each time.
+// core at that rate on an idle program. An object looks again only when something may have
+// changed: a tty that comes or goes adds or removes its device file in the devices folder
+// (/dev, whose times then move) and its entry in the class folder (whose times the kernel
+// may leave alone, but a copy of the tree moves them); while both folders' stamps stay as
+// they were, the last answer stands, and a machine that is not changing costs two stat
+// calls. A look also remembers the ttys it found to be no USB port (virtual ones, and those
+// whose device lies outside every USB tree) for as long as they stay listed: a tty's name
+// comes from its driver, so a name that leaves and comes back between two looks is still
+// no USB port. A look then costs one read of the folder (a machine has dozens of virtual
+// consoles); every other tty is looked at afresh each time, and one that could not be told
+// yet (no device link, unreadable ids) makes the next call look again.
 //
 // Threads: list() any (no state); an object on one thread at a time.
 class SysfsSerialPorts
@@ -37,6 +43,8 @@ public:
                                        const QString& devRoot = QStringLiteral("/dev"));
 
 private:
+    QList<SerialPortEntry> look();
+
     struct OtherTty
     {
         std::string name;
@@ -47,6 +55,12 @@ private:
     const QString mDevRoot;
     const QString mTtysPath;
     const QByteArray mTtysPathBytes;
+    const QByteArray mDevRootBytes;
     QString mDevicesRoot;
+    FileStamp mTtysStamp;
+    FileStamp mDevStamp;
+    bool mLooked = false;
+    bool mUnsettled = false; // the stamps are recent, or a tty could not be told yet
+    QList<SerialPortEntry> mLastPorts;
     std::vector<OtherTty> mOtherTtys; // sorted by name
 };

@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 #include <ctime>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -181,6 +184,39 @@ void spin()
     volatile unsigned long long counter = 0;
     for (;;)
         counter = counter + 1;
+}
+
+WakeOnlyProcess::WakeOnlyProcess()
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--wake-only")});
+    m_process.waitForStarted(kWaitMs);
+}
+
+WakeOnlyProcess::~WakeOnlyProcess()
+{
+    m_process.kill();
+    m_process.waitForFinished(kWaitMs);
+}
+
+qint64 WakeOnlyProcess::pid() const
+{
+    return m_process.processId();
+}
+
+void wakeOnly()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const auto every = [](int ms) {
+        return std::thread([ms] {
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        });
+    };
+    std::thread threads[] = {every(500), every(1000), every(1000), every(400)};
+    for (std::thread& thread : threads)
+        thread.join();
+    std::_Exit(0);
 }
 
 // ---------------------------------------------------------------- /proc

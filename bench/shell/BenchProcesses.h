@@ -76,6 +76,23 @@ private:
 // The body of one busy process (this binary with --spin); never returns.
 [[noreturn]] void spin();
 
+// A process that only wakes as often as the idle program must (this binary with
+// --wake-only): one thread every 500 ms (the port poll), two every second (the sensor pass
+// and the GUI thread that hears of it), one every 400 ms (the display library's rescan),
+// doing nothing else. What it costs is the least those periods cost on this machine.
+class WakeOnlyProcess
+{
+public:
+    WakeOnlyProcess();
+    ~WakeOnlyProcess();
+    qint64 pid() const;
+
+private:
+    QProcess m_process;
+};
+// Its body; never returns.
+[[noreturn]] void wakeOnly();
+
 // CPU seconds of a process, its threads summed (the scheduler's exact run times).
 double cpuSeconds(qint64 pid);
 // Seconds the process's main (GUI) thread was ready to run but waited for a CPU; -1 when

@@ -14,7 +14,10 @@
 // program. Beside it, the GUI thread's own CPU, how often it was woken per frame, and how
 // much of the time it waited for a CPU (when that is large the machine is overloaded: the
 // tick and the frames then suffer from it, not from the program). With no panel and the
-// window hidden it reports the program's idle CPU once start-up has settled.
+// window hidden it reports the program's idle CPU once start-up has settled, beside a
+// process that only wakes as often as the program must (every 500 ms, twice every second,
+// every 400 ms), measured over the same seconds: on a machine whose every wake-up is dear
+// (a busy virtual machine) that alone can take a good part of the target.
 //
 // Every case runs five times (--runs), the cases of a round in a random order so that a
 // change in the machine's load falls on all of them alike; the summary gives each case's
@@ -35,7 +38,8 @@
 // The same binary is the emulator (`--emulate NAME PORTS_DIR PRODUCT WIDTH HEIGHT`: prints
 // "ready", answers "?" with the frames decoded so far and "save DIR" with the number of
 // recent frames written there, and unplugs at the end of its input), a busy process
-// (`--spin`) and the theme maker (`--make-theme PROGRAM_DIR WIDTH HEIGHT [none]`).
+// (`--spin`), a process that only wakes at the idle program's periods (`--wake-only`) and
+// the theme maker (`--make-theme PROGRAM_DIR WIDTH HEIGHT [none]`).
 #include "../BareVideoDecoder.h"
 #include "BareCodecCost.h"
 #include "BenchProcesses.h"
@@ -260,6 +264,7 @@ struct RunResult
     double pacedDecoderPercent = 0;
     double decoderPercent = 0;
     double load = 0;
+    double wakeOnlyPercent = 0; // the idle case: a process that only wakes at the program's periods
     std::map<QString, double> threadPercent; // the program's threads by name, the GUI thread as "GUI"
     int keptFrames = 0;
     int distinctFrames = 0;
@@ -399,6 +404,8 @@ RunResult runPanel(const Case& c, int seconds, ThemeStore& themes)
 
 RunResult runIdle(const Case& c, int seconds)
 {
+    // Started first: its own start-up is long over when it is measured.
+    WakeOnlyProcess wakeOnly;
     QTemporaryDir root;
     const QString portsDir = root.filePath(QStringLiteral("ports"));
     QDir().mkpath(portsDir);
@@ -415,9 +422,11 @@ RunResult runIdle(const Case& c, int seconds)
             break;
     }
     RunResult result;
+    const double wakeOnlyBefore = cpuSeconds(wakeOnly.pid());
     Window window(program.pid());
     pause(seconds * 1000);
     result.wakeUps = window.close(&result);
+    result.wakeOnlyPercent = (cpuSeconds(wakeOnly.pid()) - wakeOnlyBefore) / window.elapsed() * 100.0;
     if (!program.exitCleanly())
         return failed(QStringLiteral("the program did not exit with code 0"));
     return result;
@@ -445,8 +454,10 @@ void reportRun(const Case& c, int run, int runs, const RunResult& r)
     if (!r.ok) {
         std::printf("[%d/%d] %s: failed: %s\n", run, runs, qPrintable(c.label()), qPrintable(r.note));
     } else if (!c.panel) {
-        std::printf("[%d/%d] %s: %.2f %% of a core; GUI thread %.2f %%, %.1f wake-ups a second; load %.1f\n", run,
-                    runs, qPrintable(c.label()), r.cpuPercent, r.guiPercent, r.wakeUps, r.load);
+        std::printf("[%d/%d] %s: %.2f %% of a core (waking alone at its periods %.2f %%); GUI thread %.2f %%, %.1f "
+                    "wake-ups a second; by thread: %s; load %.1f\n",
+                    run, runs, qPrintable(c.label()), r.cpuPercent, r.wakeOnlyPercent, r.guiPercent, r.wakeUps,
+                    qPrintable(threadSplit(r)), r.load);
     } else {
         std::printf("[%d/%d] %s: %.1f fps; program %.1f %%, floor %.1f %% (bare encoder paced %.1f, back to back %.1f; "
                     "bare decoder paced %.1f, back to back %.1f): %.2fx; GUI thread %.1f %%, %.1f wake-ups a frame, "
@@ -490,7 +501,8 @@ void reportCase(const Case& c, const std::vector<RunResult>& runs)
     const double wakeUps = medianOf(runs, [](const RunResult& r) { return r.wakeUps; });
     const double load = medianOf(runs, [](const RunResult& r) { return r.load; });
     if (!c.panel) {
-        std::printf("%s: %.2f %% of a core", qPrintable(c.label()), cpu);
+        const double wakeOnly = medianOf(runs, [](const RunResult& r) { return r.wakeOnlyPercent; });
+        std::printf("%s: %.2f %% of a core, waking alone at its periods %.2f %%", qPrintable(c.label()), cpu, wakeOnly);
         if (c.mode == Mode::Hidden)
             std::printf(" (target <= %.1f %%: %s)", kTargetIdlePercent, verdict(cpu <= kTargetIdlePercent));
         std::printf("; GUI thread %.2f %%, %.1f wake-ups a second; median of %zu runs, load %.1f\n", gui, wakeUps, ok,
@@ -664,6 +676,8 @@ int main(int argc, char** argv)
         return makeThemeMain(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--spin") == 0)
         spin();
+    if (argc >= 2 && std::strcmp(argv[1], "--wake-only") == 0)
+        wakeOnly();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 7 && args[1] == QLatin1String("--emulate"))

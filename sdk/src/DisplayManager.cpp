@@ -112,8 +112,14 @@ void DisplayManager::recover_failed_displays()
 
 void DisplayManager::scan_usb_devices()
 {
-    usb_find_busses();
-    usb_find_devices();
+    // libusb 0.1 refreshes its lists by reading the file of every device on every bus. With
+    // nothing come or gone since the last refresh its lists stand: a device still plugged
+    // keeps its record, so the walk below finds it again (and makes a new device for it
+    // after a recovery) as a refresh would.
+    if (m_busWatch.mayHaveChanged()) {
+        usb_find_busses();
+        usb_find_devices();
+    }
     std::vector<struct usb_device*> found;
     for (struct usb_bus* bus = usb_get_busses(); bus && found.size() < kUsbSlots; bus = bus->next) {
         for (struct usb_device* device = bus->devices; device && found.size() < kUsbSlots;

@@ -8,6 +8,7 @@
 #include "Thread.h"
 #include "VelquinDevice.h"
 #include "VexaDisplaySdk.h"
+#include "platform/UsbBusWatch.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,7 +19,8 @@
 namespace vexa {
 
 // The library's background thread and the owner of every display. Each 400 ms round it
-// deletes failed displays, scans the USB buses for display chips (one VelquinDevice each)
+// deletes failed displays, scans the USB buses for display chips (one VelquinDevice each;
+// libusb's lists are refreshed only when the buses' folders changed, see UsbBusWatch)
 // and, while the host has the screen processor on, keeps one ExtDisplayDevice per display
 // of the indirect-display driver. Its two tables are how every export reaches a display.
 //
@@ -107,6 +109,7 @@ private:
     VirtualSlot m_virtualSlots[kVirtualSlots];
     std::atomic<uint64_t> m_driverVersion { 0 };
     IddConnection m_idd;
+    platform::UsbBusWatch m_busWatch; // manager thread only
 };
 
 } // namespace vexa

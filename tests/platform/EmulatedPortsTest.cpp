@@ -1,8 +1,11 @@
+#include "EmulatedPortFolder.h"
 #include "EmulatedPorts.h"
+#include "FolderReads.h"
 #include "SerialPortList.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +16,13 @@
 #include <memory>
 #include <random>
 #include <thread>
+
+namespace {
+
+// Generous: on a busy machine a folder's times take their time to settle too.
+constexpr int kWaitMs = 60000;
+
+} // namespace
 
 class EmulatedPortsTest : public QObject
 {
@@ -73,6 +83,56 @@ private slots:
         QVERIFY(file.remove());
         QCOMPARE(SerialPortList::locationOf("emu0"), QString("emu0"));
         qunsetenv("TREVKA_EMULATED_PORTS");
+    }
+
+    // Asked again and again, an unchanged folder is neither listed nor read once its times
+    // are old enough to show a later change; a new port file, a rewritten one and a removed
+    // one show at the next call, and so does the end of a port's owner, without a read.
+    void unchangedFolderIsNotReadAgain()
+    {
+        QTemporaryDir dir;
+        QProcess owner;
+        owner.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        QVERIFY(owner.waitForStarted());
+        const auto write = [&dir](const QString& name, const QByteArray& path, qint64 ownerPid) {
+            SerialPortEntry entry;
+            entry.name = name;
+            entry.systemLocation = QString::fromLatin1(path);
+            entry.vendorId = 0x7a11;
+            entry.productId = 0x0001;
+            QFile file(dir.filePath(name + QStringLiteral(".port")));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(EmulatedPorts::format(entry, ownerPid));
+        };
+        write(QStringLiteral("a"), "/dev/pts/1", QCoreApplication::applicationPid());
+        write(QStringLiteral("b"), "/dev/pts/2", owner.processId());
+        EmulatedPortFolder folder;
+        FolderReads reads(dir.path());
+        QVERIFY(reads.isValid());
+        const auto listed = [&folder, &dir] {
+            QStringList ports;
+            for (const SerialPortEntry& port : folder.ports(QFile::encodeName(dir.path())))
+                ports << port.name + QLatin1Char('=') + port.systemLocation;
+            return ports;
+        };
+        const QStringList both = {"a=/dev/pts/1", "b=/dev/pts/2"};
+        QCOMPARE(listed(), both);
+        QCOMPARE(reads.take(), QStringList({QString(), "a.port", "b.port"}));
+        QTRY_VERIFY_WITH_TIMEOUT(listed() == both && reads.take().isEmpty(), kWaitMs);
+
+        write(QStringLiteral("a"), "/dev/pts/3", QCoreApplication::applicationPid());
+        QCOMPARE(listed(), QStringList({"a=/dev/pts/3", "b=/dev/pts/2"}));
+        QVERIFY(reads.take().contains(QStringLiteral("a.port")));
+        write(QStringLiteral("c"), "/dev/pts/4", QCoreApplication::applicationPid());
+        QCOMPARE(listed(), QStringList({"a=/dev/pts/3", "b=/dev/pts/2", "c=/dev/pts/4"}));
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("c.port"))));
+        QCOMPARE(listed(), QStringList({"a=/dev/pts/3", "b=/dev/pts/2"}));
+
+        QTRY_VERIFY_WITH_TIMEOUT(listed().size() == 2 && reads.take().isEmpty(), kWaitMs);
+        owner.kill();
+        QVERIFY(owner.waitForFinished());
+        QCOMPARE(listed(), QStringList({"a=/dev/pts/3"}));
+        QVERIFY(reads.take().isEmpty());
     }
 
     // Only small regular files are port files: a link to an endless device, a FIFO nobody

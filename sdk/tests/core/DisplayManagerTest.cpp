@@ -97,6 +97,29 @@ TEST_F(DisplayManagerTest, IdleRoundsLogNothing)
     EXPECT_TRUE(deviceList().empty());
 }
 
+// A round whose buses are as they were has libusb refresh nothing (its refresh reads the
+// file of every device); a device that comes is found at the next round all the same.
+TEST_F(DisplayManagerTest, UnchangedBusesAreNotReadAgain)
+{
+    const auto refreshedDuringRounds = [this](int rounds) {
+        const int before = bus().refreshes();
+        waitForRounds(rounds);
+        return bus().refreshes() != before;
+    };
+    // The bus folder's times are old enough to show a later change after two seconds.
+    bool refreshed = true;
+    for (int attempt = 0; attempt < 100 && refreshed; ++attempt)
+        refreshed = refreshedDuringRounds(3);
+    ASSERT_FALSE(refreshed);
+    EXPECT_TRUE(deviceList().empty());
+
+    const int plugId = bus().plug(chip(0));
+    waitForRounds();
+    const auto list = deviceList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id, idOf(bus().recordOf(plugId)));
+}
+
 TEST_F(DisplayManagerTest, PlugAndUnplug)
 {
     auto device = chip(0, 0x0200);

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 struct usb_dev_handle
 {
@@ -20,6 +25,21 @@ FakeUsbBus& FakeUsbBus::instance()
 FakeUsbBus::FakeUsbBus()
 {
     std::strcpy(m_bus.dirname, "001");
+    // In the test's own temporary folder, which goes with the test.
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/usb-XXXXXX";
+    if (::mkdtemp(pattern.data())) {
+        m_folder = pattern;
+        ::mkdir((m_folder + "/" + m_bus.dirname).c_str(), 0700);
+        ::setenv("USB_DEVFS_PATH", m_folder.c_str(), 1);
+    }
+}
+
+std::string FakeUsbBus::deviceFile(int plugId) const
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d", plugId);
+    return m_folder + "/" + m_bus.dirname + "/" + name;
 }
 
 int FakeUsbBus::plug(std::shared_ptr<EmulatedUsbDevice> device)
@@ -30,6 +50,8 @@ int FakeUsbBus::plug(std::shared_ptr<EmulatedUsbDevice> device)
     entry.plugId = m_nextPlugId++;
     entry.device = std::move(device);
     m_plugged.push_back(std::move(entry));
+    if (!m_folder.empty())
+        ::close(::open(deviceFile(m_plugged.back().plugId).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
     return m_plugged.back().plugId;
 }
 
@@ -37,9 +59,10 @@ void FakeUsbBus::unplug(int plugId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (Plugged& entry : m_plugged) {
-        if (entry.plugId == plugId) {
+        if (entry.plugId == plugId && entry.wantPlugged) {
             entry.wantPlugged = false;
             entry.device->setPlugged(false);
+            ::unlink(deviceFile(entry.plugId).c_str());
         }
     }
 }
@@ -48,22 +71,31 @@ void FakeUsbBus::unplugAll()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (Plugged& entry : m_plugged) {
+        if (!entry.wantPlugged)
+            continue;
         entry.wantPlugged = false;
         entry.device->setPlugged(false);
+        ::unlink(deviceFile(entry.plugId).c_str());
     }
 }
 
-int FakeUsbBus::findDevicesCalls() const
+int FakeUsbBus::refreshes() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_findDevicesCalls;
+    return m_refreshes;
+}
+
+int FakeUsbBus::scans() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_scans;
 }
 
 bool FakeUsbBus::waitForScans(int count, std::chrono::milliseconds timeout)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    const int target = m_findDevicesCalls + count;
-    return m_scanned.wait_for(lock, timeout, [&] { return m_findDevicesCalls >= target; });
+    const int target = m_scans + count;
+    return m_scanned.wait_for(lock, timeout, [&] { return m_scans >= target; });
 }
 
 int FakeUsbBus::openHandles() const
@@ -97,6 +129,7 @@ int FakeUsbBus::findBusses()
 int FakeUsbBus::findDevices()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_refreshes;
     int changes = 0;
     for (auto it = m_plugged.begin(); it != m_plugged.end();) {
         if (!it->wantPlugged) {
@@ -132,14 +165,14 @@ int FakeUsbBus::findDevices()
             m_bus.devices = record;
         previous = record;
     }
-    ++m_findDevicesCalls;
-    m_scanned.notify_all();
     return changes;
 }
 
 struct usb_bus* FakeUsbBus::busses()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_scans;
+    m_scanned.notify_all();
     return m_busListed ? &m_bus : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <usb.h>
 #include <vector>
 
@@ -19,7 +20,10 @@ namespace vexa::test {
 //
 // A device plugged in appears in the bus list at the next usb_find_devices, with a new
 // device record; one unplugged disappears there and its record is freed, as libusb does.
-// Its open handles stay valid, but every transfer on them fails with -ENODEV.
+// Its open handles stay valid, but every transfer on them fails with -ENODEV. Like the
+// kernel's USB folder that libusb reads, a folder of its own (named by USB_DEVFS_PATH,
+// which the bus sets) holds a file per plugged device in its bus's folder, from the plug
+// to the unplug: the library looks at that folder's times to tell whether to refresh.
 //
 // Threads: plug, unplug and the waits from the test thread; the fake calls from library
 // threads. usb_find_devices and the walk of usb_get_busses belong to one thread (the
@@ -34,8 +38,12 @@ public:
     void unplug(int plugId);
     void unplugAll();
 
-    int findDevicesCalls() const;
-    // Waits until usb_find_devices has been called count more times than when called.
+    // The calls of usb_find_devices so far, each a refresh of libusb's lists.
+    int refreshes() const;
+    // The walks of the bus list so far: the device manager walks it once a round, whether
+    // or not it had libusb refresh the list first.
+    int scans() const;
+    // Waits until the bus list has been walked count more times than when called.
     bool waitForScans(int count, std::chrono::milliseconds timeout = std::chrono::seconds(120));
     int openHandles() const;
     // The record the library got for a plugged device (null before the scan that adds it).
@@ -65,12 +73,15 @@ private:
 
     FakeUsbBus();
     std::shared_ptr<EmulatedUsbDevice> deviceOf(usb_dev_handle* handle) const;
+    std::string deviceFile(int plugId) const;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_scanned;
     std::list<Plugged> m_plugged;
     int m_nextPlugId = 1;
-    int m_findDevicesCalls = 0;
+    int m_scans = 0;
+    int m_refreshes = 0;
+    std::string m_folder; // the bus's device files, as libusb's folder holds them
     int m_openHandles = 0;
     struct usb_bus m_bus {};
     bool m_busListed = false;

@@ -7,6 +7,7 @@
 // optionally starts a detached `sleep` (to show the lock is not inherited), prints
 // "held <child pid>" and waits to be killed.
 #include "ExitSignalWatch.h"
+#include "FolderReads.h"
 #include "SingleInstanceLock.h"
 #include "SysfsSerialPorts.h"
 #include "ThreadCensus.h"
@@ -292,6 +293,38 @@ private slots:
         QCOMPARE(names(), QStringList({"ttyUSB0=1a86"}));
         fixture.tty(QStringLiteral("ttyS0"), QStringLiteral("devices/pci0/usb1/1-1/1-1:1.0"));
         QCOMPARE(names(), QStringList({"ttyS0=7a11", "ttyUSB0=1a86"}));
+    }
+
+    // A machine that is not changing is not looked at again: once the folders' times are
+    // old enough to show any later change, the class folder is no longer listed, until a
+    // tty comes.
+    void sysfsListingLooksAgainOnlyAfterAChange()
+    {
+        SysfsFixture fixture;
+        QVERIFY(fixture.root.isValid());
+        fixture.tty(QStringLiteral("ttyACM0"), QStringLiteral("devices/pci0/usb1/1-1/1-1:1.0"));
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-1/idVendor"), "7a11\n");
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-1/idProduct"), "0001\n");
+        SysfsSerialPorts listing(fixture.sys(), QStringLiteral("/dev"));
+        FolderReads reads(fixture.sys() + QStringLiteral("/class/tty"));
+        QVERIFY(reads.isValid());
+        const auto names = [&listing] {
+            QStringList listed;
+            for (const SerialPortEntry& port : listing.ports())
+                listed << port.name;
+            return listed;
+        };
+        QCOMPARE(names(), QStringList({"ttyACM0"}));
+        QVERIFY(reads.take().contains(QString()));
+        QTRY_VERIFY_WITH_TIMEOUT(names() == QStringList({"ttyACM0"}) && reads.take().isEmpty(), kWaitMs);
+        QCOMPARE(names(), QStringList({"ttyACM0"}));
+        QVERIFY(reads.take().isEmpty());
+
+        fixture.tty(QStringLiteral("ttyUSB0"), QStringLiteral("devices/pci0/usb1/1-2/1-2:1.0/ttyUSB0"));
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-2/idVendor"), "1a86\n");
+        fixture.write(QStringLiteral("devices/pci0/usb1/1-2/idProduct"), "7523\n");
+        QCOMPARE(names(), QStringList({"ttyACM0", "ttyUSB0"}));
+        QVERIFY(reads.take().contains(QString()));
     }
 
     void sysfsListingAgreesWithQtOnThisMachine()
