@@ -8,8 +8,8 @@
 # names the sub-folders whose headers other folders may include (without it, any header of
 # the folder). The build reads the line (trevka_add_folders adds each folder after the
 # folders it uses; trevka_check_folder_links refuses a link to any other folder), and so
-# does scripts/check-layers (it refuses such an include), both as text: keep it on one
-# line.
+# does scripts/check-layers (it refuses such an include or link), both as text: keep it on
+# one line.
 
 # Reads the uses line of <folder>/CMakeLists.txt into <uses_var> and <public_var>;
 # <found_var> is false when the file has none.
