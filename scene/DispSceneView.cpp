@@ -102,6 +102,8 @@ void DispSceneView::paintBeyondCanvas(QPainter& painter, const QRegion& exposed)
     painter.resetTransform();
     const QTransform toViewport = viewportTransform();
     const QTransform toScene = toViewport.inverted();
+    // Painted here now: to be cleared once nothing reaches there any more.
+    m_beyondCanvas += QRegion(toViewport.mapRect(reach).toAlignedRect()) & exposed;
     for (const QRect& strip : exposed - toViewport.mapRect(canvas).toAlignedRect()) {
         const QRectF sceneStrip = toScene.mapRect(QRectF(strip));
         if (!sceneStrip.intersects(reach))
@@ -250,7 +252,7 @@ void DispSceneView::updateBeyondCanvas()
                                ? QRegion()
                                : QRegion(viewportTransform().mapRect(reach).toAlignedRect()) - m_pane->geometry();
     // Where an item reached before and no longer does must be cleared as well.
-    const QRegion changed = beyond + m_beyondCanvas;
+    const QRegion changed = (beyond + m_beyondCanvas) - m_pane->geometry();
     m_beyondCanvas = beyond;
     if (!changed.isEmpty())
         viewport()->update(changed);
@@ -263,7 +265,12 @@ void DispSceneView::setShowingFrames(bool showing)
     m_showingFrames = showing;
     // The items' own repaint requests go unheard while the frames carry every change.
     setViewportUpdateMode(showing ? QGraphicsView::NoViewportUpdate : QGraphicsView::FullViewportUpdate);
-    if (!showing) {
+    if (showing) {
+        // Beside the canvas the viewport shows the items as it last drew them all: the
+        // first repaint there with the frames covers the whole of it.
+        m_beyondCanvas = QRegion(viewport()->rect());
+        m_framesSinceBeyond = kBeyondCanvasFrames - 1;
+    } else {
         m_frameWatch->stop();
         placePane();
         viewport()->update();

@@ -136,19 +136,65 @@ void DispSensorManager::initWatchTable()
     m_watched[6] = {7, gpu, QStringLiteral("GPU Core Load"), QCoreApplication::translate(context, "GPU Usage")};
 }
 
+void DispSensorManager::fetchSensorName(int sensorIndex, char* name)
+{
+    std::memset(name, 0, kSensorNameBytes);
+    m_lib.selectSensor(sensorIndex);
+    m_lib.sensorName(sensorIndex, name, kSensorNameBytes);
+}
+
 QString DispSensorManager::sensorNameOf(int sensorIndex)
 {
     char name[kSensorNameBytes];
-    std::memset(name, 0, sizeof name);
-    m_lib.selectSensor(sensorIndex);
-    m_lib.sensorName(sensorIndex, name, kSensorNameBytes);
+    fetchSensorName(sensorIndex, name);
     return SensorRecordDecoder::text(name, kSensorNameBytes);
+}
+
+namespace {
+
+// The text of a fixed field of a library record as it stands, up to its first NUL byte.
+QByteArray fieldBytes(const char* field, size_t capacity)
+{
+    return QByteArray(field, int(::strnlen(field, capacity)));
+}
+
+bool sameField(const QByteArray& kept, const char* field, size_t capacity)
+{
+    const size_t length = ::strnlen(field, capacity);
+    return size_t(kept.size()) == length && std::memcmp(kept.constData(), field, length) == 0;
+}
+
+} // namespace
+
+int DispSensorManager::positionOf(const SensorReadingRecord& record, int sensorIndex, SlotMemo& memo) const
+{
+    if (memo.readingType == record.readingType && sameField(memo.sensorLabel, record.sensorLabel, sizeof record.sensorLabel)
+        && sameField(memo.readingLabel, record.readingLabel, sizeof record.readingLabel))
+        return memo.position;
+    memo.readingType = record.readingType;
+    memo.sensorLabel = fieldBytes(record.sensorLabel, sizeof record.sensorLabel);
+    memo.readingLabel = fieldBytes(record.readingLabel, sizeof record.readingLabel);
+    const ReadingKey key{sensorIndex, record.readingType,
+                         SensorRecordDecoder::text(record.sensorLabel, sizeof record.sensorLabel),
+                         SensorRecordDecoder::text(record.readingLabel, sizeof record.readingLabel)};
+    memo.position = m_positions.value(key, -1);
+    return memo.position;
+}
+
+const QString& DispSensorManager::unitOf(const SensorReadingRecord& record, SlotMemo& memo)
+{
+    if (!sameField(memo.unitBytes, record.unit, sizeof record.unit)) {
+        memo.unitBytes = fieldBytes(record.unit, sizeof record.unit);
+        memo.unit = SensorRecordDecoder::text(record.unit, sizeof record.unit);
+    }
+    return memo.unit;
 }
 
 void DispSensorManager::enumerateSensors()
 {
     QVector<SensorReading> list;
     m_positions.clear();
+    m_slotMemos.clear(); // their positions are those of the list made here
     list.append(ownReading(128, QStringLiteral("Core Average Clock"), QStringLiteral("Core Average Clock"), 11, 11,
                            QStringLiteral("MHz"), 0.0));
     list.append(ownReading(129, QStringLiteral("CPU Average Volt"), QStringLiteral("CPU Average Volt"), 11, 11,
@@ -246,8 +292,9 @@ void DispSensorManager::refreshReadings()
     // reading" without writing it, so it is cleared again only after a call that filled it:
     // the same record for the library, without some ten thousand clears a pass.
     bool recordFilled = false;
+    char name[kSensorNameBytes];
     for (int i = 0; i < sensors; ++i) {
-        sensorNameOf(i);
+        fetchSensorName(i, name); // the library's order of calls; the name itself is not needed
         for (int j = 0; j < kReadingIndexes; ++j) {
             if (recordFilled) {
                 std::memset(&record, 0, sizeof record);
@@ -259,10 +306,8 @@ void DispSensorManager::refreshReadings()
                 recordFilled = true;
                 if (!record.valid)
                     continue;
-                const ReadingKey key{i, record.readingType,
-                                     SensorRecordDecoder::text(record.sensorLabel, sizeof record.sensorLabel),
-                                     SensorRecordDecoder::text(record.readingLabel, sizeof record.readingLabel)};
-                const int position = m_positions.value(key, -1);
+                SlotMemo& memo = m_slotMemos[(quint64(quint32(i)) << 32) | (quint64(j) << 8) | quint64(t)];
+                const int position = positionOf(record, i, memo);
                 if (position < 0 || position >= work.size())
                     continue; // a reading that was not there at start-up
                 double value = SensorRecordDecoder::finiteOrZero(record.value);
@@ -272,7 +317,7 @@ void DispSensorManager::refreshReadings()
                     if (fahrenheit)
                         value = SensorRecordDecoder::finiteOrZero(value * 9.0 / 5.0 + 32.0);
                 } else {
-                    unit = SensorRecordDecoder::text(record.unit, sizeof record.unit);
+                    unit = unitOf(record, memo);
                 }
                 SensorReading& entry = work[position];
                 entry.value = value;

@@ -104,6 +104,20 @@ private:
         bool operator==(const ReadingKey& other) const;
     };
     friend uint qHash(const ReadingKey& key, uint seed);
+    // What one reading slot (sensor, reading index, reading type) of the library answered
+    // at the last pass: its labels and unit as the library wrote them, the list position
+    // the labels name and the unit as text. Labels and units stay as they are from pass to
+    // pass: a pass that finds the same bytes takes the position and the text from here,
+    // without making strings of them and looking them up.
+    struct SlotMemo
+    {
+        int readingType = 0;
+        QByteArray sensorLabel;
+        QByteArray readingLabel;
+        QByteArray unitBytes;
+        QString unit;
+        int position = -1;
+    };
 
     void construct();
     int loadSensorLibrary();
@@ -112,6 +126,12 @@ private:
     void refreshReadings();
     void classifyReadings();
     QString sensorNameOf(int sensorIndex);
+    // Selects the sensor and has the library write its name, as every pass must.
+    void fetchSensorName(int sensorIndex, char* name);
+    // The list position a library record's labels name, from memo when they are unchanged.
+    int positionOf(const SensorReadingRecord& record, int sensorIndex, SlotMemo& memo) const;
+    // The unit text of a record, from memo when its bytes are unchanged.
+    static const QString& unitOf(const SensorReadingRecord& record, SlotMemo& memo);
     int firstSystemPosition(const QVector<SensorReading>& readings, int readingType, const QString& readingLabel) const;
     void writeDiskTotals(QVector<SensorReading>* readings);
     // Waits up to ms for a stop request; true when stopping.
@@ -130,6 +150,7 @@ private:
 
     // Where each library reading lives in the list: the first entry of its key.
     QHash<ReadingKey, int> m_positions;
+    QHash<quint64, SlotMemo> m_slotMemos; // refresh passes only, under m_refreshMutex
     int m_soundPosition = -1;
     int m_diskPositions[4] = {-1, -1, -1, -1};
 

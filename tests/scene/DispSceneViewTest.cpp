@@ -438,6 +438,41 @@ private slots:
         QVERIFY(preview.view.isShowingFrames());
     }
 
+    // What the items drew beside the canvas while they drew themselves is cleared once the
+    // frames show again, even when nothing reaches there any more at the first frame.
+    void whatItemsDrewBesideTheCanvasIsClearedWithTheFrames()
+    {
+        StreamingPreview preview;
+        QVERIFY(QTest::qWaitForWindowExposed(&preview.view));
+        QTRY_VERIFY_WITH_TIMEOUT(framePane(preview.view) && framePane(preview.view)->isVisible(), kWaitMs);
+        preview.view.setInteractive(false);
+        QTest::mousePress(preview.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        preview.buttonDown = true;
+        QVERIFY(!preview.view.isShowingFrames());
+        PaintWatch portWatch(preview.view.viewport(), preview.box);
+        preview.box->setPos(190, 130);
+        QTRY_VERIFY_WITH_TIMEOUT(portWatch.painted.contains(QPoint(203, 2 + 140)) && portWatch.shownAt == QPointF(190, 130),
+                                 kWaitMs);
+
+        // Back inside the canvas right after the first frame that shows again.
+        QObject context;
+        bool movedBack = false;
+        connect(&preview.canvas, &DispScene::frameHandedOver, &context, [&] {
+            if (movedBack || !preview.view.isShowingFrames())
+                return;
+            preview.box->setPos(150, 130);
+            movedBack = true;
+        });
+        QTest::mouseRelease(preview.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        preview.buttonDown = false;
+        QTRY_VERIFY_WITH_TIMEOUT(movedBack, kWaitMs);
+        portWatch.painted = QRegion();
+        QVERIFY(preview.framesPass(10));
+        QTRY_VERIFY_WITH_TIMEOUT(portWatch.painted.contains(QPoint(203, 2 + 140)), kWaitMs);
+        QVERIFY(!portWatch.painted.intersects(framePane(preview.view)->geometry()));
+        QVERIFY(preview.view.isShowingFrames());
+    }
+
     // A hidden window (closed to the tray) shows nothing: the frames pass the view by, and
     // once the window shows again it shows them again.
     void hiddenWindowLetsTheFramesPass()

@@ -191,6 +191,49 @@ private slots:
         QCOMPARE(positionOf("GPU Temperature"), -1);
     }
 
+    // A pass goes by the labels the library gives now, not by where a reading stood at the
+    // last pass: a slot that names another reading updates that one, and a new unit shows.
+    void eachPassTakesTheLabelsAndUnitsAsTheyAre()
+    {
+        FakeSensorLibrary fake;
+        FakeSensorLibrary::Sensor cpu;
+        cpu.name = "CPU [#0]: two loads";
+        cpu.readings = {fakeReading(7, 0, 11, "Cores", 10, "Load A", "%", 10),
+                        fakeReading(7, 1, 11, "Cores", 10, "Load B", "%", 20)};
+        fake.addSensor(cpu);
+        DispSensorManager manager(fakePlatform(&fake));
+        manager.acquire(1);
+        QCOMPARE(readingLabelled("Load A").value, 10.0);
+        QCOMPARE(readingLabelled("Load B").value, 20.0);
+
+        fake.setValueAndUnit(0, 0, 11.0, "pct");
+        SensorReadingRecord renamed;
+        std::memset(&renamed, 0, sizeof renamed);
+        renamed.valid = 1;
+        renamed.value = 99.0;
+        renamed.sensorKind = 11;
+        renamed.readingKind = 10;
+        renamed.readingType = 7;
+        std::strcpy(renamed.sensorLabel, "Cores");
+        std::strcpy(renamed.readingLabel, "Load A");
+        std::strcpy(renamed.unit, "%");
+        fake.setRawRecord(0, 1, renamed);
+        manager.acquire(1);
+        // Reading index 1 now names Load A, after index 0 did: its value is the last one.
+        QCOMPARE(readingLabelled("Load A").value, 99.0);
+        QCOMPARE(readingLabelled("Load A").unit, QStringLiteral("%"));
+        QCOMPARE(readingLabelled("Load B").value, 20.0);
+
+        fake.setValueAndUnit(0, 0, 12.0, "pct");
+        std::strcpy(renamed.readingLabel, "Load B");
+        renamed.value = 42.0;
+        fake.setRawRecord(0, 1, renamed);
+        manager.acquire(1);
+        QCOMPARE(readingLabelled("Load A").value, 12.0);
+        QCOMPARE(readingLabelled("Load A").unit, QStringLiteral("pct"));
+        QCOMPARE(readingLabelled("Load B").value, 42.0);
+    }
+
     void readingsSharingAKeyAreLoggedOnceAtStart()
     {
         FakeSensorLibrary fake;
