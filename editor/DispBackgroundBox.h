@@ -101,7 +101,7 @@ public:
 
     // Section 144, length included; the file in use is copied into resFolder first.
     // Empty when the copy failed: the save must fail.
-    QByteArray saveData(const QString& resFolder);
+    QByteArray saveData(const QString& resFolder, QString* failureReason = nullptr);
     // A section payload (tag first) of unknown origin; rotation is the one in force.
     void loadData(const QString& themeFolder, const QByteArray& block, int rotation);
 

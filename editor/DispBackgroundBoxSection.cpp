@@ -148,7 +148,7 @@ void DispBackgroundBox::updatePathLabel(const QString& themePath)
 
 // ---------------------------------------------------------------- section 144
 
-QByteArray DispBackgroundBox::saveData(const QString& resFolder)
+QByteArray DispBackgroundBox::saveData(const QString& resFolder, QString* failureReason)
 {
     DebugLog::write(QStringLiteral("save rotate: ") + QString::number(m_rotation));
     BackgroundSection values;
@@ -174,6 +174,8 @@ QByteArray DispBackgroundBox::saveData(const QString& resFolder)
                 DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: left out ") + source);
             } else if (!copy.ok()) {
                 DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: cannot copy ") + source);
+                if (failureReason)
+                    *failureReason = copy.error;
                 return QByteArray();
             }
         }
@@ -235,7 +237,7 @@ int DispBackgroundBox::sectionTag() const
 
 QByteArray DispBackgroundBox::saveSection(const ThemeSaveContext& context)
 {
-    return saveData(context.resFolder);
+    return saveData(context.resFolder, context.failureReason);
 }
 
 void DispBackgroundBox::loadSection(const QByteArray& payload, const ThemeLoadContext& context)
