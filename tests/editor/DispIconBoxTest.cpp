@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -387,7 +388,11 @@ private slots:
         Rig loaded;
         QVERIFY(loaded.panel.loadData(theme.path(), payloadOf(saved)));
         QCOMPARE(loaded.panel.entryAt(0).mediaPath, copy);
-        QVERIFY(DecodedFrameCount(icon(loaded, 0)->decoder()).waitForMore(1, kWaitMs));
+        // A still picture is one frame, which may come before anything could count it:
+        // the label shows it once it came.
+        const auto* label = qobject_cast<QLabel*>(icon(loaded, 0)->proxy()->widget());
+        QVERIFY(label);
+        QTRY_VERIFY_WITH_TIMEOUT(!label->pixmap(Qt::ReturnByValue).isNull(), kWaitMs);
     }
 
     // Two icons of a theme name the same file in its "res", which is gone: saved again,
