@@ -271,9 +271,8 @@ QString DispIconBox::keptCopy(const QString& mediaPath, const DispImageWidget& i
     return QFileInfo(ownName).isFile() ? ownName : QString();
 }
 
-bool DispIconBox::copyMedia(const QString& resFolder, QString* failureReason)
+bool DispIconBox::copyMedia(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
 {
-    ThemeMediaNames names;
     QList<const PanelEntry*> toCopy;
     // Files that lie in "res" already keep their names first: nothing is copied over them.
     for (int i = 0; i < itemCount(); ++i) {
@@ -294,7 +293,7 @@ bool DispIconBox::copyMedia(const QString& resFolder, QString* failureReason)
     }
     for (const PanelEntry* entry : qAsConst(toCopy)) {
         auto* icon = qobject_cast<DispImageWidget*>(entry->item.data());
-        const QString name = names.nameFor(entry->mediaPath);
+        const QString name = names.nameFor(entry->mediaPath, sectionTag());
         // A name the section could not hold (a hidden file's) is not stored: the icon
         // stays, without a picture.
         m_savedNames.insert(icon, ThemeNames::isSafeName(name) ? name : QString(QLatin1String("")));
@@ -316,10 +315,16 @@ bool DispIconBox::copyMedia(const QString& resFolder, QString* failureReason)
     return true;
 }
 
-QByteArray DispIconBox::saveData(const QString& resFolder, QString* failureReason)
+QByteArray DispIconBox::saveData(const QString& resFolder)
+{
+    ThemeMediaNames names;
+    return saveData(resFolder, names);
+}
+
+QByteArray DispIconBox::saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
 {
     m_savedNames.clear();
-    const bool copied = copyMedia(resFolder, failureReason);
+    const bool copied = copyMedia(resFolder, names, failureReason);
     const QByteArray section = copied ? DispItemPanel::saveData() : QByteArray();
     m_savedNames.clear();
     return section;
@@ -335,7 +340,7 @@ bool DispIconBox::loadData(const QString& themeFolder, const QByteArray& block)
 
 QByteArray DispIconBox::saveSection(const ThemeSaveContext& context)
 {
-    return saveData(context.resFolder, context.failureReason);
+    return saveData(context.resFolder, *context.mediaNames, context.failureReason);
 }
 
 void DispIconBox::themeMoved(const QString& builtFolder, const QString& themeFolder)

@@ -76,6 +76,14 @@ bool FileSystemCalls::sameFile(const QString& first, const QString& second)
         && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+QString FileSystemCalls::fileId(const QString& path)
+{
+    struct stat info {};
+    if (::stat(native(path).constData(), &info) != 0)
+        return QString();
+    return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+}
+
 bool FileSystemCalls::mayWriteInto(const QString& folder, QString* reason)
 {
     // AT_EACCESS: the rights in force now (effective ids and capabilities), not those

@@ -29,6 +29,9 @@ public:
     // True when both paths (links followed) name one file: the same path, a link to it or
     // a hard link.
     static bool sameFile(const QString& first, const QString& second);
+    // What tells one file from every other (links followed), the same for each of its
+    // names; empty when path names nothing.
+    static QString fileId(const QString& path);
     // True when this process, with the rights it has now, may make entries in folder.
     static bool mayWriteInto(const QString& folder, QString* reason);
     // The system's words for an errno value.

@@ -90,6 +90,10 @@ QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok, QSt
     ThemeSaveContext context;
     context.resFolder = resFolder;
     context.failureReason = reason;
+    // A file in "res" that one panel plays (a theme saved over itself) keeps its name: a
+    // panel that saves earlier does not copy another file of that name over it.
+    for (ThemeSectionProvider* provider : providersInSaveOrder())
+        context.mediaNames->reserveInUse(provider->sectionTag(), provider->mediaInUse(), resFolder);
     QList<ThemeKeptSections::Written> written;
     qint64 writtenPayload = 0;
     for (ThemeSectionProvider* provider : providersInSaveOrder()) {
