@@ -234,12 +234,12 @@ void EditedPanelSwitchTest::panelWithoutThemeSavesNothingOverAnother()
     QVERIFY(second);
     QCOMPARE(mRig->home->currentDevice(), second);
     QVERIFY(second->lastTheme.isEmpty());
-    QCOMPARE(mRig->home->themeName(), QString());
     mRig->library->saveCurrentTheme();
     QFile file(theme);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), stored);
     file.close();
+    QCOMPARE(mRig->home->themeName(), QString());
 
     pick(QStringLiteral("ttyEMUA"));
     QCOMPARE(mRig->home->themeName(), QStringLiteral("alpha"));
