@@ -299,8 +299,9 @@ void DispMainWindow::bringBack()
     // Where it was. A window that never named its place is placed anew by the window
     // manager each time it is shown (openbox put it at the screen's top-left corner), and
     // moving a widget to where it already is tells the window system nothing: the window
-    // itself is given the place.
-    if (QWindow* handle = windowHandle(); handle && m_hiddenAt)
+    // itself is given the place. A maximised window keeps the one the manager gives it.
+    const bool placed = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (QWindow* handle = windowHandle(); handle && m_hiddenAt && placed)
         handle->setFramePosition(*m_hiddenAt);
     // Hidden while minimised, a window is mapped minimised again; with no task bar
     // nothing could bring it up.
