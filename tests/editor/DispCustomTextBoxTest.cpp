@@ -362,6 +362,22 @@ private slots:
         // Typed or pasted into the field: the same bound.
         rig.panel.textField()->setPlainText(QString(DispTextWidget::kMaxTextLength + 10, QLatin1Char('x')));
         QCOMPARE(rig.item<DispTextWidget>(0)->toPlainText().size(), DispTextWidget::kMaxTextLength);
+
+        // Its place comes from the text as cut: saved at x 100, far wider than the canvas,
+        // it is held with the cut text's right edge on the canvas's right edge (the whole
+        // text's box would be some 25 million pixels wide).
+        StreamBytes placed;
+        placed.i32(129).boolean(true).i32(1);
+        textGroup(placed, QStringLiteral("text_101"), text, 0, 100);
+        Rig elsewhere;
+        QVERIFY(elsewhere.panel.loadData(payloadOf(placed.section())));
+        auto* item = elsewhere.item<DispTextWidget>(0);
+        DispTextWidget alone;
+        alone.setFont(item->font());
+        alone.setPlainText(kept);
+        QCOMPARE(item->boundingRect(), alone.boundingRect());
+        QVERIFY(alone.boundingRect().width() > elsewhere.a.width());
+        QCOMPARE(item->x(), elsewhere.a.width() - alone.boundingRect().width());
     }
 
     void onlyATextNameIsTaken()
