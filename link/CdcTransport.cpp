@@ -5,6 +5,7 @@
 #include "SerialProtocol.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 
@@ -79,6 +80,20 @@ void CdcTransport::close()
         mPort->close();
     // What the port still held went with it.
     settle(mReceivedBytes - mSettledBytes.load());
+}
+
+bool CdcTransport::finishWriting()
+{
+    const QDeadlineTimer deadline(kFinishWritingMs);
+    while (mPort->isOpen() && mPort->bytesToWrite() > 0) {
+        const qint64 leftMs = deadline.remainingTime();
+        // Each wait ends when the port has written one more piece.
+        if (leftMs <= 0 || !mPort->waitForBytesWritten(int(std::min<qint64>(leftMs, kWriteStallMs)))) {
+            DebugLog::write(QStringLiteral("port closed with %1 bytes unwritten").arg(mPort->bytesToWrite()));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CdcTransport::isOpen() const

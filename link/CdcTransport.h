@@ -18,6 +18,9 @@ class CdcTransport : public QObject
     Q_OBJECT
 public:
     static constexpr qint32 kBaudRate = 1000000;
+    // finishWriting gives up after this long in all, or this long without a byte taken.
+    static constexpr int kFinishWritingMs = 3000;
+    static constexpr int kWriteStallMs = 1000;
 
     explicit CdcTransport(QObject* parent = nullptr);
     ~CdcTransport() override;
@@ -25,7 +28,14 @@ public:
     // name is the port's name as the port listing gives it (or a device path).
     bool open(const QString& name);
     bool openPort(const QString& name);
+    // Closes at once: what the port has not yet written is dropped.
     void close();
+    // Writes what the port holds before an orderly close: a device left inside a packet
+    // takes the next bytes it is sent (the next program's search packet) for the rest of
+    // it. Bounded by kFinishWritingMs, and by kWriteStallMs for a device that stopped
+    // reading. Blocks the calling (GUI) thread; true when nothing is left to write. Bytes
+    // still queued towards slotSendData are whole blocks and stay unsent.
+    bool finishWriting();
     bool isOpen() const;
     // Why the last open failed (the port's own error text); empty after a successful open.
     QString openError() const;

@@ -174,11 +174,13 @@ QString Transport::openError() const
     return mCdc.openError();
 }
 
-void Transport::closePort()
+void Transport::closePort(PortClosing closing)
 {
     setConnected(false);
     if (mKind != TransportKind::Serial)
         return;
+    if (closing == PortClosing::FinishWriting)
+        mCdc.finishWriting();
     mCdc.close();
     mReplyParser.reset();
 }

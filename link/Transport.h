@@ -22,6 +22,13 @@
 
 class FrameEncoder;
 
+// What closePort does with the bytes the serial port has not yet written.
+enum class PortClosing
+{
+    DropUnwritten, // the device went: nothing would reach it
+    FinishWriting, // an orderly end: the panel is left between two packets (bounded wait)
+};
+
 enum class TransportKind
 {
     Serial, // serial panels, and the default canvas
@@ -82,7 +89,7 @@ public:
     // descriptor and lock file go) and forgets the half-read replies. The thread is
     // stopped first by the owner; openPort() or attachSdkDisplay(), and start(), bring
     // the transport back.
-    void closePort();
+    void closePort(PortClosing closing = PortClosing::DropUnwritten);
 
     // SDK kind: the display's id and the size the library reported; connected from now on.
     void attachSdkDisplay(uint displayId, int width, int height);
