@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class ThemeMediaNames;
+
 class DispClippingWidget;
 class DispImageWidget;
 class QLabel;
@@ -60,6 +62,8 @@ public:
     // Section 132, length included; each icon's file is copied into resFolder first and
     // the icon then plays the copy. Empty when a copy failed: the save must fail.
     QByteArray saveData(const QString& resFolder);
+    // The same, with the names that the other panels of the save gave out in resFolder.
+    QByteArray saveData(const QString& resFolder, ThemeMediaNames& names);
     // Reads a section payload (tag first); the icons play their files in the theme's
     // "res" folder.
     bool loadData(const QString& themeFolder, const QByteArray& block);
@@ -89,7 +93,7 @@ protected:
 private:
     void buildPage();
     DispImageWidget* currentIcon();
-    bool copyMedia(const QString& resFolder);
+    bool copyMedia(const QString& resFolder, ThemeMediaNames& names);
     // The copy in resFolder an icon keeps without copying: its media file lies there
     // already, or its source is gone and the copy the last save made is all that is left.
     // Empty when the source is to be copied.

@@ -77,6 +77,10 @@ QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok)
     *ok = false;
     ThemeSaveContext context;
     context.resFolder = resFolder;
+    // A file in "res" that one panel plays (a theme saved over itself) keeps its name: a
+    // panel that saves earlier does not copy another file of that name over it.
+    for (ThemeSectionProvider* provider : providersInSaveOrder())
+        context.mediaNames->reserveInUse(provider->sectionTag(), provider->mediaInUse(), resFolder);
     QList<ThemeKeptSections::Written> written;
     for (ThemeSectionProvider* provider : providersInSaveOrder()) {
         const QByteArray section = provider->saveSection(context);

@@ -7,7 +7,9 @@
 // old copy at the target stays until the new one is wholly written (QSaveFile: a
 // temporary file renamed over it), and a file is never copied onto itself (canonical
 // paths compared), so a failed copy leaves the theme's media as they were. Only regular
-// files are copied (ThemeMediaFile::isCopyable): never a folder, nor what a link names.
+// files are copied (ThemeMediaFile::isCopyable): never a folder, nor what a link in a
+// theme's "res" names; a file chosen through a link elsewhere is copied by its target's
+// bytes under the link's name.
 // GUI thread.
 class ThemeMediaCopy
 {
@@ -16,7 +18,7 @@ public:
         Copied,
         AlreadyThere, // source and target are the same file: nothing copied
         Missing,      // the source is gone: nothing copied, the theme keeps the name
-        Refused,      // the file name is not safe, or the source is not a regular file
+        Refused,      // the file name is not safe, or the source is not a copyable file
         Unreadable,   // the source could not be read: nothing copied
         Failed,       // writing the copy failed; the target is unchanged
     };

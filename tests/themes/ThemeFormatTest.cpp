@@ -567,6 +567,9 @@ void ThemeFormatTest::safeNames_data()
     QTest::newRow("backslash") << "a\\b" << false;
     QTest::newRow("hidden") << ".hidden" << false;
     QTest::newRow("nul") << QString::fromUtf16(u"a\u0000b", 3) << false;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral(".png") << false;
+    QTest::newRow("surrogate pair") << QString::fromUtf16(u"\U0001F600.png") << true;
+    QTest::newRow("accents and CJK") << QString::fromUtf8("caf\xc3\xa9 \xe4\xb8\xad.png") << true;
 }
 
 void ThemeFormatTest::safeNames()
