@@ -104,8 +104,9 @@ public:
     // Empty when the copy failed: the save must fail.
     QByteArray saveData(const QString& resFolder);
     // The same, with the names that the other panels of the save gave out in resFolder:
-    // a file whose name an icon's file took is copied under a free one.
-    QByteArray saveData(const QString& resFolder, ThemeMediaNames& names);
+    // a file whose name an icon's file took is copied under a free one. After a failed
+    // copy *failureReason (when given) says why in the system's words.
+    QByteArray saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason = nullptr);
     // A section payload (tag first) of unknown origin; rotation is the one in force.
     void loadData(const QString& themeFolder, const QByteArray& block, int rotation);
 

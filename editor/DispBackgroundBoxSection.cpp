@@ -179,7 +179,7 @@ QByteArray DispBackgroundBox::saveData(const QString& resFolder)
     return saveData(resFolder, names);
 }
 
-QByteArray DispBackgroundBox::saveData(const QString& resFolder, ThemeMediaNames& names)
+QByteArray DispBackgroundBox::saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
 {
     DebugLog::write(QStringLiteral("save rotate: ") + QString::number(m_rotation));
     BackgroundSection values;
@@ -201,6 +201,8 @@ QByteArray DispBackgroundBox::saveData(const QString& resFolder, ThemeMediaNames
             DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: left out ") + source);
         } else if (!copy.ok()) {
             DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: cannot copy ") + source);
+            if (failureReason)
+                *failureReason = copy.error;
             return QByteArray();
         }
         // A name the section could not hold (a hidden file's) is not stored.
@@ -262,7 +264,7 @@ int DispBackgroundBox::sectionTag() const
 
 QByteArray DispBackgroundBox::saveSection(const ThemeSaveContext& context)
 {
-    return saveData(context.resFolder, *context.mediaNames);
+    return saveData(context.resFolder, *context.mediaNames, context.failureReason);
 }
 
 void DispBackgroundBox::loadSection(const QByteArray& payload, const ThemeLoadContext& context)

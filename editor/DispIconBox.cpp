@@ -271,7 +271,7 @@ QString DispIconBox::keptCopy(const QString& mediaPath, const DispImageWidget& i
     return QFileInfo(ownName).isFile() ? ownName : QString();
 }
 
-bool DispIconBox::copyMedia(const QString& resFolder, ThemeMediaNames& names)
+bool DispIconBox::copyMedia(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
 {
     QList<const PanelEntry*> toCopy;
     // Files that lie in "res" already keep their names first: nothing is copied over them.
@@ -304,8 +304,11 @@ bool DispIconBox::copyMedia(const QString& resFolder, ThemeMediaNames& names)
         // and the icon shows no picture on load; the rest of the theme is saved.
         if (copied.status == ThemeMediaCopy::Status::Missing || copied.leftOut())
             continue;
-        if (!copied.ok())
+        if (!copied.ok()) {
+            if (failureReason)
+                *failureReason = copied.error;
             return false;
+        }
         // The copy replaced the target by a rename: a decoder playing it keeps its file.
         icon->setPath(copied.target, false);
     }
@@ -318,10 +321,10 @@ QByteArray DispIconBox::saveData(const QString& resFolder)
     return saveData(resFolder, names);
 }
 
-QByteArray DispIconBox::saveData(const QString& resFolder, ThemeMediaNames& names)
+QByteArray DispIconBox::saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
 {
     m_savedNames.clear();
-    const bool copied = copyMedia(resFolder, names);
+    const bool copied = copyMedia(resFolder, names, failureReason);
     const QByteArray section = copied ? DispItemPanel::saveData() : QByteArray();
     m_savedNames.clear();
     return section;
@@ -337,7 +340,17 @@ bool DispIconBox::loadData(const QString& themeFolder, const QByteArray& block)
 
 QByteArray DispIconBox::saveSection(const ThemeSaveContext& context)
 {
-    return saveData(context.resFolder, *context.mediaNames);
+    return saveData(context.resFolder, *context.mediaNames, context.failureReason);
+}
+
+void DispIconBox::themeMoved(const QString& builtFolder, const QString& themeFolder)
+{
+    const QString builtPrefix = builtFolder + QLatin1Char('/');
+    for (int i = 0; i < itemCount(); ++i) {
+        auto* icon = qobject_cast<DispImageWidget*>(entryAt(i).item.data());
+        if (icon && icon->path().startsWith(builtPrefix))
+            icon->setPath(themeFolder + QLatin1Char('/') + icon->path().mid(builtPrefix.size()), false);
+    }
 }
 
 void DispIconBox::loadSection(const QByteArray& payload, const ThemeLoadContext& context)

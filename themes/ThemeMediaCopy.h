@@ -27,6 +27,7 @@ public:
     {
         Status status = Status::Failed;
         QString target; // resFolder + "/" + the file name (empty when refused)
+        QString error;  // Unreadable, Failed: the system's reason ("No space left on device")
 
         // The save goes on: also for a source that is gone, whose name the section keeps
         // (a copy may still lie in "res"; the item then shows no picture on load).
@@ -41,6 +42,7 @@ public:
     // The same, to resFolder + "/" + targetName.
     static Result copyInto(const QString& source, const QString& resFolder, const QString& targetName);
 
-    // True when both paths name the same existing file.
+    // True when both paths name the same existing file (also through a hard link: a
+    // save builds the new theme from the old one's files under second names).
     static bool sameFile(const QString& a, const QString& b);
 };

@@ -1,5 +1,6 @@
 #include "ThemeMediaNames.h"
 
+#include "FileSystemCalls.h"
 #include "ThemeMediaFile.h"
 
 #include <QDir>
@@ -7,10 +8,12 @@
 
 QString ThemeMediaNames::identityOf(const QString& path)
 {
+    // A save builds the theme beside the old one from the old one's files under second
+    // names (hard links): a file is known by what it is, not by which name it is reached.
+    const QString id = FileSystemCalls::fileId(path);
+    if (!id.isEmpty())
+        return id;
     const QFileInfo file(path);
-    const QString canonical = file.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
     const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
     if (!folder.isEmpty())
         return folder + QLatin1Char('/') + file.fileName();
@@ -21,8 +24,7 @@ void ThemeMediaNames::reserveInUse(int owner, const QStringList& paths, const QS
 {
     for (const QString& path : paths) {
         const QString name = QFileInfo(path).fileName();
-        const QString inRes = QFileInfo(resFolder + QLatin1Char('/') + name).canonicalFilePath();
-        if (!name.isEmpty() && !inRes.isEmpty() && inRes == QFileInfo(path).canonicalFilePath())
+        if (!name.isEmpty() && FileSystemCalls::sameFile(resFolder + QLatin1Char('/') + name, path))
             m_inUse[name].insert(owner);
     }
 }

@@ -10,8 +10,8 @@
 // same save took it first; then it gets a free one ("a_2.png"), so that two pictures of
 // the same name from different folders (two icons, or an icon and the background) do not
 // end up as one. The same source asked for twice shares its name, found on disk or not:
-// a file is known by its canonical path, a missing one by the canonical path of its
-// folder and its name. Names of files that already lie in "res" and stay (keep), and of
+// a file is known by its identity on disk (one for all its names), a missing one by the
+// canonical path of its folder and its name. Names of files that already lie in "res" and stay (keep), and of
 // files there that another panel of the canvas plays (reserveInUse), are never given to
 // another file, so no copy replaces them.
 // GUI thread; one object per save.
@@ -34,9 +34,9 @@ public:
     // The name source is to have in "res": its own, or a free one.
     QString nameFor(const QString& source, int owner = kNoPanel);
 
-    // What tells two sources apart: the canonical path of an existing file; for a missing
-    // one, its folder's canonical path (or, with that gone too, its cleaned absolute path)
-    // and its name.
+    // What tells two sources apart: an existing file's identity on disk
+    // (FileSystemCalls::fileId); for a missing one, its folder's canonical path (or, with
+    // that gone too, its cleaned absolute path) and its name.
     static QString identityOf(const QString& path);
 
 private:

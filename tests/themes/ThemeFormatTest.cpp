@@ -443,6 +443,13 @@ void ThemeFormatTest::sectionLoopOnDamagedFiles_data()
     for (int i = 0; i < ThemeFileReader::kMaxSections; ++i)
         kept << 145;
     QTest::newRow("more sections than any theme has") << endless << kept << int(Outcome::Truncated) << true;
+    // Zero lengths are steps like sections: a file of zeros ends after kMaxSections of them.
+    QTest::newRow("zero lengths up to the limit, then a section")
+        << text + QByteArray(4 * (ThemeFileReader::kMaxSections - 2), '\0') + capture << QList<int>{129, 145}
+        << int(Outcome::Whole) << false;
+    QTest::newRow("zero lengths past the limit")
+        << text + QByteArray(4 * ThemeFileReader::kMaxSections, '\0') + capture << QList<int>{129}
+        << int(Outcome::Truncated) << true;
     QTest::newRow("count 0x7FFFFFFF, no groups")
         << TestBytes::section(TestBytes().be32(130).flag(true).be32(0x7FFFFFFF).bytes()) + capture
         << QList<int>{130, 145} << int(Outcome::Whole) << false;

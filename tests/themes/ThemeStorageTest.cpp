@@ -1,14 +1,18 @@
 // Media copies into "res" and the folder work behind import, Save As and delete.
 #include "DebugLog.h"
+#include "FileSystemCalls.h"
+#include "MediaFixtures.h"
 #include "ThemeDirectory.h"
 #include "ThemeMediaCopy.h"
 #include "ThemeMediaNames.h"
+#include "ThemeSaveFolder.h"
 #include "WriteFailures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -63,6 +67,8 @@ private slots:
     void removeFilesInDirKeepsWhatIsUsed();
     void sameOrInside_data();
     void sameOrInside();
+    void leftoversOfKilledSavesAreCleaned_data();
+    void leftoversOfKilledSavesAreCleaned();
 };
 
 void ThemeStorageTest::mediaCopyReplacesTheOldCopy()
@@ -89,6 +95,11 @@ void ThemeStorageTest::mediaIsNeverCopiedOntoItself()
     QVERIFY(QFile::link(res + QStringLiteral("/a.png"), links + QStringLiteral("/a.png")));
     QCOMPARE(ThemeMediaCopy::copyInto(links + QStringLiteral("/a.png"), res).status,
              ThemeMediaCopy::Status::AlreadyThere);
+    // A second name of the file (a save builds the new theme from the old one's files).
+    const QString built = freshFolder(QStringLiteral("built"));
+    QVERIFY(FileSystemCalls::hardLink(res + QStringLiteral("/a.png"), built + QStringLiteral("/a.png"), nullptr));
+    QCOMPARE(ThemeMediaCopy::copyInto(res + QStringLiteral("/a.png"), built).status,
+             ThemeMediaCopy::Status::AlreadyThere);
     QCOMPARE(contentOf(res + QStringLiteral("/a.png")), QByteArray("precious"));
 }
 
@@ -106,6 +117,8 @@ void ThemeStorageTest::failedMediaCopyKeepsTheOldCopy()
     }
     QCOMPARE(result.status, ThemeMediaCopy::Status::Failed);
     QVERIFY(!result.ok());
+    // The system's words, for the message the save shows.
+    QCOMPARE(result.error, FileSystemCalls::reasonOf(EFBIG));
     QCOMPARE(contentOf(res + QStringLiteral("/clip.mp4")), QByteArray("old copy"));
     QCOMPARE(entriesOf(res), QStringList{QStringLiteral("clip.mp4")});
 }
@@ -260,9 +273,17 @@ void ThemeStorageTest::copyDirCopiesVisibleEntries()
     writeFile(elsewhere + QStringLiteral("/secret"), "s");
     QVERIFY(QFile::link(elsewhere, source + QStringLiteral("/res/link")));
 
+    // Only regular files: a FIFO's open() would wait for a writer for good ("Import
+    // theme" hung on such a folder).
+    const QStringList fifos{source + QStringLiteral("/pipe"), source + QStringLiteral("/res/pipe.png")};
+    for (const QString& fifo : fifos)
+        QVERIFY(makeFifo(fifo));
+
     const QString target = QDir::tempPath() + QStringLiteral("/copies/theme_src");
     QDir(QDir::tempPath() + QStringLiteral("/copies")).removeRecursively();
-    QVERIFY(ThemeDirectory::copyDir(source, target));
+    bool copied = false;
+    QVERIFY(returnsWithoutAWriter(fifos, [&] { copied = ThemeDirectory::copyDir(source, target); }));
+    QVERIFY(copied);
     QCOMPARE(entriesOf(target), (QStringList{"res", "src.theme"}));
     QCOMPARE(entriesOf(target + QStringLiteral("/res")), QStringList{QStringLiteral("a.png")});
     QCOMPARE(contentOf(target + QStringLiteral("/res/a.png")), QByteArray("a"));
@@ -340,6 +361,53 @@ void ThemeStorageTest::sameOrInside()
     QDir().mkpath(base + QStringLiteral("/real/deep"));
     QVERIFY(QFile::link(base + QStringLiteral("/real"), base + QStringLiteral("/alias")));
     QVERIFY(ThemeDirectory::isSameOrInside(base + QStringLiteral("/alias/deep/new"), base + QStringLiteral("/real")));
+}
+
+// What a save killed on the way leaves in a theme list's folder, and what the next start
+// makes of it: a built folder goes (a link as the link alone), an old theme set aside goes
+// back to its name when that is free and goes otherwise; everything else stays.
+void ThemeStorageTest::leftoversOfKilledSavesAreCleaned_data()
+{
+    QTest::addColumn<QStringList>("folders"); // made with a file "f" in each
+    QTest::addColumn<QString>("link");        // a link of that name to a folder outside, when not empty
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("built folder") << QStringList{".theme-build-a1b2c3", "theme_x"} << QString()
+                                  << QStringList{"theme_x"};
+    QTest::newRow("built folder that is a link") << QStringList{"theme_x"} << ".theme-build-a1b2c3"
+                                                 << QStringList{"theme_x"};
+    QTest::newRow("old theme set aside, its name free") << QStringList{".theme_x.aside-k9z8y7"} << QString()
+                                                        << QStringList{"theme_x"};
+    QTest::newRow("old theme set aside, the new one in place")
+        << QStringList{".theme_x.aside-k9z8y7", "theme_x"} << QString() << QStringList{"theme_x"};
+    QTest::newRow("not a save's") << QStringList{".theme_x.part", "theme_y.aside-k9z8y7", ".theme-build-ABC",
+                                                 ".theme-build-a1b2c3d"}
+                                  << QString()
+                                  << QStringList{".theme-build-ABC", ".theme-build-a1b2c3d", ".theme_x.part",
+                                                 "theme_y.aside-k9z8y7"};
+}
+
+void ThemeStorageTest::leftoversOfKilledSavesAreCleaned()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, link);
+    QFETCH(QStringList, after);
+    const QString list = freshFolder(QStringLiteral("official"));
+    const QString outside = freshFolder(QStringLiteral("outside"));
+    writeFile(outside + QStringLiteral("/mine"), "mine");
+    for (const QString& folder : folders)
+        writeFile(list + QLatin1Char('/') + folder + QStringLiteral("/f"), folder.toUtf8());
+    if (!link.isEmpty())
+        QVERIFY(QFile::link(outside, list + QLatin1Char('/') + link));
+
+    ThemeSaveFolder::cleanLeftovers(list);
+    QCOMPARE(entriesOf(list), after);
+    QCOMPARE(entriesOf(outside), QStringList{QStringLiteral("mine")});
+    // A theme put back is the one that was set aside.
+    if (folders == QStringList{QStringLiteral(".theme_x.aside-k9z8y7")})
+        QCOMPARE(contentOf(list + QStringLiteral("/theme_x/f")), QByteArray(".theme_x.aside-k9z8y7"));
+    else if (folders.contains(QStringLiteral("theme_x")))
+        QCOMPARE(contentOf(list + QStringLiteral("/theme_x/f")), QByteArray("theme_x"));
 }
 
 QTEST_MAIN(ThemeStorageTest)
