@@ -39,8 +39,12 @@ public:
     bool isOpen() const;
     // Why the last open failed (the port's own error text); empty after a successful open.
     QString openError() const;
-    // Writes 5A A5 90 00 01 00 00 00 01 when the port is open.
-    void sendStartPacket();
+    // Writes 5A A5 90 00 01 00 00 00 01 when the port is open, behind zeroLead zero bytes.
+    // Called when the port has nothing else to write (just opened, or after writtenOut):
+    // its bytes go out ahead of any block and are not counted as settled.
+    void sendStartPacket(int zeroLead = 0);
+    // The port still holds bytes it has not written.
+    bool isWriting() const;
     // Bytes given to slotSendData that are off the wrapper's hands: handed to the device,
     // or dropped because the port was closed. Only grows; callable from any thread. The
     // port writes on this thread's event loop, a pty-sized piece at a time, so a sender on
@@ -53,6 +57,8 @@ signals:
     void usbConnectState(bool status);
     // settledBytes() grew.
     void bytesSettled();
+    // The port has written everything it held.
+    void writtenOut();
 
 public slots:
     void slotRead();
@@ -62,6 +68,7 @@ public slots:
 private:
     bool applyLineSettings();
     bool failOpen();
+    void onBytesWritten(qint64 bytes);
     void settle(qint64 bytes);
 
     QSerialPort* mPort = nullptr;
@@ -69,5 +76,6 @@ private:
     // logged when it first happens, not at every attempt.
     QString mOpenError;
     qint64 mReceivedBytes = 0; // given to slotSendData
+    qint64 mSearchUnwritten = 0; // bytes of sendStartPacket the port has not written yet
     std::atomic<qint64> mSettledBytes{0};
 };

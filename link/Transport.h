@@ -4,6 +4,7 @@
 #include "FrameQueue.h"
 #include "PanelProducts.h"
 #include "ReplyParser.h"
+#include "SearchRepeat.h"
 #include "UpgradeChannel.h"
 #include "UpgradeProcedure.h"
 
@@ -80,7 +81,8 @@ public:
     // The panel size is known: sets the encoder up at the transfer size. Result 0.
     int setPanelSize(int width, int height);
 
-    // Serial kind: opens the port (one retry) and sends the search packet.
+    // Serial kind: opens the port (one retry) and sends the search packet, again while it
+    // goes unanswered (SearchRepeat).
     bool openPort(const QString& com, int vid, int pid);
     bool isPortOpen() const;
     // Why the last openPort failed; empty after a successful one.
@@ -238,4 +240,5 @@ private:
     QString mComName;
     ReplyParser mReplyParser;
     CdcTransport mCdc;
+    SearchRepeat mSearch{&mCdc};
 };

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,6 +111,20 @@ bool writeMovingTheme(const QString& programDir, QSize size)
     background.clearThread();
     canvas.clearThread();
     return saved && QFileInfo(movingThemeFile(programDir, size)).isFile();
+}
+
+// A panel's complaints other than those about the half packet a killed program left it
+// with: completed by the next program's zeros, it is a broken frame, and the zeros after
+// it lie outside any packet.
+QStringList notLeftByTheKill(const QStringList& violations)
+{
+    static const QRegularExpression leftByTheKill(QStringLiteral("did not decode|stray bytes outside a packet"));
+    QStringList others;
+    for (const QString& violation : violations) {
+        if (!leftByTheKill.match(violation).hasMatch())
+            others << violation;
+    }
+    return others;
 }
 
 // The device list's log line names every row.
@@ -326,13 +341,15 @@ private slots:
     // orderly end (the tray's "Exit" and the ending signals take one path) finishes the
     // packet in flight: even panels that would hold a half packet are left between two.
     // A killed program leaves every panel inside a packet, which it forgets as the line
-    // drops, like a USB serial device.
+    // drops, like a USB serial device; a panel that holds it takes the next start's search
+    // for the rest of it, and the search goes again behind zero bytes that complete it.
     void panelsLeftPluggedInComeBackAfterARestart_data()
     {
         QTest::addColumn<int>("endSignal");
         QTest::addColumn<bool>("holdPartPackets");
         QTest::newRow("orderly end") << int(SIGTERM) << true;
         QTest::newRow("killed mid-frame") << int(SIGKILL) << false;
+        QTest::newRow("killed mid-frame, panels holding the half packet") << int(SIGKILL) << true;
     }
 
     void panelsLeftPluggedInComeBackAfterARestart()
@@ -385,14 +402,21 @@ private slots:
                 QVERIFY2(first.waitForExit() == 0, qPrintable(first.output()));
                 QVERIFY2(first.problems().isEmpty(), qPrintable(first.failureText()));
             }
+            int leftInsideAPacket = 0;
             for (const auto& panel : panels) {
                 panel->setReadingHeld(false);
                 QVERIFY2(panel->waitUntil([](const PanelEmulator::Stats& stats) { return stats.lineDrops == 1; },
                                           kWaitMs),
                          qPrintable(panel->portName()));
-                // What the end left the panel with: the test ended the program where it meant to.
-                QVERIFY2(panel->stats().lineDropsInsidePacket == (killed ? 1 : 0), qPrintable(panel->portName()));
+                leftInsideAPacket += panel->stats().lineDropsInsidePacket;
             }
+            // What the end left the panels with: the test ended the program where it meant to.
+            // A full line may end between two small H.264 packets; the panels of large JPEG
+            // frames are as good as sure to be left inside one.
+            if (killed)
+                QVERIFY(leftInsideAPacket >= 1);
+            else
+                QCOMPARE(leftInsideAPacket, 0);
         }
 
         std::vector<int> framesBefore;
@@ -411,8 +435,12 @@ private slots:
         next.signal(SIGTERM);
         QVERIFY2(next.waitForExit() == 0, qPrintable(next.output()));
         QVERIFY2(next.problems().isEmpty(), qPrintable(next.failureText()));
-        for (const auto& panel : panels)
-            QVERIFY2(panel->violations().isEmpty(), qPrintable(panel->violations().join(QLatin1Char('\n'))));
+        for (const auto& panel : panels) {
+            QStringList violations = panel->violations();
+            if (killed && holdPartPackets)
+                violations = notLeftByTheKill(violations);
+            QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
+        }
     }
 
 private:
