@@ -48,6 +48,11 @@ void ThemeLibrary::setThemeLists(DispThemeList* landscape, DispThemeList* portra
     }
 }
 
+void ThemeLibrary::setHomePageTexts(ThemeLibraryDialogs::Translation homePageText)
+{
+    m_dialogs.setHomePageTexts(std::move(homePageText));
+}
+
 // ---------------------------------------------------------------- the panel being edited
 
 void ThemeLibrary::setCurrentDevice(const ThemeDevice& device, DispScene* scene)

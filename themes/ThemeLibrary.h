@@ -59,6 +59,9 @@ public:
     // The eight editor panels, in any order; each tag at most once.
     void setProviders(const QList<ThemeSectionProvider*>& providers);
     void setThemeLists(DispThemeList* landscape, DispThemeList* portrait);
+    // The boxes and file dialogs of loading, Save As, Export and Import show texts of the
+    // home page, translated in its context (ThemeLibraryDialogs).
+    void setHomePageTexts(ThemeLibraryDialogs::Translation homePageText);
 
     // --- the panel being edited
     // Makes device the current one, editing scene; remembers its last theme.

@@ -1,13 +1,10 @@
 #include "ThemeLibraryDialogs.h"
 
-#include "HomePageText.h"
 #include "ThemeMessageDialogs.h"
 
 #include <QObject>
 
 namespace {
-
-using HomePageText::homeText;
 
 QString plainText(const char* text)
 {
@@ -23,6 +20,16 @@ ThemeLibraryDialogs::ThemeLibraryDialogs(ThemeDialogs* dialogs)
 }
 
 ThemeLibraryDialogs::~ThemeLibraryDialogs() = default;
+
+void ThemeLibraryDialogs::setHomePageTexts(Translation homePageText)
+{
+    m_homePageText = std::move(homePageText);
+}
+
+QString ThemeLibraryDialogs::homeText(const char* text) const
+{
+    return m_homePageText ? m_homePageText(text) : QString::fromUtf8(text);
+}
 
 ThemeDialogs* ThemeLibraryDialogs::dialogs() const
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ThemeDialogs;
@@ -9,13 +10,24 @@ class ThemeDialogs;
 // What the theme library says to the user and asks of them, each box and file dialog with
 // its texts. The boxes have no parent window. Without a ThemeDialogs it shows the real
 // message boxes and file dialogs (ThemeMessageDialogs).
+//
+// The generic texts ("Warning", "Save Finish", ...) are translated in Qt's generic
+// context. The others ("Error", "Info", "OK", "Cancel", "Export", "Import", ...) are the
+// home page's own texts, translated in its context, where the translation files keep
+// them: the home page hands over its translation (setHomePageTexts). Until it does they
+// show as written.
 // GUI thread.
 class ThemeLibraryDialogs
 {
 public:
+    // A home page text as the user reads it, from the text as the code writes it.
+    using Translation = std::function<QString(const char* text)>;
+
     // dialogs, when given, must outlive this.
     explicit ThemeLibraryDialogs(ThemeDialogs* dialogs = nullptr);
     ~ThemeLibraryDialogs();
+
+    void setHomePageTexts(Translation homePageText);
 
     // The boxes and file dialogs themselves, for the theme lists to share.
     ThemeDialogs* dialogs() const;
@@ -43,6 +55,9 @@ public:
     void importFailed();
 
 private:
+    QString homeText(const char* text) const;
+
+    Translation m_homePageText;
     std::unique_ptr<ThemeDialogs> m_own;
     ThemeDialogs* m_dialogs;
 };
