@@ -139,10 +139,15 @@ void CdcTransportTest::settledBytesFollowThePort()
     QCOMPARE(port.settledBytes(), 9);
     QCOMPARE(settledSignal.count(), 1);
 
-    // A device that takes one read and then stops reading.
+    // A device that reads 32 KB and then stops reading. The port tells of a write only
+    // when the line next has room, so a device that stopped after its first read could
+    // leave the first piece of the block untold.
     auto reading = std::make_shared<std::atomic<bool>>(false);
+    auto taken = std::make_shared<std::atomic<qint64>>(0);
     EmulatedSerialLine line({QStringLiteral("slow-line"), mPortsDir.path(), 0, 0});
-    QVERIFY(line.start([reading](const QByteArray&) {
+    QVERIFY(line.start([reading, taken](const QByteArray& bytes) {
+        if ((*taken += bytes.size()) < 32 * 1024)
+            return;
         while (!reading->load())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }));
