@@ -554,11 +554,11 @@
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Hintergrundfarbe:</translation>
+            <translation>Hintergrund­farbe:</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Vordergrundfarbe:</translation>
+            <translation>Vordergrund­farbe:</translation>
         </message>
         <message>
             <source>gradientColor:</source>
@@ -749,11 +749,11 @@
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Hintergrundfarbe:</translation>
+            <translation>Hintergrund­farbe:</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Vordergrundfarbe:</translation>
+            <translation>Vordergrund­farbe:</translation>
         </message>
         <message>
             <source>gradientColor:</source>
@@ -1292,11 +1292,11 @@
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Hintergrundfarbe:</translation>
+            <translation>Hintergrund­farbe:</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Vordergrundfarbe:</translation>
+            <translation>Vordergrund­farbe:</translation>
         </message>
         <message>
             <source>gradientColor:</source>
@@ -1495,11 +1495,11 @@
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Hintergrundfarbe:</translation>
+            <translation>Hintergrund­farbe:</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Vordergrundfarbe:</translation>
+            <translation>Vordergrund­farbe:</translation>
         </message>
         <message>
             <source>gradientColor:</source>
