@@ -8,6 +8,7 @@
 #include "DispScene.h"
 #include "FfmpegMediaConverter.h"
 #include "LogoUpgradeRules.h"
+#include "MediaFile.h"
 #include "PackUpgradeProcedure.h"
 #include "ThemeMessageDialogs.h"
 #include "Transport.h"
@@ -27,8 +28,12 @@ namespace {
 const char* const kUpdatingText = "Updating, Please wait";
 constexpr int kMaxDots = 3;
 
+// Read from the picture's header, and only from a regular file: a FIFO picked in the
+// dialog would hold the window in open() until something wrote to it.
 QSize pictureSize(const QString& path)
 {
+    if (!MediaFile::isRegularFile(path))
+        return QSize(0, 0);
     const QSize size = QImageReader(path).size();
     return size.isValid() ? size : QSize(0, 0);
 }

@@ -1,14 +1,16 @@
 #include "VideoFrameSize.h"
 
 #include "FfmpegHandles.h"
+#include "MediaFile.h"
 
 QSize VideoFrameSize::of(const QString& path)
 {
-    AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, path.toUtf8().constData(), nullptr, nullptr) < 0)
-        return QSize(0, 0);
-    const FormatContextHandle format(opened);
-    if (avformat_find_stream_info(format.get(), nullptr) < 0)
+    // The media items' way in: a regular file only (a FIFO would hold the window in
+    // open()), the file protocol whatever the name looks like, and a probe that reads and
+    // decodes no more than its bounds.
+    QString failure;
+    const FormatContextHandle format = MediaFile::openInput(path, &failure);
+    if (!format)
         return QSize(0, 0);
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         const AVCodecParameters* codec = format->streams[i]->codecpar;

@@ -3,7 +3,7 @@
 #
 #   trevka_add_test(NAME n KIND qt|gtest|plain SOURCES ... [LIBS ...] LABELS area [threads]
 #                   [XVFB] [TIMEOUT seconds] [ARGS ...])
-#   trevka_add_fuzz(NAME n SOURCES ... [LIBS ...] CORPUS dir LABELS area)
+#   trevka_add_fuzz(NAME n SOURCES ... [LIBS ...] CORPUS dir [DICT file] LABELS area)
 #   trevka_add_benchmark(NAME n SOURCES ... [LIBS ...])
 
 set(TREVKA_TEST_AREAS link sensors scene items registry segled sdk idd usbchip shell
@@ -97,15 +97,24 @@ endfunction()
 
 # A fuzz target is one source with LLVMFuzzerTestOneInput. The normal build replays its
 # seed corpus through a plain driver under CTest; with TREVKA_FUZZ (clang) it becomes a
-# real libFuzzer binary named fuzz_<name>.
+# real libFuzzer binary named fuzz_<name>, and fuzz-targets/<name> in the build tree
+# names its seed corpus and dictionary (a libFuzzer dictionary of the tokens its parser
+# knows) for scripts/fuzz.
 function(trevka_add_fuzz)
-  cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME;CORPUS;DICT" "SOURCES;LIBS;LABELS" ${ARGN})
   _trevka_check_labels(fuzz_${F_NAME} "${F_LABELS}")
+  if(NOT IS_DIRECTORY "${F_CORPUS}")
+    message(FATAL_ERROR "fuzz_${F_NAME}: no seed corpus at '${F_CORPUS}'")
+  endif()
+  if(F_DICT AND NOT EXISTS "${F_DICT}")
+    message(FATAL_ERROR "fuzz_${F_NAME}: no dictionary at '${F_DICT}'")
+  endif()
   if(TREVKA_FUZZ)
     add_executable(fuzz_${F_NAME} ${F_SOURCES})
     target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_LIBS})
     target_compile_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzz-targets/${F_NAME} "seeds=${F_CORPUS}\ndict=${F_DICT}\n")
     return()
   endif()
   if(TREVKA_SANITIZER STREQUAL "thread")

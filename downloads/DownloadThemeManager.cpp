@@ -40,6 +40,16 @@ std::optional<QString> readFolderName(const QString& matchPath)
     return MatchFile::folderName(file.read(4096));
 }
 
+// Nothing left at path: a real folder goes with what it holds (links inside it as links),
+// anything else, a link above all, as itself.
+bool removePartFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    return !(info.exists() || info.isSymLink()) || QFile::remove(path);
+}
+
 } // namespace
 
 DownloadThemeManager::DownloadThemeManager(const ThemeDownloadOptions& options, QObject* parent)
@@ -307,10 +317,18 @@ bool DownloadThemeManager::extractThemeZip(const QString& archive)
     const QString finalFolder = folder + QLatin1Char('/') + base;
     const QString partFolder = folder + QStringLiteral("/.") + base + QStringLiteral(".part");
 
-    QDir(partFolder).removeRecursively();
-    QFile file(archive);
-    if (!file.open(QIODevice::ReadOnly))
+    // What a killed unpack left goes, a link as the link alone: removeRecursively on a
+    // link empties the folder it names. The archive is then unpacked only into a folder
+    // made here for it, never into whatever the name held.
+    if (!removePartFolder(partFolder) || !QDir().mkdir(partFolder)) {
+        DebugLog::write(QStringLiteral("cannot make %1 to unpack %2 into").arg(partFolder, archive));
         return false;
+    }
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QDir(partFolder).removeRecursively();
+        return false;
+    }
     const ArchiveUnpacker::Result result = ArchiveUnpacker::unpack(file, partFolder, base);
     file.close();
     if (!result.ok) {
@@ -318,7 +336,7 @@ bool DownloadThemeManager::extractThemeZip(const QString& archive)
         QDir(partFolder).removeRecursively();
         return false;
     }
-    if (QFileInfo::exists(finalFolder)) {
+    if (QFileInfo::exists(finalFolder) || QFileInfo(finalFolder).isSymLink()) {
         DebugLog::write(QStringLiteral("theme folder %1 appeared meanwhile: kept, download dropped").arg(finalFolder));
         QDir(partFolder).removeRecursively();
     } else if (!QDir().rename(partFolder, finalFolder)) {

@@ -71,9 +71,12 @@ void DownloadWorker::start(DownloadTask* task)
         fail(QStringLiteral("Cannot create directory: ") + folder);
         return;
     }
-    // The save path itself is left alone until the new file is complete.
+    // The save path itself is left alone until the new file is complete. A part file left
+    // by an earlier run goes first, a link as the link alone: opening it to truncate would
+    // write into whatever it names. NewOnly then makes a file of our own or fails.
     m_file = new QFile(partPath(m_savePath), this);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QFile::remove(m_file->fileName());
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         fail(QStringLiteral("Cannot open file: ") + m_file->errorString());
         return;
     }

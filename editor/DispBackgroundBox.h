@@ -24,6 +24,7 @@ class QTabWidget;
 class QToolButton;
 class ScreenshotWindowFactory;
 class ThemeDialogs;
+class ThemeMediaNames;
 
 // The background panel: what lies behind every other item of the edited canvas, shown by
 // the canvas's one picture item "image_background" (below everything, neither movable
@@ -102,6 +103,10 @@ public:
     // Section 144, length included; the file in use is copied into resFolder first.
     // Empty when the copy failed: the save must fail.
     QByteArray saveData(const QString& resFolder);
+    // The same, with the names that the other panels of the save gave out in resFolder:
+    // a file whose name an icon's file took is copied under a free one. After a failed
+    // copy *failureReason (when given) says why in the system's words.
+    QByteArray saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason = nullptr);
     // A section payload (tag first) of unknown origin; rotation is the one in force.
     void loadData(const QString& themeFolder, const QByteArray& block, int rotation);
 
@@ -164,6 +169,10 @@ private:
     void connectClippingDialog();
     void openClippingDialog(const ClipRequest& request);
     void rememberScene(DispScene* scene);
+    // The name the file gets in resFolder, reserved in names.
+    QString mediaName(const QString& source, const QString& resFolder, ThemeMediaNames& names) const;
+    // The name the last save gave source in "res" (its own unless that was taken).
+    QString savedNameOf(const QString& source) const;
 
     QPointer<DispClippingWidget> m_clippingDialog;
     std::unique_ptr<ThemeDialogs> m_ownDialogs;
@@ -203,6 +212,13 @@ private:
     int m_panelHeight = 480;
     int m_rotation = 0;
     ClipRequest m_pendingClip;
+    // The file the last section written named, and the name it has in that theme's "res".
+    struct SavedMedia
+    {
+        QString source;
+        QString name;
+    };
+    SavedMedia m_saved;
     // Every canvas the panel has edited, for the files their records still name.
     QList<QPointer<DispScene>> m_knownScenes;
 };

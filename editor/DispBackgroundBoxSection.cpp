@@ -10,6 +10,7 @@
 #include "DispImageWidget.h"
 #include "DispScene.h"
 #include "ThemeMediaCopy.h"
+#include "ThemeMediaNames.h"
 #include "ThemeNames.h"
 #include "ThemeSectionTag.h"
 
@@ -134,7 +135,7 @@ void DispBackgroundBox::updatePathLabel(const QString& themePath)
     if (path.isEmpty())
         return;
     // The theme's folder as the theme library names it: a name with dots in it is whole.
-    const QString copy = ThemeNames::mediaPath(ThemeNames::themeFolderFor(themePath), QFileInfo(path).fileName());
+    const QString copy = ThemeNames::mediaPath(ThemeNames::themeFolderFor(themePath), savedNameOf(path));
     if (copy.isEmpty() || !QFileInfo(copy).isFile())
         return;
     DispImageWidget* item = backgroundItem();
@@ -148,7 +149,37 @@ void DispBackgroundBox::updatePathLabel(const QString& themePath)
 
 // ---------------------------------------------------------------- section 144
 
+QString DispBackgroundBox::savedNameOf(const QString& source) const
+{
+    return m_saved.source == source ? m_saved.name : QFileInfo(source).fileName();
+}
+
+QString DispBackgroundBox::mediaName(const QString& source, const QString& resFolder, ThemeMediaNames& names) const
+{
+    // The file lies in "res" already (a theme loaded from there): it keeps its name.
+    const QString ownName = QFileInfo(source).fileName();
+    if (ThemeMediaCopy::sameFile(source, resFolder + QLatin1Char('/') + ownName)) {
+        names.keep(ownName, resFolder);
+        return ownName;
+    }
+    // A source gone since the last save (the resolution folder is cleared after a theme
+    // is written): the copy that save made in "res" is all that is left and stays.
+    const QString lastName = savedNameOf(source);
+    if (!QFileInfo(source).isFile() && QFileInfo(resFolder + QLatin1Char('/') + lastName).isFile()) {
+        names.keep(lastName, resFolder);
+        return lastName;
+    }
+    // An icon's file of the same name keeps its copy: this one takes a free name.
+    return names.nameFor(source, sectionTag());
+}
+
 QByteArray DispBackgroundBox::saveData(const QString& resFolder)
+{
+    ThemeMediaNames names;
+    return saveData(resFolder, names);
+}
+
+QByteArray DispBackgroundBox::saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
 {
     DebugLog::write(QStringLiteral("save rotate: ") + QString::number(m_rotation));
     BackgroundSection values;
@@ -161,25 +192,23 @@ QByteArray DispBackgroundBox::saveData(const QString& resFolder)
     values.fileName = QString(QLatin1String(""));
     const QString source = values.type == Picture ? m_picturePath : values.type == Video ? m_videoPath : QString();
     if (!source.isEmpty()) {
-        const QString name = QFileInfo(source).fileName();
-        const QString target = resFolder + QLatin1Char('/') + name;
-        // A source gone since the last save (the resolution folder is cleared after a
-        // theme is written): the copy in "res" is all that is left and stays.
-        const bool keptCopy = !QFileInfo(source).isFile() && QFileInfo(target).isFile();
-        if (!keptCopy) {
-            const ThemeMediaCopy::Result copy = ThemeMediaCopy::copyInto(source, resFolder);
-            // A source that is no regular file (a folder, a link) or cannot be read is left
-            // out, the rest of the theme saved; only a failed write fails the save.
-            if (copy.leftOut()) {
-                DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: left out ") + source);
-            } else if (!copy.ok()) {
-                DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: cannot copy ") + source);
-                return QByteArray();
-            }
+        const QString name = mediaName(source, resFolder, names);
+        const ThemeMediaCopy::Result copy = ThemeMediaCopy::copyInto(source, resFolder, name);
+        // A source that is no regular file (a folder, a link in a theme's "res") or cannot
+        // be read is left out, the rest of the theme saved; only a failed write fails the
+        // save. A source that is gone keeps its name, as does one already in "res".
+        if (copy.leftOut()) {
+            DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: left out ") + source);
+        } else if (!copy.ok()) {
+            DebugLog::write(QStringLiteral("DispBackgroundBox::saveData: cannot copy ") + source);
+            if (failureReason)
+                *failureReason = copy.error;
+            return QByteArray();
         }
         // A name the section could not hold (a hidden file's) is not stored.
         if (ThemeNames::isSafeName(name))
             values.fileName = name;
+        m_saved = {source, name};
     }
     return values.toSection();
 }
@@ -235,7 +264,7 @@ int DispBackgroundBox::sectionTag() const
 
 QByteArray DispBackgroundBox::saveSection(const ThemeSaveContext& context)
 {
-    return saveData(context.resFolder);
+    return saveData(context.resFolder, *context.mediaNames, context.failureReason);
 }
 
 void DispBackgroundBox::loadSection(const QByteArray& payload, const ThemeLoadContext& context)

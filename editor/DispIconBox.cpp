@@ -271,9 +271,8 @@ QString DispIconBox::keptCopy(const QString& mediaPath, const DispImageWidget& i
     return QFileInfo(ownName).isFile() ? ownName : QString();
 }
 
-bool DispIconBox::copyMedia(const QString& resFolder)
+bool DispIconBox::copyMedia(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
 {
-    ThemeMediaNames names;
     QList<const PanelEntry*> toCopy;
     // Files that lie in "res" already keep their names first: nothing is copied over them.
     for (int i = 0; i < itemCount(); ++i) {
@@ -294,7 +293,7 @@ bool DispIconBox::copyMedia(const QString& resFolder)
     }
     for (const PanelEntry* entry : qAsConst(toCopy)) {
         auto* icon = qobject_cast<DispImageWidget*>(entry->item.data());
-        const QString name = names.nameFor(entry->mediaPath);
+        const QString name = names.nameFor(entry->mediaPath, sectionTag());
         // A name the section could not hold (a hidden file's) is not stored: the icon
         // stays, without a picture.
         m_savedNames.insert(icon, ThemeNames::isSafeName(name) ? name : QString(QLatin1String("")));
@@ -305,8 +304,11 @@ bool DispIconBox::copyMedia(const QString& resFolder)
         // and the icon shows no picture on load; the rest of the theme is saved.
         if (copied.status == ThemeMediaCopy::Status::Missing || copied.leftOut())
             continue;
-        if (!copied.ok())
+        if (!copied.ok()) {
+            if (failureReason)
+                *failureReason = copied.error;
             return false;
+        }
         // The copy replaced the target by a rename: a decoder playing it keeps its file.
         icon->setPath(copied.target, false);
     }
@@ -315,8 +317,14 @@ bool DispIconBox::copyMedia(const QString& resFolder)
 
 QByteArray DispIconBox::saveData(const QString& resFolder)
 {
+    ThemeMediaNames names;
+    return saveData(resFolder, names);
+}
+
+QByteArray DispIconBox::saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
+{
     m_savedNames.clear();
-    const bool copied = copyMedia(resFolder);
+    const bool copied = copyMedia(resFolder, names, failureReason);
     const QByteArray section = copied ? DispItemPanel::saveData() : QByteArray();
     m_savedNames.clear();
     return section;
@@ -332,7 +340,17 @@ bool DispIconBox::loadData(const QString& themeFolder, const QByteArray& block)
 
 QByteArray DispIconBox::saveSection(const ThemeSaveContext& context)
 {
-    return saveData(context.resFolder);
+    return saveData(context.resFolder, *context.mediaNames, context.failureReason);
+}
+
+void DispIconBox::themeMoved(const QString& builtFolder, const QString& themeFolder)
+{
+    const QString builtPrefix = builtFolder + QLatin1Char('/');
+    for (int i = 0; i < itemCount(); ++i) {
+        auto* icon = qobject_cast<DispImageWidget*>(entryAt(i).item.data());
+        if (icon && icon->path().startsWith(builtPrefix))
+            icon->setPath(themeFolder + QLatin1Char('/') + icon->path().mid(builtPrefix.size()), false);
+    }
 }
 
 void DispIconBox::loadSection(const QByteArray& payload, const ThemeLoadContext& context)

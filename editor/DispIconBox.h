@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class ThemeMediaNames;
+
 class DispClippingWidget;
 class DispImageWidget;
 class QLabel;
@@ -60,6 +62,9 @@ public:
     // Section 132, length included; each icon's file is copied into resFolder first and
     // the icon then plays the copy. Empty when a copy failed: the save must fail.
     QByteArray saveData(const QString& resFolder);
+    // The same, with the names that the other panels of the save gave out in resFolder;
+    // after a failed copy *failureReason (when given) says why in the system's words.
+    QByteArray saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason = nullptr);
     // Reads a section payload (tag first); the icons play their files in the theme's
     // "res" folder.
     bool loadData(const QString& themeFolder, const QByteArray& block);
@@ -69,6 +74,8 @@ public:
     void loadSection(const QByteArray& payload, const ThemeLoadContext& context) override;
     void stopMedia() override;
     void setRotation(int index) override;
+    // Icons that play a copy in the built folder play it where the theme lies now.
+    void themeMoved(const QString& builtFolder, const QString& themeFolder) override;
     // Every entry's media path and every icon's playing file.
     QStringList mediaInUse() const override;
 
@@ -89,7 +96,7 @@ protected:
 private:
     void buildPage();
     DispImageWidget* currentIcon();
-    bool copyMedia(const QString& resFolder);
+    bool copyMedia(const QString& resFolder, ThemeMediaNames& names, QString* failureReason);
     // The copy in resFolder an icon keeps without copying: its media file lies there
     // already, or its source is gone and the copy the last save made is all that is left.
     // Empty when the source is to be copied.

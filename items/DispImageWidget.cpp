@@ -259,8 +259,8 @@ QGridLayout* DispImageWidget::createAttributeLayout()
 QByteArray DispImageWidget::saveData(const QString& dir)
 {
     const QString source = m_decoder->path();
-    // Only a regular file is copied, never what a link names. This writer copies over
-    // nothing: a file of the same name in dir that holds other bytes is another
+    // Only a regular file is copied (a link the user chose by its target's bytes, never a
+    // link in a theme's "res"). This writer copies over nothing: a file of the same name in dir that holds other bytes is another
     // picture's, and the copy takes a free name.
     const bool copyable = !source.isEmpty() && ThemeMediaFile::isCopyable(source);
     const auto takenByAnother = [&](const QString& name) {

@@ -120,7 +120,9 @@ bool PackUpgradeProcedure::transfer(UpgradeMode mode, const QString& file,
 bool PackUpgradeProcedure::readFile(UpgradeMode mode, const QString& file, QByteArray& data) const
 {
     QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO's open() would wait for a writer, and the upgrade with
+    // the window waiting on it, for good.
+    if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
         DebugLog::write(QStringLiteral("open update file fail."));
         return false;
     }

@@ -6,7 +6,8 @@
 
 namespace {
 
-const QByteArray kStreamedValue = QByteArrayLiteral("@Variant(");
+// The value forms Qt's INI reader hands to QDataStream (both hold a whole QVariant).
+const QByteArray kStreamedValueMarkers[] = {QByteArrayLiteral("@Variant("), QByteArrayLiteral("@DateTime(")};
 
 // The reader's named escapes and the characters they give.
 char namedEscape(char escape)
@@ -67,6 +68,11 @@ bool isOctalDigit(char c)
     return c >= '0' && c <= '7';
 }
 
+bool isLineBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
 // The reader keeps the low 16 bits of a numeric escape, however long it runs:
 // "\x10040" is '@'. Characters outside Latin-1 cannot be part of the marker, so
 // they read as NUL.
@@ -81,9 +87,10 @@ char escapedCharacter(quint32 value)
 bool SettingsFileGuard::holdsStreamedValue(const QByteArray& bytes)
 {
     // Read as the reader reads a value: quotes only group, an escaped line break joins
-    // lines, an escape gives its character and an unknown one gives nothing. Separators
-    // that an escape or quotes would keep inside the value still count as separators
-    // here, which can only find more.
+    // lines, an escape gives its character and an unknown one (with the character after
+    // the backslash) gives nothing. Separators and blanks that an escape or quotes would
+    // keep inside the value, and a value that does not end in ")", still count here,
+    // which can only find more.
     QByteArray text;
     text.reserve(bytes.size());
     const int size = bytes.size();
@@ -96,11 +103,18 @@ bool SettingsFileGuard::holdsStreamedValue(const QByteArray& bytes)
             continue;
         }
         const char escape = bytes.at(i++);
-        if (escape == 'x') {
+        if (isLineBreak(escape)) {
+            // A line break of either order, "\r\n" or "\n\r", is joined whole.
+            if (i < size && isLineBreak(bytes.at(i)) && bytes.at(i) != escape)
+                ++i;
+        } else if (escape == 'x') {
+            // "\x" without a digit gives nothing, as an unknown escape does.
+            const int digits = i;
             quint32 value = 0;
             for (; i < size && hexDigit(bytes.at(i)) >= 0; ++i)
                 value = (value << 4) + quint32(hexDigit(bytes.at(i)));
-            text.append(escapedCharacter(value));
+            if (i > digits)
+                text.append(escapedCharacter(value));
         } else if (isOctalDigit(escape)) {
             quint32 value = quint32(escape - '0');
             for (; i < size && isOctalDigit(bytes.at(i)); ++i)
@@ -110,9 +124,11 @@ bool SettingsFileGuard::holdsStreamedValue(const QByteArray& bytes)
             text.append(namedEscape(escape));
         }
     }
-    for (int at = text.indexOf(kStreamedValue); at >= 0; at = text.indexOf(kStreamedValue, at + 1)) {
-        if (startsAnItem(text, at))
-            return true;
+    for (const QByteArray& marker : kStreamedValueMarkers) {
+        for (int at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + 1)) {
+            if (startsAnItem(text, at))
+                return true;
+        }
     }
     return false;
 }

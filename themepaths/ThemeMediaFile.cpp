@@ -7,6 +7,15 @@ namespace {
 
 const QString kMediaFolderName = QStringLiteral("res");
 constexpr qint64 kChunkBytes = 256 * 1024;
+// As many links as the system itself follows before it gives up (ELOOP).
+constexpr int kMaxLinkHops = 40;
+
+// A link in a theme's media folder, or a file in a media folder that is itself a link.
+bool isLinkInMediaFolder(const QFileInfo& file)
+{
+    const QFileInfo folder(file.absolutePath());
+    return folder.fileName() == kMediaFolderName && (file.isSymLink() || folder.isSymLink());
+}
 
 } // namespace
 
@@ -28,11 +37,17 @@ bool ThemeMediaFile::sameContent(const QString& a, const QString& b)
 
 bool ThemeMediaFile::isCopyable(const QString& path)
 {
-    const QFileInfo file(path);
-    if (file.isSymLink() || !file.isFile())
-        return false;
-    const QFileInfo folder(file.absolutePath());
-    return folder.fileName() != kMediaFolderName || !folder.isSymLink();
+    // Every step of a chain of links is looked at: a link the user chose may lead on to a
+    // link inside some theme's media folder.
+    QFileInfo step(path);
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        if (isLinkInMediaFolder(step))
+            return false;
+        if (!step.isSymLink())
+            return step.isFile();
+        step = QFileInfo(step.symLinkTarget());
+    }
+    return false;
 }
 
 QString ThemeMediaFile::freeName(const QString& fileName, const std::function<bool(const QString&)>& taken)

@@ -6,13 +6,16 @@
 
 // What a theme's save may copy into a "res" folder, and under which name. A theme folder
 // can come from anywhere (unpacked by hand, a shared drive): a symbolic link in it, or a
-// "res" folder that is one, would hand the new theme whatever file the link names.
+// "res" folder that is one, would hand the new theme whatever file the link names. A
+// file the user chose through a link of their own is what they meant to show, and the
+// item plays it: its target's bytes are copied.
 // Any thread (file queries only).
 class ThemeMediaFile
 {
 public:
-    // True when path names a regular file: not a folder, not a symbolic link, and, when it
-    // lies in a folder named "res" (a theme's media), that folder is not a link either.
+    // True when path, links followed, names a regular file (not a folder, a FIFO or a
+    // device), and neither path nor any link on the way to the file is a link in a folder
+    // named "res" (a theme's media) or lies in such a folder that is itself a link.
     static bool isCopyable(const QString& path);
 
     // True when both paths name readable regular files of the same bytes.

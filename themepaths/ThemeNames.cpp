@@ -1,5 +1,6 @@
 #include "ThemeNames.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -13,8 +14,11 @@ bool ThemeNames::isSafeName(const QString& name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return false;
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QChar(0));
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return false;
+    // A name the file system cannot hold as it is (a lone UTF-16 surrogate) would be
+    // written with a "?" in its place and so name another file.
+    return QFile::decodeName(QFile::encodeName(name)) == name;
 }
 
 QString ThemeNames::themeNameOf(const QString& themeFile)

@@ -4,8 +4,9 @@
 
 // The names that become paths: theme names (from the "Topic Name:" field, a dialog or a
 // folder) and media file names (from theme sections). A name is safe when it is not
-// empty, holds no path separator ("/" or "\") and no NUL, and does not begin with a dot
-// (so neither "." nor ".." nor a hidden entry).
+// empty, holds no path separator ("/" or "\") and no NUL, does not begin with a dot (so
+// neither "." nor ".." nor a hidden entry), and converts to the file system's encoding
+// and back unchanged.
 // Any thread (pure functions).
 class ThemeNames
 {

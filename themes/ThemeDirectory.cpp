@@ -40,6 +40,10 @@ bool ThemeDirectory::copyDir(const QString& source, const QString& target)
         if (entry.isDir()) {
             if (!copyDir(entry.filePath(), entryTarget))
                 return false;
+        } else if (!entry.isFile()) {
+            // A FIFO, socket or device: opening a FIFO to copy it waits for a writer for good.
+            DebugLog::write(QStringLiteral("ThemeDirectory::copyDir: not a regular file, passed over: ")
+                            + entry.filePath());
         } else if (!QFile::copy(entry.filePath(), entryTarget)) {
             DebugLog::write(QStringLiteral("Cannot copy file to ") + entryTarget);
             return false;

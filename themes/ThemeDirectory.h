@@ -13,7 +13,8 @@ public:
     // missing); an existing file at a target is not overwritten and ends the copy with
     // false ("Cannot copy file to "). A target that equals source or lies inside it is
     // refused at once (it would copy the folder into itself until the path limit).
-    // Symbolic links are passed over.
+    // Only folders and regular files are copied: symbolic links, FIFOs, sockets and
+    // devices are passed over.
     static bool copyDir(const QString& source, const QString& target);
 
     // Removes the plain, non-hidden files directly inside folder, except those whose

@@ -55,6 +55,20 @@ QByteArray ThemeKeptSections::join(const QList<Written>& written) const
     return file;
 }
 
+ThemeKeptSections ThemeKeptSections::fitting(int sections, qint64 payloadBytes) const
+{
+    ThemeKeptSections fit;
+    qint64 bytes = 0;
+    for (const Kept& kept : m_kept) {
+        const qint64 payload = kept.bytes.size() - 4;
+        if (fit.m_kept.size() >= sections || bytes + payload > payloadBytes)
+            break;
+        bytes += payload;
+        fit.m_kept.append(kept);
+    }
+    return fit;
+}
+
 bool ThemeKeptSections::isEmpty() const
 {
     return m_kept.isEmpty();

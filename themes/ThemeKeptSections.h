@@ -29,6 +29,11 @@ public:
     // not written any more at the end).
     QByteArray join(const QList<Written>& written) const;
 
+    // The first kept sections, in file order, that fit into at most sections sections
+    // and payloadBytes bytes of payload (the length fields not counted): what a save can
+    // write back beside its own sections without making a file its reader refuses.
+    ThemeKeptSections fitting(int sections, qint64 payloadBytes) const;
+
     bool isEmpty() const;
     int size() const;
 

@@ -12,6 +12,7 @@
 #include "ThemeFolders.h"
 #include "ThemeMessageDialogs.h"
 #include "ThemeNames.h"
+#include "ThemeSaveFolder.h"
 #include "ThemeSectionDispatcher.h"
 #include "ThemeSectionProvider.h"
 #include "ThemeSectionTag.h"
@@ -60,6 +61,9 @@ void ThemeLibrary::setCurrentDevice(const ThemeDevice& device, DispScene* scene)
 void ThemeLibrary::setUpDevice(const ThemeDevice& device, DispScene* scene)
 {
     setCurrentDevice(device, scene);
+    // A save killed before its theme took its place left a hidden folder behind.
+    ThemeSaveFolder::cleanLeftovers(officialFolder());
+    ThemeSaveFolder::cleanLeftovers(personalFolder());
     reloadLists();
     QString theme = m_settings->path(deviceGroup());
     if (!QFileInfo(theme).isFile() && m_landscapeList)

@@ -31,9 +31,10 @@ class ThemeSectionProvider;
 // A theme is a folder "theme_<name>" holding "<name>.theme" (ThemeFileReader's format)
 // and a "res" folder with its media; see ThemeFolders for where the folders live.
 //
-// Writes are safe: a theme file is replaced only once its new content is wholly on disk
-// (QSaveFile); a failed save says so ("Save Failed") and leaves the old theme file as it
-// was. Names that become paths must be plain names (ThemeNames). Sections no panel reads
+// Writes are safe: a theme is built in a folder of its own and takes its place only once
+// it is wholly on disk (ThemeSaveFolder); a failed save says so ("Save Failed" and the
+// system's reason) and leaves the old theme as it was. A save never writes more than the
+// reader takes back: sections kept unread are dropped past the reader's limits first. Names that become paths must be plain names (ThemeNames). Sections no panel reads
 // are kept with the canvas they were loaded into and written back in their place
 // (ThemeKeptSections), so saving a theme over itself loses nothing this build does not
 // understand.
@@ -101,10 +102,13 @@ public:
     QString shownFolder() const;
 
     // --- the operations
-    // Writes the edited canvas as base's theme (base: folder + "/" + name). False when any
-    // step failed; then an earlier theme of that name is left as it was.
-    bool saveTheme(const QString& base);
-    // Clears the editor and reads themeFile into it; false when the file does not exist.
+    // Writes the edited canvas as base's theme (base: folder + "/" + name), built beside
+    // it and put in its place once whole (ThemeSaveFolder). False when any step failed,
+    // with the system's reason in *failureReason when there is one; then an earlier theme
+    // of that name is left as it was.
+    bool saveTheme(const QString& base, QString* failureReason = nullptr);
+    // Clears the editor and reads themeFile into it. False when the file does not exist
+    // or cannot be read: the user is told and the canvas keeps what it showed.
     bool loadTheme(const QString& themeFile);
     void resetTheme();
     static bool copyDir(const QString& source, const QString& target);
@@ -164,8 +168,13 @@ private:
     void updateOpenThemeNames();
     bool sameTheme(const QString& a, const QString& b) const;
     QSet<QString> mediaInUse() const;
-    bool writeThemeFile(const QString& themeFile, const QByteArray& bytes);
-    QByteArray collectSections(const QString& resFolder, bool* ok);
+    bool writeThemeFile(const QString& themeFile, const QByteArray& bytes, QString* reason);
+    QByteArray collectSections(const QString& resFolder, bool* ok, QString* reason);
+    ThemeKeptSections keptSectionsThatFit(int writtenSections, qint64 writtenPayload) const;
+    // themeFile's sections, or nothing (the user told why) when it is missing or unreadable.
+    std::optional<ThemeFileContent> readTheme(const QString& themeFile);
+    void showTheme(const ThemeFileContent& content, const QString& themeFile);
+    void showSaveFailure(const QString& reason);
     void keepUnreadSections(const ThemeFileContent& content);
     bool overwriteTheme(const QString& base);
     void reloadListsForDownloadTarget();

@@ -5,23 +5,35 @@
 #include "DebugLog.h"
 #include "DispScene.h"
 #include "DispThemeList.h"
+#include "FileSystemCalls.h"
 #include "HomePageText.h"
 #include "ThemeDialogs.h"
 #include "ThemeDirectory.h"
 #include "ThemeFileReader.h"
 #include "ThemeNames.h"
+#include "ThemeSaveFolder.h"
 #include "ThemeSectionDispatcher.h"
 #include "ThemeSectionProvider.h"
+#include "WholeFileWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace {
 
 using HomePageText::homeText;
 
 const char* const kBackgroundItemName = "image_background";
+
+// True when the reader takes every one of the sections in file: nothing past a limit.
+bool readsBackWhole(const QByteArray& file, int writtenSections)
+{
+    const ThemeFileContent content = ThemeFileReader::parse(file);
+    return content.outcome == ThemeFileContent::Outcome::Whole && content.sections.size() >= writtenSections;
+}
 
 // True when the length field of every section in bytes matches the section it opens.
 bool sectionLengthsHold(const QByteArray& sections)
@@ -37,47 +49,53 @@ bool sectionLengthsHold(const QByteArray& sections)
 
 // ---------------------------------------------------------------- save and load
 
-bool ThemeLibrary::saveTheme(const QString& base)
+bool ThemeLibrary::saveTheme(const QString& base, QString* failureReason)
 {
     const QString name = QFileInfo(base).fileName();
     if (!ThemeNames::isSafeName(name)) {
         DebugLog::write(QStringLiteral("ThemeLibrary::saveTheme: refused name ") + name);
         return false;
     }
-    const QString folder = ThemeNames::themeFolderFor(base);
-    const QString resFolder = folder + QStringLiteral("/res");
-    const bool existed = QFileInfo::exists(folder) || QFileInfo(folder).isSymLink();
-    const auto dropNewFolder = [&]() {
-        if (!existed)
-            QDir(folder).removeRecursively();
-    };
-
-    if (!QDir().mkpath(resFolder) || !QFileInfo(resFolder).isDir()) {
-        DebugLog::write(QStringLiteral("ThemeLibrary::saveTheme: cannot create ") + resFolder);
-        dropNewFolder();
-        return false;
-    }
+    QString reason;
+    const QString themeFolder = ThemeNames::themeFolderFor(base);
+    ThemeSaveFolder folder(themeFolder);
     bool sectionsOk = false;
-    const QByteArray sections = collectSections(resFolder, &sectionsOk);
-    if (!sectionsOk) {
-        dropNewFolder();
+    QByteArray sections;
+    if (folder.begin(&reason))
+        sections = collectSections(folder.resFolder(), &sectionsOk, &reason);
+    const bool saved = sectionsOk
+        && writeThemeFile(folder.builtFolder() + QLatin1Char('/') + QFileInfo(ThemeNames::themeFileFor(base)).fileName(),
+                          sections, &reason)
+        && folder.putInPlace(&reason);
+    if (!saved) {
+        // The built folder goes with its copies; the items' decoders keep the files they
+        // have open, and the next save or load names them again.
+        DebugLog::write(QStringLiteral("ThemeLibrary::saveTheme: not saved: ") + themeFolder + QStringLiteral(": ")
+                        + reason);
+        if (failureReason)
+            *failureReason = reason;
         return false;
     }
-    if (!writeThemeFile(ThemeNames::themeFileFor(base), sections)) {
-        dropNewFolder();
-        return false;
-    }
+    // Items that play a copy this save made play it where the theme lies now.
+    for (ThemeSectionProvider* provider : providersInSaveOrder())
+        provider->themeMoved(folder.builtFolder(), themeFolder);
     DebugLog::write(QStringLiteral("save done: ") + QString::number(sections.size()) + QStringLiteral("bytes=>")
-                    + folder);
+                    + themeFolder);
     return true;
 }
 
-QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok)
+QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok, QString* reason)
 {
     *ok = false;
     ThemeSaveContext context;
     context.resFolder = resFolder;
+    context.failureReason = reason;
+    // A file in "res" that one panel plays (a theme saved over itself) keeps its name: a
+    // panel that saves earlier does not copy another file of that name over it.
+    for (ThemeSectionProvider* provider : providersInSaveOrder())
+        context.mediaNames->reserveInUse(provider->sectionTag(), provider->mediaInUse(), resFolder);
     QList<ThemeKeptSections::Written> written;
+    qint64 writtenPayload = 0;
     for (ThemeSectionProvider* provider : providersInSaveOrder()) {
         const QByteArray section = provider->saveSection(context);
         if (section.isEmpty() || !sectionLengthsHold(section)) {
@@ -86,36 +104,77 @@ QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok)
             return QByteArray();
         }
         written.append({provider->sectionTag(), section});
+        writtenPayload += section.size() - 4;
+    }
+    const QByteArray file = keptSectionsThatFit(written.size(), writtenPayload).join(written);
+    // The file is read back as the next load will read it: a save never writes what its
+    // own reader would stop short of.
+    if (!readsBackWhole(file, written.size())) {
+        DebugLog::write(QStringLiteral("ThemeLibrary::saveTheme: the theme would not read back whole"));
+        *reason = FileSystemCalls::reasonOf(EFBIG);
+        return QByteArray();
     }
     *ok = true;
-    return m_kept.value(m_scene.data()).join(written);
+    return file;
 }
 
-bool ThemeLibrary::writeThemeFile(const QString& themeFile, const QByteArray& bytes)
+ThemeKeptSections ThemeLibrary::keptSectionsThatFit(int writtenSections, qint64 writtenPayload) const
+{
+    const ThemeKeptSections kept = m_kept.value(m_scene.data());
+    const ThemeKeptSections fit = kept.fitting(ThemeFileReader::kMaxSections - writtenSections,
+                                               ThemeFileReader::kMaxKeptBytes - writtenPayload);
+    if (fit.size() < kept.size())
+        DebugLog::write(QStringLiteral("theme sections kept unread: %1 dropped, the reader takes no more")
+                            .arg(kept.size() - fit.size()));
+    return fit;
+}
+
+bool ThemeLibrary::writeThemeFile(const QString& themeFile, const QByteArray& bytes, QString* reason)
 {
     QSaveFile file(themeFile);
-    // QSaveFile::commit() renames even when flushing its buffer failed (a full disk
-    // cuts the file short), so the flush is checked on its own first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || file.error() != QFileDevice::NoError || !file.commit()) {
+    // Unbuffered and written whole, so that a full disk is reported with its reason; the
+    // error is still checked before commit(), which renames whatever was written.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !WholeFileWrite::write(file, bytes.constData(), bytes.size()) || file.error() != QFileDevice::NoError
+        || !file.commit()) {
+        *reason = file.errorString();
         DebugLog::write(QStringLiteral("ThemeLibrary::saveTheme: cannot write ") + themeFile + QStringLiteral(": ")
-                        + file.errorString());
+                        + *reason);
         file.cancelWriting();
         return false;
     }
     return true;
 }
 
-bool ThemeLibrary::loadTheme(const QString& themeFile)
+std::optional<ThemeFileContent> ThemeLibrary::readTheme(const QString& themeFile)
 {
     if (!QFileInfo::exists(themeFile)) {
         m_dialogs->warning(homeText("Error"), homeText("file %1 not found").arg(themeFile));
-        return false;
+        return std::nullopt;
     }
-    if (!m_scene)
+    ThemeFileContent content = ThemeFileReader::readFile(themeFile);
+    if (content.outcome == ThemeFileContent::Outcome::Unreadable) {
+        m_dialogs->warning(homeText("Error"),
+                           homeText("file %1 cannot be read").arg(themeFile) + QStringLiteral(": ") + content.error);
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool ThemeLibrary::loadTheme(const QString& themeFile)
+{
+    const std::optional<ThemeFileContent> content = readTheme(themeFile);
+    if (!content || !m_scene)
         return false;
+    showTheme(*content, themeFile);
+    return true;
+}
+
+void ThemeLibrary::showTheme(const ThemeFileContent& content, const QString& themeFile)
+{
+    if (!m_scene)
+        return;
     clearEditor();
-    const ThemeFileContent content = ThemeFileReader::readFile(themeFile);
     keepUnreadSections(content);
     ThemeLoadContext context;
     context.themeFolder = QFileInfo(themeFile).absolutePath();
@@ -123,7 +182,6 @@ bool ThemeLibrary::loadTheme(const QString& themeFile)
     ThemeSectionDispatcher::dispatch(content, m_providers, context);
     announceActiveSurface();
     m_scene->clearSelection();
-    return true;
 }
 
 void ThemeLibrary::keepUnreadSections(const ThemeFileContent& content)

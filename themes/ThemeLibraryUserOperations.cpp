@@ -34,12 +34,18 @@ void ThemeLibrary::applyTheme(const QString& themeFile)
 {
     if (!m_device || themeFile == m_device->lastTheme)
         return;
+    const std::optional<ThemeFileContent> content = readTheme(themeFile);
+    // A theme that is there but cannot be read changes nothing: the canvas, its name and
+    // the theme remembered stay, so nothing is saved under the unread theme's name.
+    if (!content && QFileInfo::exists(themeFile))
+        return;
     showTopicName(ThemeNames::themeNameOf(themeFile));
     stopMedia();
     setLastTheme(themeFile);
     m_settings->setPath(deviceGroup(), themeFile);
     rememberForShownList(themeFile);
-    loadTheme(themeFile);
+    if (content && m_scene)
+        showTheme(*content, themeFile);
     applyRotationToCanvas(m_angle);
     if (m_scene)
         m_scene->setEditable(false);
@@ -73,12 +79,15 @@ void ThemeLibrary::switchOrientation(int id)
         setLastTheme(QString());
         return;
     }
-    if (theme != m_device->lastTheme) {
+    const std::optional<ThemeFileContent> content =
+        theme != m_device->lastTheme ? readTheme(theme) : std::optional<ThemeFileContent>();
+    if (content) {
         stopMedia();
         setLastTheme(theme);
         m_settings->setPath(deviceGroup(), theme);
         rememberForShownList(theme);
-        loadTheme(theme);
+        if (m_scene)
+            showTheme(*content, theme);
         applyRotationToCanvas(m_angle);
         if (m_scene)
             m_scene->setEditable(false);
@@ -136,7 +145,7 @@ void ThemeLibrary::saveThemeAs()
     DebugLog::write(QStringLiteral("save path: ") + folder);
 
     bool saved = false;
-    if (QFileInfo::exists(folder)) {
+    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
         const ThemeDialogs::Answer answer = m_dialogs->askOkCancel(
             homeText("Info"), homeText("Theme Name Is Exist, Overlay?"), homeText("OK"), homeText("Cancel"));
         if (answer == ThemeDialogs::Answer::Cancel)
@@ -158,8 +167,9 @@ bool ThemeLibrary::overwriteTheme(const QString& base)
     // go on playing: a save that fails leaves them as they were.
     if (ThemeSectionProvider* background = providerFor(ThemeSectionTag::kBackground))
         background->setRotation(m_angle);
-    if (!saveTheme(base)) {
-        m_dialogs->warning(plainText("Warning"), plainText("Save Failed"));
+    QString reason;
+    if (!saveTheme(base, &reason)) {
+        showSaveFailure(reason);
         return false;
     }
     if (themeFile != lastTheme()) {
@@ -175,8 +185,9 @@ bool ThemeLibrary::overwriteTheme(const QString& base)
 
 bool ThemeLibrary::saveNewTheme(const QString& base)
 {
-    if (!saveTheme(base)) {
-        m_dialogs->warning(plainText("Warning"), plainText("Save Failed"));
+    QString reason;
+    if (!saveTheme(base, &reason)) {
+        showSaveFailure(reason);
         return false;
     }
     for (ThemeSectionProvider* provider : providersInSaveOrder())
@@ -205,8 +216,9 @@ void ThemeLibrary::exportTheme()
         return;
     }
     // The exported copy is not the theme shown on the panel: the last theme stays.
-    if (!saveTheme(answer))
-        m_dialogs->warning(plainText("Warning"), plainText("Save Failed"));
+    QString reason;
+    if (!saveTheme(answer, &reason))
+        showSaveFailure(reason);
     reloadLists();
 }
 
@@ -259,8 +271,16 @@ void ThemeLibrary::saveCurrentTheme()
     const QString base = shownFolder() + QLatin1Char('/') + m_topicName;
     if (!QFileInfo::exists(ThemeNames::themeFolderFor(base)))
         return;
-    if (!saveTheme(base))
-        m_dialogs->warning(plainText("Warning"), plainText("Save Failed"));
+    QString reason;
+    if (!saveTheme(base, &reason))
+        showSaveFailure(reason);
     reloadLists();
+}
+
+void ThemeLibrary::showSaveFailure(const QString& reason)
+{
+    // "Save Failed" first, then why in the system's words ("No space left on device").
+    const QString text = plainText("Save Failed");
+    m_dialogs->warning(plainText("Warning"), reason.isEmpty() ? text : text + QStringLiteral(": ") + reason);
 }
 

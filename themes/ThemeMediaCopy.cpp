@@ -1,8 +1,10 @@
 #include "ThemeMediaCopy.h"
 
 #include "DebugLog.h"
+#include "FileSystemCalls.h"
 #include "ThemeMediaFile.h"
 #include "ThemeNames.h"
+#include "WholeFileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +22,7 @@ CopyOutcome copyContent(QFile& in, QSaveFile& out)
         const QByteArray chunk = in.read(kChunkBytes);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             return CopyOutcome::ReadFailed;
-        if (out.write(chunk) != chunk.size())
+        if (!WholeFileWrite::write(out, chunk.constData(), chunk.size()))
             return CopyOutcome::WriteFailed;
     }
     return in.error() == QFileDevice::NoError ? CopyOutcome::Done : CopyOutcome::ReadFailed;
@@ -62,20 +64,26 @@ ThemeMediaCopy::Result ThemeMediaCopy::copyInto(const QString& source, const QSt
     if (!in.open(QIODevice::ReadOnly)) {
         DebugLog::write(QStringLiteral("ThemeMediaCopy: cannot read, left out: ") + source);
         result.status = Status::Unreadable;
+        result.error = in.errorString();
         return result;
     }
     QSaveFile out(result.target);
     // commit() alone would rename a copy whose last buffered bytes never reached the disk.
-    CopyOutcome outcome = out.open(QIODevice::WriteOnly) ? copyContent(in, out) : CopyOutcome::WriteFailed;
+    // Unbuffered: a write the disk cuts short then reports why (WholeFileWrite).
+    CopyOutcome outcome =
+        out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? copyContent(in, out) : CopyOutcome::WriteFailed;
     if (outcome == CopyOutcome::Done && (!out.flush() || out.error() != QFileDevice::NoError || !out.commit()))
         outcome = CopyOutcome::WriteFailed;
     if (outcome != CopyOutcome::Done) {
+        // Taken before cancelWriting(), which puts its own text in place of the system's.
+        const QString writeError = out.errorString();
         out.cancelWriting();
         const bool unreadable = outcome == CopyOutcome::ReadFailed;
         DebugLog::write((unreadable ? QStringLiteral("ThemeMediaCopy: cannot read, left out: ")
                                     : QStringLiteral("ThemeMediaCopy: copy failed "))
                         + source + QStringLiteral(" => ") + result.target);
         result.status = unreadable ? Status::Unreadable : Status::Failed;
+        result.error = unreadable ? in.errorString() : writeError;
         return result;
     }
     DebugLog::write(QStringLiteral("copy: ") + source + QStringLiteral(" => ") + result.target);
@@ -86,5 +94,5 @@ ThemeMediaCopy::Result ThemeMediaCopy::copyInto(const QString& source, const QSt
 bool ThemeMediaCopy::sameFile(const QString& a, const QString& b)
 {
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+    return (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath()) || FileSystemCalls::sameFile(a, b);
 }

@@ -46,6 +46,15 @@ public:
     // The rotation index 0..3 in force changed, or was set again after a load (setRotate).
     virtual void setRotation(int index) { (void)index; }
 
+    // The theme just written was built in builtFolder, which now lies at themeFolder:
+    // items and fields that name a file below builtFolder (a media copy made by this
+    // save) name it below themeFolder from now on.
+    virtual void themeMoved(const QString& builtFolder, const QString& themeFolder)
+    {
+        (void)builtFolder;
+        (void)themeFolder;
+    }
+
     // The edited canvas was written as a new theme at base (folder + "/" + name) and is
     // not reloaded: point the panel's items and fields at the copies in that theme's
     // "res" folder (the background panel's updatePathLabel), so the working files the

@@ -9,7 +9,8 @@
 
 QString ThemeThumbnailReader::readBackground(const QString& themeFile, QColor& colour)
 {
-    const ThemeFileContent content = ThemeFileReader::readFile(themeFile);
+    // The list draws every theme on the GUI thread: only background sections are read.
+    const ThemeFileContent content = ThemeFileReader::readFile(themeFile, ThemeSectionTag::kBackground);
     return readBackground(content, QFileInfo(themeFile).absolutePath(), colour);
 }
 

@@ -393,6 +393,10 @@
             <translation>Datei %1 nicht gefunden</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>Datei %1 kann nicht gelesen werden</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Hinweis</translation>
         </message>

@@ -393,6 +393,10 @@
             <translation>No se encontró el archivo %1</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>No se puede leer el archivo %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Información</translation>
         </message>

@@ -393,6 +393,10 @@
             <translation>Fichier %1 introuvable</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>Impossible de lire le fichier %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Info</translation>
         </message>

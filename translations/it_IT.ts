@@ -393,6 +393,10 @@
             <translation>File %1 non trovato</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>Impossibile leggere il file %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Info</translation>
         </message>

@@ -393,6 +393,10 @@
             <translation>ファイル %1 が見つかりません</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>ファイル %1 を読み込めません</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>情報</translation>
         </message>

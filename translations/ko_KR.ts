@@ -393,6 +393,10 @@
             <translation>%1 파일을 찾을 수 없습니다</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>%1 파일을 읽을 수 없습니다</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>정보</translation>
         </message>

@@ -393,6 +393,10 @@
             <translation>Nie znaleziono pliku %1</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>Nie można odczytać pliku %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Informacja</translation>
         </message>

@@ -393,6 +393,10 @@
             <translation>Ficheiro %1 não encontrado</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>Não é possível ler o ficheiro %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Informação</translation>
         </message>

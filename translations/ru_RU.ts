@@ -393,6 +393,10 @@
             <translation>Файл %1 не найден</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>Не удаётся прочитать файл %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Сведения</translation>
         </message>

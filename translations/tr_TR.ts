@@ -393,6 +393,10 @@
             <translation>%1 dosyası bulunamadı</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>%1 dosyası okunamıyor</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Bilgi</translation>
         </message>

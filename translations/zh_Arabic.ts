@@ -393,6 +393,10 @@
             <translation>لم يُعثر على الملف %1</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>تعذّرت قراءة الملف %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>معلومات</translation>
         </message>

@@ -393,6 +393,10 @@
             <translation>未找到文件 %1</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>无法读取文件 %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>提示</translation>
         </message>

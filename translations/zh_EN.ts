@@ -393,6 +393,10 @@
             <translation>file %1 not found</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>file %1 cannot be read</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>Info</translation>
         </message>

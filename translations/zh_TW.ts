@@ -393,6 +393,10 @@
             <translation>找不到檔案 %1</translation>
         </message>
         <message>
+            <source>file %1 cannot be read</source>
+            <translation>無法讀取檔案 %1</translation>
+        </message>
+        <message>
             <source>Info</source>
             <translation>提示</translation>
         </message>

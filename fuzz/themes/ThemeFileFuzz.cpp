@@ -1,8 +1,9 @@
 // The theme file reader on arbitrary bytes: the section loop, both passes with a reader
 // for every section kind (the item sections read field by field through their bounded
-// counts), the background reader that the theme lists use for thumbnails, and the kept
-// sections a save writes back (every section, kept and joined again, reads back as it
-// was read).
+// counts), the background reader that the theme lists use for thumbnails (reading only
+// background sections finds what the whole read finds), and the kept sections a save
+// writes back (every section, kept and joined again, reads back as it was read; beside
+// the panels' eight, those that fit read back whole).
 #include "BackgroundSection.h"
 #include "CaptureSection.h"
 #include "ItemSectionHead.h"
@@ -14,8 +15,10 @@
 #include "ThemeSectionProvider.h"
 #include "ThemeSectionReader.h"
 #include "ThemeSectionTag.h"
+#include "ThemeSectionWriter.h"
 #include "ThemeThumbnailReader.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
@@ -154,6 +157,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QColor colour;
     (void)ThemeThumbnailReader::readBackground(content, context.themeFolder, colour);
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    const ThemeFileContent backgrounds = ThemeFileReader::read(buffer, ThemeSectionTag::kBackground);
+    if (content.outcome == ThemeFileContent::Outcome::Whole) {
+        QList<QByteArray> expected;
+        for (const ThemeSectionBlock& block : content.sections) {
+            if (block.tag == ThemeSectionTag::kBackground)
+                expected << block.payload;
+        }
+        QList<QByteArray> found;
+        for (const ThemeSectionBlock& block : backgrounds.sections)
+            found << block.payload;
+        if (found != expected)
+            __builtin_trap();
+    }
 
     const ThemeKeptSections kept = ThemeKeptSections::collect(content, {});
     const ThemeFileContent again = ThemeFileReader::parse(kept.join({}));
@@ -163,5 +182,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (again.sections[i].tag != content.sections[i].tag || again.sections[i].payload != content.sections[i].payload)
             __builtin_trap();
     }
+
+    // A save: the panels' eight sections (here of 64 bytes each) and the kept ones that fit.
+    QList<ThemeKeptSections::Written> written;
+    QList<int> ownTags;
+    for (const int tag : ThemeSectionTag::kSaveOrder) {
+        QByteArray section = ThemeSectionWriter(tag).finish() + QByteArray(56, '\0');
+        ThemeSectionWriter::patchLength(section);
+        written.append({tag, section});
+        ownTags << tag;
+    }
+    const qint64 ownPayload = 8 * 60;
+    const ThemeKeptSections fit = ThemeKeptSections::collect(content, ownTags)
+                                      .fitting(ThemeFileReader::kMaxSections - 8,
+                                               ThemeFileReader::kMaxKeptBytes - ownPayload);
+    const ThemeFileContent saved = ThemeFileReader::parse(fit.join(written));
+    if (saved.outcome != ThemeFileContent::Outcome::Whole || saved.sections.size() != fit.size() + 8)
+        __builtin_trap();
     return 0;
 }

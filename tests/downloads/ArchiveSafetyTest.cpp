@@ -95,6 +95,8 @@ private slots:
 
     void soundArchiveBecomesItsThemeFolder();
     void folderThatAppearedMeanwhileIsKept();
+    void stalePartLinkIsRemovedNotFollowed_data();
+    void stalePartLinkIsRemovedNotFollowed();
     void unsafeOrBrokenArchiveChangesNothing_data();
     void unsafeOrBrokenArchiveChangesNothing();
 
@@ -145,6 +147,36 @@ void ArchiveSafetyTest::folderThatAppearedMeanwhileIsKept()
     QFile file(mOfficial + QStringLiteral("/theme_x/x.theme"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("the user's own"));
+}
+
+void ArchiveSafetyTest::stalePartLinkIsRemovedNotFollowed_data()
+{
+    QTest::addColumn<QString>("target"); // what the link ".theme_x.part" names, below the test's folder
+    QTest::newRow("a folder outside") << "outside";
+    QTest::newRow("a file outside") << "outside/mine.txt";
+    QTest::newRow("nothing") << "gone";
+}
+
+// A link left where the unpack makes its folder: the link alone goes, nothing of what it
+// names is deleted or written, and the theme arrives in a real folder of its own.
+void ArchiveSafetyTest::stalePartLinkIsRemovedNotFollowed()
+{
+    QFETCH(QString, target);
+    QVERIFY(writeFile(mArchive, soundArchive()));
+    const QString outside = mRoot->filePath(QStringLiteral("outside"));
+    QVERIFY(writeFile(outside + QStringLiteral("/mine.txt"), "not the theme's"));
+    QVERIFY(writeFile(outside + QStringLiteral("/x.theme"), "not the theme's either"));
+    QVERIFY(QFile::link(mRoot->filePath(target), mOfficial + QStringLiteral("/.theme_x.part")));
+    const Tree outsideBefore = snapshot(outside);
+
+    QVERIFY(DownloadThemeManager::extractThemeZip(mArchive));
+
+    QCOMPARE(snapshot(outside), outsideBefore);
+    const QFileInfo theme(mOfficial + QStringLiteral("/theme_x"));
+    QVERIFY(theme.isDir() && !theme.isSymLink());
+    QCOMPARE(snapshot(mOfficial).keys(), QStringList({"theme_keep", "theme_keep/keep.theme", "theme_x", "theme_x/res",
+                                                      "theme_x/res/bg.png", "theme_x/res/clip.mp4",
+                                                      "theme_x/x.theme"}));
 }
 
 void ArchiveSafetyTest::unsafeOrBrokenArchiveChangesNothing_data()

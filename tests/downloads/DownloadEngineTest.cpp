@@ -9,6 +9,7 @@
 #include "DownloadTask.h"
 #include "DownloadWorker.h"
 #include "TestHttpServer.h"
+#include "WriteFailures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -50,12 +51,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
 QString networkError(QNetworkReply::NetworkError code)
 {
     return QStringLiteral("Network error: %1").arg(int(code));
-}
-
-// A partial file that the disk refuses: writes and flushes fail as on a full disk.
-void linkToFullDevice(const QString& path)
-{
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
 }
 
 // What a worker may have left at a path: a file, or the link a test put there.
@@ -154,15 +149,19 @@ void DownloadEngineTest::fileArrivesByteForByte_data()
     QTest::addColumn<bool>("chunked");
     QTest::addColumn<qint64>("ceiling");
     QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<bool>("stalePartLink");
     const int right = int(TestHttpServer::Length::Right);
     const int missing = int(TestHttpServer::Length::Missing);
     const qint64 usual = DownloadWorker::kDefaultMaxBytes;
-    QTest::newRow("with length, over an earlier file") << right << false << false << usual << true;
-    QTest::newRow("without length, into a new folder") << missing << false << false << usual << false;
-    QTest::newRow("gzip-encoded") << right << true << false << usual << false;
-    QTest::newRow("chunked") << missing << false << true << usual << false;
-    QTest::newRow("exactly the ceiling, without length") << missing << false << false << kFileBytes << false;
-    QTest::newRow("exactly the ceiling, with length") << right << false << false << kFileBytes << false;
+    QTest::newRow("with length, over an earlier file") << right << false << false << usual << true << false;
+    QTest::newRow("without length, into a new folder") << missing << false << false << usual << false << false;
+    QTest::newRow("gzip-encoded") << right << true << false << usual << false << false;
+    QTest::newRow("chunked") << missing << false << true << usual << false << false;
+    QTest::newRow("exactly the ceiling, without length") << missing << false << false << kFileBytes << false
+                                                         << false;
+    QTest::newRow("exactly the ceiling, with length") << right << false << false << kFileBytes << false << false;
+    // A partial file left as a link to a file elsewhere: the link goes, never what it names.
+    QTest::newRow("over a stale partial file that is a link") << right << false << false << usual << true << true;
 }
 
 void DownloadEngineTest::fileArrivesByteForByte()
@@ -172,6 +171,7 @@ void DownloadEngineTest::fileArrivesByteForByte()
     QFETCH(bool, chunked);
     QFETCH(qint64, ceiling);
     QFETCH(bool, earlierFile);
+    QFETCH(bool, stalePartLink);
     TestHttpServer::Route route;
     route.generatedBytes = kFileBytes;
     route.length = TestHttpServer::Length(length);
@@ -186,6 +186,11 @@ void DownloadEngineTest::fileArrivesByteForByte()
     } else {
         QVERIFY(!QFileInfo::exists(mDir->filePath(QStringLiteral("a"))));
     }
+    const QString elsewhere = mDir->filePath(QStringLiteral("elsewhere.txt"));
+    if (stalePartLink) {
+        writeFile(elsewhere, "not the download's");
+        QVERIFY(QFile::link(elsewhere, DownloadWorker::partPath(task->savePath)));
+    }
 
     runToEnd(task);
 
@@ -196,6 +201,8 @@ void DownloadEngineTest::fileArrivesByteForByte()
     QVERIFY(readAll(task->savePath) == TestHttpServer::pattern(kFileBytes));
     QCOMPARE(task->downloadedBytes, kFileBytes);
     QVERIFY(!QFile::exists(DownloadWorker::partPath(task->savePath)));
+    if (stalePartLink)
+        QCOMPARE(readAll(elsewhere), QByteArray("not the download's"));
     const QByteArray request = mServer->lastRequestHeaders(QStringLiteral("/file.bin")).toLower();
     QVERIFY(!request.contains("range:"));
     QVERIFY(request.contains("user-agent: mozilla/5.0 (windows nt 10.0; win64; x64) applewebkit/537.36"));
@@ -255,12 +262,11 @@ DownloadTask* DownloadEngineTest::prepareFailure(const QString& kind)
     } else if (kind == QLatin1String("no-part")) {
         QDir().mkpath(DownloadWorker::partPath(mDir->filePath(saveName)));
     } else if (kind == QLatin1String("full-write")) {
-        linkToFullDevice(DownloadWorker::partPath(mDir->filePath(saveName)));
+        // The disk fills up while the file is written (a file size limit, set by the test).
     } else if (kind == QLatin1String("full-close")) {
         // Small enough to wait in the file's buffer until the end.
         route.generatedBytes = 100;
         route.length = TestHttpServer::Length::Missing;
-        linkToFullDevice(DownloadWorker::partPath(mDir->filePath(saveName)));
     } else if (kind == QLatin1String("short")) {
         // Chunked, so the body ends cleanly whatever its length header says.
         route.generatedBytes = 200000;
@@ -290,7 +296,15 @@ void DownloadEngineTest::failureIsReportedOnceAndLeavesNoFile()
     if (folderExists)
         writeFile(task->savePath, "the earlier file");
 
-    runToEnd(task);
+    {
+        // A partial file that the disk refuses: writes and flushes fail as on a full disk.
+        std::unique_ptr<FileSizeLimit> fullDisk;
+        if (kind.startsWith(QLatin1String("full-"))) {
+            fullDisk = std::make_unique<FileSizeLimit>(50);
+            QVERIFY(fullDisk->active());
+        }
+        runToEnd(task);
+    }
 
     QCOMPARE(mErrors->count(), 1);
     QCOMPARE(mFinished->count(), 1);

@@ -664,6 +664,8 @@ private slots:
         // A file name that is not a plain name refuses the whole section: the colour page.
         QTest::newRow("dot dot") << 1 << "../x.png" << 0;
         QTest::newRow("folder") << 1 << "a/b.png" << 0;
+        // A name the file system cannot hold as it is: written as "?.png", another file.
+        QTest::newRow("lone surrogate") << 1 << QString(QChar(0xDC00)) + QStringLiteral(".png") << 0;
         QTest::newRow("missing") << 2 << "none.mp4" << 2;
     }
     void sectionsFromElsewhere()
@@ -678,6 +680,8 @@ private slots:
         rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Video);
         rig.box->loadData(theme.path(), payloadOf(backgroundSection(type, fileName)), 0);
         QCOMPARE(rig.box->listType(), listType);
+        if (type == DispBackgroundBox::Picture)
+            QVERIFY(DebugLog::capturedContains(QStringLiteral("section 144 refused: file name")));
         QVERIFY(rig.dialogs.shown.isEmpty());
         QCOMPARE(hides.count(), 0);
         QVERIFY(!rig.screenshots->window);
@@ -763,6 +767,33 @@ private slots:
         QVERIFY(!again.isEmpty());
         QVERIFY(again.endsWith(StreamBytes().string(QStringLiteral("sea.png")).bytes()));
         QVERIFY(QFileInfo(copy).isFile());
+    }
+
+    // A picture the user chose through a link of their own is saved by its bytes, under
+    // the link's name: the loaded theme shows it.
+    void aPictureChosenThroughALinkIsSaved()
+    {
+        Rig rig;
+        QTemporaryDir files;
+        const QString picture = pictureFile(files, QStringLiteral("sea.png"), Qt::green);
+        const QString link = files.path() + QStringLiteral("/chosen.png");
+        QVERIFY(QFile::link(picture, link));
+        rig.box->setPressed(true);
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
+        rig.choose(link);
+        QTemporaryDir theme;
+        const QString res = theme.path() + QStringLiteral("/res");
+        QVERIFY(QDir().mkpath(res));
+        const QByteArray saved = rig.box->saveData(res);
+        QVERIFY(saved.endsWith(StreamBytes().string(QStringLiteral("chosen.png")).bytes()));
+        QVERIFY(QFileInfo(res + QStringLiteral("/chosen.png")).isFile());
+        QVERIFY(!QFileInfo(res + QStringLiteral("/chosen.png")).isSymLink());
+
+        rig.box->switchScene(&rig.b);
+        rig.box->ensureBackgroundItem();
+        rig.box->loadData(theme.path(), payloadOf(saved), 0);
+        QCOMPARE(rig.box->picturePath(), res + QStringLiteral("/chosen.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(pixelOf(rig.b, kInPicture), QColor(Qt::green), kWaitMs);
     }
 
     // The theme names a picture that is a folder, or a link to a file elsewhere: saving

@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -359,6 +361,61 @@ private slots:
         QCOMPARE(QDir(theme.res()).entryList(QDir::Files), (QStringList{"pic.png", "pic_2.png"}));
     }
 
+    // A picture the user chose through a link of their own plays, and the saved theme
+    // holds its bytes under the link's name: after a load the icon shows it.
+    void aPictureChosenThroughALinkIsSaved()
+    {
+        QTemporaryDir sources;
+        const QString picture = ownCopy(sources, QStringLiteral("picture-100x60.png"));
+        const QString link = sources.path() + QStringLiteral("/chosen.png");
+        QVERIFY(QFile::link(picture, link));
+        Rig rig;
+        rig.add();
+        rig.panel.setFileChooser([&](const QString&, const QString&, const QString&) { return link; });
+        rig.panel.selectFile();
+        QCOMPARE(icon(rig, 0)->labelSize(), QSize(100, 60));
+
+        ThemeFolder theme;
+        const QByteArray saved = rig.panel.saveData(theme.res());
+        QVERIFY(!saved.isEmpty());
+        const QString copy = theme.res() + QStringLiteral("/chosen.png");
+        QVERIFY(QFileInfo(copy).isFile() && !QFileInfo(copy).isSymLink());
+        QFile original(picture);
+        QFile copied(copy);
+        QVERIFY(original.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), original.readAll());
+
+        Rig loaded;
+        QVERIFY(loaded.panel.loadData(theme.path(), payloadOf(saved)));
+        QCOMPARE(loaded.panel.entryAt(0).mediaPath, copy);
+        // A still picture is one frame, which may come before anything could count it:
+        // the label shows it once it came.
+        const auto* label = qobject_cast<QLabel*>(icon(loaded, 0)->proxy()->widget());
+        QVERIFY(label);
+        QTRY_VERIFY_WITH_TIMEOUT(!label->pixmap(Qt::ReturnByValue).isNull(), kWaitMs);
+    }
+
+    // Two icons of a theme name the same file in its "res", which is gone: saved again,
+    // both keep that one name (the file has no canonical path to tell them by).
+    void iconsOfOneMissingFileKeepOneName()
+    {
+        ThemeFolder theme;
+        StreamBytes s;
+        s.i32(132).boolean(true).i32(2);
+        iconGroup(s, QStringLiteral("image_ico"), QPointF(1, 2), QSize(16, 16), 1.0, QStringLiteral("a.png"));
+        iconGroup(s, QStringLiteral("image_ico"), QPointF(3, 4), QSize(16, 16), 1.0, QStringLiteral("a.png"));
+        Rig rig;
+        QVERIFY(rig.panel.loadData(theme.path(), payloadOf(s.section())));
+        QCOMPARE(rig.panel.itemCount(), 2);
+        const QByteArray name = StreamBytes().string(QStringLiteral("a.png")).bytes();
+        const ThemeFolder other;
+        for (const QString& res : {theme.res(), other.res()}) {
+            const QByteArray saved = rig.panel.saveData(res);
+            QCOMPARE(saved.count(name), 2);
+            QVERIFY(!saved.contains(StreamBytes().string(QStringLiteral("a_2.png")).bytes()));
+        }
+    }
+
     // What a theme's "res" holds under a media name, from a folder of unknown origin: a
     // folder, or a link to a file elsewhere, or "res" itself a link. Saving the loaded
     // theme as a new one copies only regular files of the theme (never what a link
@@ -431,6 +488,10 @@ private slots:
         nan.i32(132).boolean(true).i32(1);
         iconGroup(nan, QStringLiteral("image_ico"), QPointF(qQNaN(), 1), QSize(5, 5), 1.0, good);
         QTest::newRow("NaN position") << nan.section() << 0 << "" << "";
+        // A name the file system cannot hold (a lone surrogate) would be written as "?"
+        // and open "?.gif", another file: the icon is refused.
+        QTest::newRow("a lone surrogate in the name")
+            << iconsSection(true, 1, QString(QChar(0xD800)) + QStringLiteral(".gif")) << 0 << "" << "";
     }
     void sectionsRead()
     {
@@ -439,6 +500,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, mediaPath);
         ThemeFolder theme({QStringLiteral("three-frames.gif")});
+        QVERIFY(QFile::copy(mediaFixture(QStringLiteral("three-frames.gif")), theme.res() + QStringLiteral("/?.gif")));
         Rig rig;
         rig.panel.loadData(theme.path(), payloadOf(section));
         QCOMPARE(rig.panel.itemCount(), icons);

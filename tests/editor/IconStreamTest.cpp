@@ -4,8 +4,9 @@
 #include "DispIconBox.h"
 
 #include "BaseInfoConfig.h"
-#include "FakeThemeDialogs.h"
 #include "DecodedFrameCount.h"
+#include "FakeThemeDialogs.h"
+#include "FileSystemCalls.h"
 #include "MediaFixtures.h"
 #include "ThemeDevice.h"
 #include "ThemeLibrary.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -125,7 +127,7 @@ private slots:
             QVERIFY(limit.active());
             library.saveThemeAs();
         }
-        QCOMPARE(dialogs.shown.last(), QStringLiteral("Warning|Save Failed"));
+        QCOMPARE(dialogs.shown.last(), QStringLiteral("Warning|Save Failed: ") + FileSystemCalls::reasonOf(EFBIG));
         QCOMPARE(contentOf(themeFile), themeBefore);
         QCOMPARE(contentOf(folder + QStringLiteral("/res/cycle.gif")), copyBefore);
         QVERIFY(playing(gifIcon));

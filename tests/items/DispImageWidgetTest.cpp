@@ -266,7 +266,7 @@ private slots:
     }
 
     // Two items playing files of one name from different folders, saved into one folder:
-    // the second copy gets a free name and its record names it; a link is not followed.
+    // the second copy gets a free name and its record names it.
     void recordsOfSameNamedFilesKeepTheirOwnCopies()
     {
         QTemporaryDir sources;
@@ -297,12 +297,24 @@ private slots:
         QCOMPARE(two.saveData(res), record);
         QCOMPARE(QDir(res).entryList(QDir::Files), (QStringList{"pic.gif", "pic_2.gif"}));
 
+        // A file chosen through a link is copied by its target's bytes; a link in a
+        // theme's "res" is not followed.
         const QString link = sources.path() + QStringLiteral("/link.gif");
         QVERIFY(QFile::link(first, link));
         DispImageWidget linked(nullptr, QStringLiteral("_ico"));
         linked.setPath(link, false);
         linked.saveData(res);
-        QVERIFY(!QFileInfo::exists(res + QStringLiteral("/link.gif")));
+        QFile linkCopy(res + QStringLiteral("/link.gif"));
+        QFile firstOriginal(first);
+        QVERIFY(linkCopy.open(QIODevice::ReadOnly) && firstOriginal.open(QIODevice::ReadOnly));
+        QCOMPARE(linkCopy.readAll(), firstOriginal.readAll());
+        QVERIFY(QDir().mkpath(sources.path() + QStringLiteral("/theme_x/res")));
+        const QString linkInRes = sources.path() + QStringLiteral("/theme_x/res/inres.gif");
+        QVERIFY(QFile::link(first, linkInRes));
+        DispImageWidget fromTheme(nullptr, QStringLiteral("_ico"));
+        fromTheme.setPath(linkInRes, false);
+        fromTheme.saveData(res);
+        QVERIFY(!QFileInfo::exists(res + QStringLiteral("/inres.gif")));
     }
 
     // Records come with theme files: what is not the item's own is refused.

@@ -10,6 +10,7 @@
 #include "FakeAutoStartPlatform.h"
 #include "FakeMediaConverter.h"
 #include "FileBytes.h"
+#include "MediaFixtures.h"
 #include "FfmpegMediaConverter.h"
 #include "PackUpgradeProcedure.h"
 #include "ProductPanels.h"
@@ -244,6 +245,44 @@ private slots:
         const int frames = panel->stats().decodedFrames;
         QVERIFY(QTest::qWaitFor([&] { return panel->stats().decodedFrames >= frames + 3; }, kWaitMs));
         QCOMPARE(upgradePackets(*panel), 0);
+    }
+
+    // A FIFO picked in the dialog: the checks on the GUI thread read no size from it (its
+    // open() would wait for a writer, and the window with it, for good), and the transport
+    // does not open it either: the user reads the answer a file that does not load gets.
+    void pickedFifoNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("logo picture") << "logo.jpg" << "Information|size not right.";
+        QTest::newRow("logo video") << "logo.mp4" << "Information|device not support.";
+        QTest::newRow("firmware") << "panel.bin" << "Information|Upgrade fail.";
+    }
+    void pickedFifoNeverHoldsTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        PanelEmulator* panel = plugPanel(5, QSize(480, 320));
+        QVERIFY(panel);
+        start();
+        DispSettingWidget* settings = openSettings(panel);
+        QVERIFY(settings);
+        const QString fifo = mProgram.filePath(QStringLiteral("fifo-") + name);
+        QFile::remove(fifo);
+        QVERIFY(makeFifo(fifo));
+
+        mRig->dialogs.openAnswer = fifo;
+        const bool firmware = name.endsWith(QLatin1String(".bin"));
+        QVERIFY(returnsWithoutAWriter({fifo}, [&] {
+            (firmware ? settings->firmwareBrowseButton() : settings->logoBrowseButton())->click();
+            (firmware ? settings->firmwareUpgradeButton() : settings->logoUpgradeButton())->click();
+            QTest::qWaitFor([&] { return mRig->dialogs.shown.contains(message); }, kWaitMs);
+        }));
+        QCOMPARE(mRig->dialogs.shown.last(), message);
+        QVERIFY(!settings->isUpgrading());
+        QVERIFY(settings->isEnabled());
+        QCOMPARE(upgradePackets(*panel), 0);
+        QFile::remove(fifo);
     }
 
     void failuresEndInUpgradeFail_data()

@@ -131,9 +131,14 @@ QByteArray TestIconPanel::saveSection(const ThemeSaveContext& context)
     QDataStream& out = section.stream();
     for (TestMediaItem* item : present) {
         const ThemeMediaCopy::Result copy = ThemeMediaCopy::copyInto(item->mediaPath, context.resFolder);
-        if (!copy.ok())
+        if (!copy.ok()) {
+            if (context.failureReason)
+                *context.failureReason = copy.error;
             return QByteArray();
+        }
         item->mediaPath = copy.target;
+        if (duringSave)
+            duringSave();
         out << item->objectName() << item->pos() << item->size().toSize() << item->opacity()
             << QFileInfo(copy.target).fileName();
     }
@@ -160,6 +165,15 @@ void TestIconPanel::loadSection(const QByteArray& payload, const ThemeLoadContex
         TestMediaItem* item = addItem(ThemeNames::mediaPath(context.themeFolder, fileName), pos);
         item->setObjectName(name);
         item->setOpacity(opacity);
+    }
+}
+
+void TestIconPanel::themeMoved(const QString& builtFolder, const QString& themeFolder)
+{
+    const QString builtPrefix = builtFolder + QLatin1Char('/');
+    for (TestMediaItem* item : items()) {
+        if (item->mediaPath.startsWith(builtPrefix))
+            item->mediaPath = themeFolder + QLatin1Char('/') + item->mediaPath.mid(builtPrefix.size());
     }
 }
 
@@ -212,8 +226,11 @@ QByteArray TestBackgroundPanel::saveSection(const ThemeSaveContext& context)
     values.visible = m_item && m_item->isVisible();
     if ((type == BackgroundSection::Picture || type == BackgroundSection::Video) && !source.isEmpty()) {
         const ThemeMediaCopy::Result copy = ThemeMediaCopy::copyInto(source, context.resFolder);
-        if (!copy.ok())
+        if (!copy.ok()) {
+            if (context.failureReason)
+                *context.failureReason = copy.error;
             return QByteArray();
+        }
         values.fileName = QFileInfo(copy.target).fileName();
     }
     return values.toSection();
@@ -282,6 +299,8 @@ int TestCapturePanel::sectionTag() const
 
 QByteArray TestCapturePanel::saveSection(const ThemeSaveContext&)
 {
+    if (duringSave)
+        duringSave();
     CaptureSection values;
     values.showFrame = showFrame;
     values.x = area.x();

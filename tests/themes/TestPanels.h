@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class DispScene;
 class DispTextWidget;
 
@@ -42,6 +44,9 @@ public:
 
     int rotation = -1;
     int stopMediaCalls = 0;
+    // Called while the panel writes its section: the icons after each media copy, the
+    // capture area before it writes anything (a test may end the process there).
+    std::function<void()> duringSave;
 
 protected:
     void note(const QString& line) const;
@@ -80,6 +85,7 @@ public:
     QByteArray saveSection(const ThemeSaveContext& context) override;
     void loadSection(const QByteArray& payload, const ThemeLoadContext& context) override;
     void clearForLoad() override;
+    void themeMoved(const QString& builtFolder, const QString& themeFolder) override;
     QStringList mediaInUse() const override;
 
     TestMediaItem* addItem(const QString& mediaPath, const QPointF& pos);

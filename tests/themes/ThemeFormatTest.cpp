@@ -443,6 +443,13 @@ void ThemeFormatTest::sectionLoopOnDamagedFiles_data()
     for (int i = 0; i < ThemeFileReader::kMaxSections; ++i)
         kept << 145;
     QTest::newRow("more sections than any theme has") << endless << kept << int(Outcome::Truncated) << true;
+    // Zero lengths are steps like sections: a file of zeros ends after kMaxSections of them.
+    QTest::newRow("zero lengths up to the limit, then a section")
+        << text + QByteArray(4 * (ThemeFileReader::kMaxSections - 2), '\0') + capture << QList<int>{129, 145}
+        << int(Outcome::Whole) << false;
+    QTest::newRow("zero lengths past the limit")
+        << text + QByteArray(4 * ThemeFileReader::kMaxSections, '\0') + capture << QList<int>{129}
+        << int(Outcome::Truncated) << true;
     QTest::newRow("count 0x7FFFFFFF, no groups")
         << TestBytes::section(TestBytes().be32(130).flag(true).be32(0x7FFFFFFF).bytes()) + capture
         << QList<int>{130, 145} << int(Outcome::Whole) << false;
@@ -567,6 +574,9 @@ void ThemeFormatTest::safeNames_data()
     QTest::newRow("backslash") << "a\\b" << false;
     QTest::newRow("hidden") << ".hidden" << false;
     QTest::newRow("nul") << QString::fromUtf16(u"a\u0000b", 3) << false;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral(".png") << false;
+    QTest::newRow("surrogate pair") << QString::fromUtf16(u"\U0001F600.png") << true;
+    QTest::newRow("accents and CJK") << QString::fromUtf8("caf\xc3\xa9 \xe4\xb8\xad.png") << true;
 }
 
 void ThemeFormatTest::safeNames()

@@ -1,12 +1,13 @@
 // Kept in one file: every case runs on a ThemeRig with its test panels and the sample theme built here.
 // The theme library with test panels that write and read real sections: save and load,
-// Save As, failures that must keep the old theme, names that must not become paths,
-// import and export, orientation and angle, applying, and the download queue.
+// Save As, names that must not become paths, import and export, orientation and angle,
+// applying, and the download queue. Saves that fail or are killed, and themes that cannot
+// be read, are ThemeSaveSafetyTest's.
 #include "ThemeRig.h"
-#include "WriteFailures.h"
 
 #include "DebugLog.h"
 #include "ItemSectionHead.h"
+#include "MediaFixtures.h"
 #include "TestBytes.h"
 #include "ThemeFileReader.h"
 #include "ThemeNames.h"
@@ -76,8 +77,6 @@ private slots:
     void saveAsOverExistingTheme();
     void saveAsCancelled();
     void saveCurrentThemeRewritesTheOpenTheme();
-    void saveAsFailureKeepsTheOldTheme_data();
-    void saveAsFailureKeepsTheOldTheme();
     void namesThatWouldBecomePathsAreRefused_data();
     void namesThatWouldBecomePathsAreRefused();
     void saveAsDottedNameAndOtherListName();
@@ -403,48 +402,6 @@ void ThemeLibraryTest::saveCurrentThemeRewritesTheOpenTheme()
     QCOMPARE(rig.landscapeList.entries().size(), 1);
 }
 
-void ThemeLibraryTest::saveAsFailureKeepsTheOldTheme_data()
-{
-    QTest::addColumn<QString>("failure");
-    QTest::newRow("full disk") << "full disk";
-    QTest::newRow("read-only folder") << "read-only folder";
-}
-
-void ThemeLibraryTest::saveAsFailureKeepsTheOldTheme()
-{
-    QFETCH(QString, failure);
-    ThemeRig rig;
-    const QString media = tempFolder(QStringLiteral("media"));
-    rig.background.type = 1;
-    rig.background.source = ThemeRig::writePicture(media + QStringLiteral("/bg_a.png"), Qt::red);
-    rig.text.addItem(QStringLiteral("old"), QPointF());
-    const QString themeFile = rig.saveAs(rig.official(), QStringLiteral("keep"));
-    const QString themeFolder = QFileInfo(themeFile).absolutePath();
-    const QByteArray before = ThemeRig::contentOf(themeFile);
-    const QByteArray mediaBefore = ThemeRig::contentOf(themeFolder + QStringLiteral("/res/bg_a.png"));
-    const QString loose = ThemeRig::writePicture(rig.library.resolutionFolder() + QStringLiteral("/bg_b.png"), Qt::red);
-
-    // A bigger theme: the write of the new file is what fails.
-    rig.text.addItem(QString(600, QLatin1Char('x')), QPointF());
-    rig.library.setTopicName(QStringLiteral("keep"));
-    if (failure == QLatin1String("full disk")) {
-        FileSizeLimit limit(before.size() + 64);
-        QVERIFY(limit.active());
-        rig.library.saveThemeAs();
-    } else {
-        WriteProtection protection(themeFolder);
-        if (!protection.effective())
-            QSKIP("this process can write into read-only folders");
-        rig.library.saveThemeAs();
-    }
-    QCOMPARE(rig.dialogs.shown.last(), QStringLiteral("Warning|Save Failed"));
-    QCOMPARE(ThemeRig::contentOf(themeFile), before);
-    QCOMPARE(ThemeRig::contentOf(themeFolder + QStringLiteral("/res/bg_a.png")), mediaBefore);
-    QCOMPARE(QDir(themeFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.theme")});
-    // Nothing was copied into a theme, so the working file stays.
-    QVERIFY(QFileInfo::exists(loose));
-}
-
 void ThemeLibraryTest::namesThatWouldBecomePathsAreRefused_data()
 {
     QTest::addColumn<QString>("name");
@@ -532,7 +489,11 @@ void ThemeLibraryTest::importAndExport()
     rig.background.rotation = -1;
     rig.icons.rotation = -1;
     rig.dialogs.openAnswer = exported;
-    rig.library.importTheme();
+    // A FIFO in the folder is passed over: opening it would wait for a writer for good.
+    const QString fifo = out + QStringLiteral("/theme_shared/res/pipe.png");
+    QVERIFY(makeFifo(fifo));
+    QVERIFY(returnsWithoutAWriter({fifo}, [&] { rig.library.importTheme(); }));
+    QVERIFY(!QFileInfo::exists(rig.official() + QStringLiteral("/theme_shared/res/pipe.png")));
     QCOMPARE(rig.background.rotation, rig.library.angle());
     QCOMPARE(rig.icons.rotation, rig.library.angle());
     const QString imported = rig.official() + QStringLiteral("/theme_shared/shared.theme");

@@ -115,6 +115,7 @@ private slots:
     void videoThumbnails();
     void missingVideoIsAnEntryWithoutAnItem();
     void thumbnailsOpenOnlyRegularFiles();
+    void themeFilesOfZerosAreListed();
     void pictureThumbnailsWithinThePixelBudget_data();
     void pictureThumbnailsWithinThePixelBudget();
     void cacheKeepsAThumbnailUntilTheListIsCleared();
@@ -295,6 +296,34 @@ void ThemeListTest::thumbnailsOpenOnlyRegularFiles()
     for (const QString& name : {QStringLiteral("png"), QStringLiteral("mp4"), QStringLiteral("gif")})
         QVERIFY(thumbnailOf(list, name).isNull());
     QVERIFY(returnsWithoutAWriter(fifos, [&] { QVERIFY(VideoThumbnail::firstFrame(fifos.at(1)).isNull()); }));
+}
+
+// Files of zeros named like themes (a 64 MiB one, a 1 GiB sparse one, and one whose zeros
+// follow a real background section) are listed beside a real theme: the section loop
+// counts each zero length as a step and gives up at the step limit, where it once walked
+// the whole file four bytes at a time on the GUI thread.
+void ThemeListTest::themeFilesOfZerosAreListed()
+{
+    const qint64 mebibyte = 1024 * 1024;
+    writeTheme(m_official, QStringLiteral("real"), 0, Qt::red);
+    const QString tail = writeTheme(m_official, QStringLiteral("tail"), 0, Qt::blue);
+    for (const auto& zeros : {std::make_pair(QStringLiteral("zeros64"), 64 * mebibyte),
+                              std::make_pair(QStringLiteral("sparse1g"), 1024 * mebibyte)}) {
+        const QString folder = m_official + QStringLiteral("/theme_") + zeros.first;
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + QLatin1Char('/') + zeros.first + QStringLiteral(".theme"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(zeros.second));
+    }
+    QFile tailFile(tail);
+    QVERIFY(tailFile.resize(tailFile.size() + 1024 * mebibyte));
+
+    DispThemeList list(&m_scene);
+    list.loadThemes(m_official, 480, 320);
+    QCOMPARE(namesOf(list), (QSet<QString>{"real", "tail", "zeros64", "sparse1g"}));
+    QCOMPARE(list.view()->count(), 4);
+    QVERIFY(near(thumbnailOf(list, QStringLiteral("tail")).pixelColor(5, 5), Qt::blue));
+    QVERIFY(near(thumbnailOf(list, QStringLiteral("zeros64")).pixelColor(5, 5), Qt::black));
 }
 
 // A picture's thumbnail is read at the thumbnail's size; one whose header declares more

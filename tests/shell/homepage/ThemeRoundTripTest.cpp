@@ -6,7 +6,9 @@
 
 #include "AppPaths.h"
 #include "BaseInfoConfig.h"
+#include "DispBackgroundBox.h"
 #include "DispCaptureBox.h"
+#include "DispClippingWidget.h"
 #include "DispCustomTextBox.h"
 #include "DispFontSelectButton.h"
 #include "DispIconBox.h"
@@ -23,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsObject>
 #include <QImage>
 #include <QComboBox>
@@ -51,13 +54,18 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A picture of one colour, made at path; empty when it could not be written.
+QString pictureAt(const QString& path, const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "PNG") ? path : QString();
+}
+
 // A picture of one colour for an icon, made in folder; empty when it could not be written.
 QString iconPicture(const QString& folder, const QSize& size, const QColor& colour)
 {
-    const QString picture = folder + QStringLiteral("/icon_pic.png");
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    return QDir().mkpath(folder) && image.save(picture, "PNG") ? picture : QString();
+    return pictureAt(folder + QStringLiteral("/icon_pic.png"), size, colour);
 }
 
 // The items as drawn with nothing selected, over white: without the backdrop, which a
@@ -121,11 +129,17 @@ private slots:
     void everySectionLoadsAndSavesTheSameBytes();
     void itemsComeBackWhereTheyWereAfterARestart_data();
     void itemsComeBackWhereTheyWereAfterARestart();
+    void anIconAndTheBackgroundOfOneFileNameKeepTheirOwnCopies_data();
+    void anIconAndTheBackgroundOfOneFileNameKeepTheirOwnCopies();
 
 private:
     // One item on every item panel, each moved and faded a little; the icon plays picture.
     void addOneOfEach(const QString& picture);
     QList<int> providerTags() const;
+    // A new icon that plays picture.
+    void addIcon(const QString& picture);
+    // The background shows picture, as the clipping dialog hands back a file when closed.
+    void chooseBackground(const QString& picture);
 
     std::unique_ptr<HomePageRig> mRig;
 };
@@ -167,6 +181,27 @@ void ThemeRoundTripTest::addOneOfEach(const QString& picture)
             icons->selectFile();
         }
     }
+}
+
+void ThemeRoundTripTest::addIcon(const QString& picture)
+{
+    auto* icons = qobject_cast<DispIconBox*>(mRig->home->editorPanel(EditorPanelKind::Icon));
+    QVERIFY(icons);
+    icons->createNewItemBox();
+    icons->setFileChooser([picture](const QString&, const QString&, const QString&) { return picture; });
+    icons->selectFile();
+}
+
+void ThemeRoundTripTest::chooseBackground(const QString& picture)
+{
+    DispBackgroundBox* background = mRig->home->backgroundBox();
+    QVERIFY(background);
+    background->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
+    mRig->dialogs.openAnswer = picture;
+    background->selectFile();
+    mRig->home->clippingDialog()->hide();
+    background->onBackgroundPathUpdated(0, picture);
+    QCOMPARE(background->picturePath(), picture);
 }
 
 QList<int> ThemeRoundTripTest::providerTags() const
@@ -359,3 +394,43 @@ void ThemeRoundTripTest::itemsComeBackWhereTheyWereAfterARestart()
 
 QTEST_MAIN(ThemeRoundTripTest)
 #include "ThemeRoundTripTest.moc"
+
+// An icon's picture and the background's picture with one file name, from different
+// folders: each keeps a copy of its own in "res" and shows it after a load, whether both
+// were chosen before the first save (the background saves last and takes a free name)
+// or the icon was added to a theme whose "res" holds the background (saved over it, the
+// icon's picture takes a free name and the background's copy stays).
+void ThemeRoundTripTest::anIconAndTheBackgroundOfOneFileNameKeepTheirOwnCopies_data()
+{
+    QTest::addColumn<bool>("iconAddedAfterALoad");
+    QTest::newRow("both chosen, then saved") << false;
+    QTest::newRow("an icon added to a saved theme, saved over it") << true;
+}
+
+void ThemeRoundTripTest::anIconAndTheBackgroundOfOneFileNameKeepTheirOwnCopies()
+{
+    QFETCH(bool, iconAddedAfterALoad);
+    QVERIFY(mRig->attachDisplay(7, 480, 320));
+    const QString folder = ThemeFolders::themesRoot() + QStringLiteral("/samename");
+    const QString iconSource = pictureAt(folder + QStringLiteral("/icons/sea.png"), QSize(24, 16), Qt::red);
+    const QString backgroundSource = pictureAt(folder + QStringLiteral("/backgrounds/sea.png"), QSize(48, 32), Qt::blue);
+    QVERIFY(!iconSource.isEmpty() && !backgroundSource.isEmpty());
+    ThemeLibrary* library = mRig->library;
+    const QString base = folder + QStringLiteral("/both");
+    const QString themeFile = folder + QStringLiteral("/theme_both/both.theme");
+
+    chooseBackground(backgroundSource);
+    if (iconAddedAfterALoad) {
+        QVERIFY(library->saveTheme(base));
+        QVERIFY(library->loadTheme(themeFile));
+    }
+    addIcon(iconSource);
+    QVERIFY(library->saveTheme(base));
+    QCOMPARE(QDir(folder + QStringLiteral("/theme_both/res")).entryList(QDir::Files).size(), 2);
+
+    QVERIFY(library->loadTheme(themeFile));
+    auto* icons = qobject_cast<DispIconBox*>(mRig->home->editorPanel(EditorPanelKind::Icon));
+    QCOMPARE(icons->itemCount(), 1);
+    QCOMPARE(contentOf(icons->entryAt(0).mediaPath), contentOf(iconSource));
+    QCOMPARE(contentOf(mRig->home->backgroundBox()->picturePath()), contentOf(backgroundSource));
+}
