@@ -146,8 +146,10 @@ inline QString judgeMenu(QMenu* menu, const QPoint& at)
         menu, [&] { menu->popup(at); }, [&] { menu->hide(); });
 }
 
-// Room an entry of a drop-down needs beside its text, on each side.
-constexpr int kEntryMargin = 8;
+// Room an entry of a drop-down needs beside its text, on each side: the frame, the entry's
+// padding and the text's margin the style leaves (about 7 on an X screen, where an entry
+// with less was drawn cut short) and a few pixels more for fonts hinted wider there.
+constexpr int kEntryMargin = 10;
 
 // The entries of a list's open drop-down that it draws cut short: the entries are drawn in
 // the list's own font, and each needs its text's width and a margin on both sides.
