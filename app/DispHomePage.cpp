@@ -19,6 +19,7 @@
 #include "ShellPictures.h"
 #include "ThemeDialogs.h"
 #include "UpdaterLauncher.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -166,6 +167,7 @@ void DispHomePage::showSettingPopup()
     const int expansionMode = transport->expansionMode();
     m_settingWidget->setScene(m_currentDevice->scene);
     m_settingWidget->setExpansionChecked(expansionMode != 0);
+    WindowPlacement::placeOver(m_settingWidget.get(), this);
     m_settingWidget->show();
 }
 

@@ -205,6 +205,8 @@ private:
     void assignThemeFolders(DeviceRecord* record, int width, int height) const;
     // What the orientation choice makes of a device's last theme and stored angles.
     OrientationChoice orientationFor(const DeviceRecord* record) const;
+    // The "Angle:" index a set-up device is shown at when it becomes the edited one again.
+    int angleToShow(const DeviceRecord* record) const;
     void showOrientation(DispScene* scene, int themeTab, int angle);
     static ThemeDevice themeDevice(const DeviceRecord* record);
     void stopDeviceCanvas(DispScene* scene);

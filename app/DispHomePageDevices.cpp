@@ -257,6 +257,9 @@ void DispHomePage::setUpDevice(DeviceRecord* record, int width, int height)
         else
             m_config.setPortraitTheme(record->deviceGroup(), record->lastTheme);
     } else {
+        // Another panel's theme name left in the field would name this panel's next save:
+        // a save, or the silent one after a screenshot, would write over that theme.
+        m_widgets.topicNameEdit->clear();
         choice = OrientationChoice::withoutTheme(panelOf(*record));
     }
     showOrientation(record->scene, choice.themeTab, choice.angle);
@@ -301,6 +304,16 @@ void DispHomePage::resizeDevice(DeviceRecord* record, int width, int height)
     emit updateDeviceList(false, record->name, oldWidth, oldHeight);
     emit updateDeviceList(true, record->name, width, height);
     announceEditedDevice();
+}
+
+int DispHomePage::angleToShow(const DeviceRecord* record) const
+{
+    if (fileExists(record->lastTheme))
+        return orientationFor(record).angle;
+    // No theme to fit: the angle its canvas streams at already, the one it was set up
+    // with or the user chose since. The angle stored for the personal folder would turn
+    // a panel that nobody asked to turn (a landscape panel to 90, on its side).
+    return record->scene->rotation();
 }
 
 OrientationChoice DispHomePage::orientationFor(const DeviceRecord* record) const
@@ -415,7 +428,7 @@ void DispHomePage::reselect()
         m_currentDevice = record;
         if (record->setUp) {
             // The angle stored for the folder of its last theme; the list shown stays.
-            showOrientation(record->scene, int(m_library->shownList()), orientationFor(record).angle);
+            showOrientation(record->scene, int(m_library->shownList()), angleToShow(record));
             m_library->selectDevice(themeDevice(record), record->scene);
         } else {
             m_library->setScene(record->scene);
@@ -459,6 +472,9 @@ void DispHomePage::updateSelectDevice(QString com, bool type)
         if (fileExists(record->lastTheme)) {
             const OrientationChoice choice = orientationFor(record);
             showOrientation(record->scene, choice.themeTab, choice.angle);
+        } else {
+            // The "Angle:" list shows this panel's angle, not the one shown before.
+            showOrientation(record->scene, int(m_library->shownList()), angleToShow(record));
         }
         // Both lists reloaded; the background or the capture panel made the active one.
         m_library->selectDevice(themeDevice(record), record->scene);

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -131,7 +132,7 @@ void DispMainWindow::build(HomePageServices services)
     m_pageStack->hide();
     connect(m_homePage, &DispHomePage::hideMainWindow, this, [this](bool state) {
         if (state)
-            show();
+            bringBack();
         else
             hide();
     });
@@ -290,9 +291,32 @@ void DispMainWindow::onTrayActivated(int reason)
         return;
     // A minimised window is not hidden: a double click hides it.
     if (isHidden())
-        show();
+        bringBack();
     else
         hide();
+}
+
+void DispMainWindow::bringBack()
+{
+    // Where it was. A window that never named its place is placed anew by the window
+    // manager each time it is shown (openbox put it at the screen's top-left corner), and
+    // moving a widget to where it already is tells the window system nothing: the window
+    // itself is given the place. A maximised window keeps the one the manager gives it.
+    const bool placed = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (QWindow* handle = windowHandle(); handle && m_hiddenAt && placed)
+        handle->setFramePosition(*m_hiddenAt);
+    // Hidden while minimised, a window is mapped minimised again; with no task bar
+    // nothing could bring it up.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void DispMainWindow::hideEvent(QHideEvent* event)
+{
+    m_hiddenAt = pos();
+    QWidget::hideEvent(event);
 }
 
 void DispMainWindow::putAway()

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QListWidget;
@@ -93,6 +95,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void build(HomePageServices services);
@@ -102,6 +105,8 @@ private:
     void applyStyle();
     void onStartUp();
     void onTrayActivated(int reason);
+    // Shows the window again where it was, restored (not minimised) and in front.
+    void bringBack();
     void toggleMaximized();
     // The title bar's close: hides the window while a tray can bring it back, else
     // minimises it.
@@ -134,6 +139,8 @@ private:
     QAction* m_exitAction = nullptr;
     QMenu* m_trayMenu = nullptr;
     bool m_exiting = false;
+    // Where the window was when it was last hidden or minimised.
+    std::optional<QPoint> m_hiddenAt;
     bool m_painted = false;
 
     // Mouse state of a move or resize.

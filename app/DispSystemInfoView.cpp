@@ -7,6 +7,7 @@
 #include "SensorNameConfig.h"
 #include "SensorReadingList.h"
 #include "ShellPictures.h"
+#include "WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -190,6 +191,7 @@ void DispSystemInfoView::hideEvent(QHideEvent* event)
 
 void DispSystemInfoView::onCellDoubleClicked(const QModelIndex& index)
 {
+    WindowPlacement::placeOver(m_dialog.get(), this);
     m_dialog->show();
     m_clickedRow = index.row();
     m_clickedColumn = index.column();

@@ -255,7 +255,7 @@ void DispBackgroundBox::createConfirmDialog()
     connect(m_yes, &QToolButton::clicked, this, &DispBackgroundBox::saveScreenshot);
     connect(m_no, &QToolButton::clicked, this, [this] {
         m_confirm->hide();
-        selectType(m_appliedType);
+        showAppliedType(m_appliedType);
     });
 }
 

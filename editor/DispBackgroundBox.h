@@ -157,6 +157,10 @@ private:
     void onHeaderClicked();
     // Sets the type list as the program does: the handler runs when the index changes.
     void selectType(int type);
+    // The list and its page show type, which the item shows already: nothing is applied
+    // again. A canvas that never had a background applied keeps showing none, rather
+    // than taking the panel's colour (black on a canvas the panel has not edited yet).
+    void showAppliedType(int type);
     // The type stored for the canvas and in the section: the list's, or the applied one
     // while the list shows "Screen Capture".
     int storedType() const;

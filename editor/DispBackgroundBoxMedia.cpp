@@ -108,6 +108,18 @@ void DispBackgroundBox::selectType(int type)
         changeBackgroundType(type);
 }
 
+void DispBackgroundBox::showAppliedType(int type)
+{
+    m_listType = type;
+    m_appliedType = type;
+    if (m_typeList) {
+        const QSignalBlocker quiet(m_typeList);
+        m_typeList->setCurrentIndex(type);
+    }
+    if (m_typePages)
+        m_typePages->setCurrentIndex(type);
+}
+
 int DispBackgroundBox::storedType() const
 {
     return m_listType == ScreenCapture ? m_appliedType : m_listType;
@@ -236,7 +248,7 @@ void DispBackgroundBox::startScreenCapture()
 void DispBackgroundBox::showCaptureFailure(const char* text)
 {
     m_dialogs->warning(classText(kWarningTitle), classText(text));
-    selectType(m_appliedType);
+    showAppliedType(m_appliedType);
 }
 
 void DispBackgroundBox::onAreaSelected(const QPixmap& pixmap)
@@ -249,7 +261,8 @@ void DispBackgroundBox::onAreaSelected(const QPixmap& pixmap)
 void DispBackgroundBox::onCaptureCancelled()
 {
     emit hideMainWindow(true);
-    selectType(m_appliedType);
+    // Given up: the item never left what it showed, so nothing is applied again.
+    showAppliedType(m_appliedType);
     if (m_captureWindow)
         m_captureWindow->deleteLater();
 }

@@ -116,7 +116,10 @@ void DispBackgroundBox::switchScene(DispScene* newScene)
     m_colour = newScene->backgroundColor;
     if (m_colourButton)
         m_colourButton->setColor(m_colour);
-    selectType(loadableType(newScene->backgroundType));
+    // The canvas's item shows its record already; applied again, the record's colour
+    // would paint over a canvas that never had a background applied (one set up without
+    // a theme), and a video would start over.
+    showAppliedType(loadableType(newScene->backgroundType));
 }
 
 void DispBackgroundBox::clearThread()

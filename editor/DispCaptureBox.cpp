@@ -116,7 +116,7 @@ QSpinBox* DispCaptureBox::makeBox(int value)
 void DispCaptureBox::connectControls()
 {
     for (QSpinBox* box : {m_x, m_y, m_w, m_h})
-        connect(box, qOverload<int>(&QSpinBox::valueChanged), this, [this, box](int value) { applyBox(box, value); });
+        connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &DispCaptureBox::applyBox);
     connect(m_showFrame, &QCheckBox::toggled, this, &DispCaptureBox::onShowFrame);
 }
 
@@ -186,35 +186,35 @@ void DispCaptureBox::stopCapture()
         item->stopWorkers();
 }
 
-void DispCaptureBox::applyBox(QSpinBox* box, int value)
+void DispCaptureBox::applyBox()
 {
     DispScreenCaptureWidget* item = captureItem();
     if (!isPressed() || !item)
         return;
-    if (box == m_x)
-        item->setCaptureX(value);
-    else if (box == m_y)
-        item->setCaptureY(value);
-    else if (box == m_w)
-        item->setCaptureWidth(value);
-    else
-        item->setCaptureHeight(value);
-    holdOnScreen(item);
+    // The boxes' rectangle as typed: a new x moves it with its width kept, a new width
+    // leaves x where it is. Only the grab is held on the screen.
+    grabHeldOnScreen(item, typedRect());
 }
 
-void DispCaptureBox::holdOnScreen(DispScreenCaptureWidget* item)
+QRectF DispCaptureBox::typedRect() const
+{
+    return QRectF(m_x->value(), m_y->value(), m_w->value(), m_h->value());
+}
+
+void DispCaptureBox::grabHeldOnScreen(DispScreenCaptureWidget* item, const QRectF& wanted)
 {
     // The frame can show only what lies whole on the screen (it is modal, and must stay
-    // reachable): the item grabs and the boxes show that same rectangle, not what was
-    // typed or loaded past the screen's edge.
+    // reachable), and the item grabs what the frame shows. The boxes keep what was typed
+    // or loaded: a theme made on a larger screen keeps its rectangle when it is saved
+    // again here.
+    item->setCaptureRect(wanted);
     const QSize screen = ScreenGrabber::current().screenGeometry().size();
-    const QRectF wanted = item->captureRect();
     if (!screen.isEmpty()) {
-        const QRect held = DispFrameWidget::heldOnScreen(wanted, screen);
+        const QRectF asked = item->captureRect();
+        const QRect held = DispFrameWidget::heldOnScreen(asked, screen);
         // A side that reaches the edge keeps reaching it; the frame shows the distance.
-        item->setCaptureRect(QRectF(held.x(), held.y(), wanted.width() < 0 ? wanted.width() : held.width(),
-                                    wanted.height() < 0 ? wanted.height() : held.height()));
-        showInBoxes(item->captureRect());
+        item->setCaptureRect(QRectF(held.x(), held.y(), asked.width() < 0 ? asked.width() : held.width(),
+                                    asked.height() < 0 ? asked.height() : held.height()));
     }
     // Ignored while the user scales the frame with the wheel.
     m_frame->setCaptureRect(item->captureRect());
@@ -247,19 +247,20 @@ void DispCaptureBox::onShowFrame(bool on)
         return;
     }
     // Shown where the item grabs, and whole on the screen.
-    holdOnScreen(item);
+    grabHeldOnScreen(item, item->captureRect());
     m_frame->show();
     m_frame->raise();
 }
 
 void DispCaptureBox::onFrameMoved(const QRectF& rect)
 {
-    if (DispScreenCaptureWidget* item = captureItem())
+    DispScreenCaptureWidget* item = captureItem();
+    if (item)
         item->setCaptureRect(rect);
-    m_x->setValue(int(rect.left()));
-    m_y->setValue(int(rect.top()));
-    m_w->setValue(int(rect.width()));
-    m_h->setValue(int(rect.height()));
+    // All four, then their rules once: one by one, the frame would be put back at the
+    // old y while only x had taken the new place.
+    showInBoxes(QRectF(int(rect.left()), int(rect.top()), int(rect.width()), int(rect.height())));
+    applyBox();
 }
 
 void DispCaptureBox::onFrameClosed()
@@ -324,8 +325,7 @@ void DispCaptureBox::loadData(const QByteArray& payload)
     if (backgroundHidden)
         item->show();
     // The boxes' values: held to 0..4096, and a side of 0 reaches the edge.
-    item->setCaptureRect(QRectF(m_x->value(), m_y->value(), m_w->value(), m_h->value()));
-    holdOnScreen(item);
+    grabHeldOnScreen(item, typedRect());
 }
 
 void DispCaptureBox::clearForLoad()

@@ -88,10 +88,13 @@ private:
     void initUi();
     void connectControls();
     QSpinBox* makeBox(int value);
-    void applyBox(QSpinBox* box, int value);
-    // The item's rectangle held whole on the screen, as the frame shows it; the boxes and
-    // the frame then show it too.
-    void holdOnScreen(DispScreenCaptureWidget* item);
+    // A box changed: while pressed, the item grabs the boxes' rectangle.
+    void applyBox();
+    // The rectangle the boxes hold (a side of 0 reaches the edge).
+    QRectF typedRect() const;
+    // The item grabs wanted held whole on the screen, where the frame shows it; the boxes
+    // are left as they are.
+    void grabHeldOnScreen(DispScreenCaptureWidget* item, const QRectF& wanted);
     // The boxes take rect without running their rules (a side reaching the edge shows 0).
     void showInBoxes(const QRectF& rect);
     void onShowFrame(bool on);

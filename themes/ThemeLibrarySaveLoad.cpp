@@ -204,6 +204,10 @@ void ThemeLibrary::resetTheme()
     if (!m_scene)
         return;
     clearEditor();
+    // The canvas is left with a new background item that shows: as after a load, the
+    // background is the active one of the pair, not the capture the panel edited before
+    // (its button pressed, its frame offered, for a capture item hidden and idle).
+    announceActiveSurface();
     m_scene->clearSelection();
 }
 

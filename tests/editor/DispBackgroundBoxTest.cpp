@@ -524,6 +524,60 @@ private slots:
         }
     }
 
+    void aGivenUpCaptureLeavesTheCanvasAsItWas_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("no") << "no";
+        QTest::newRow("no grabs on this desktop") << "refused";
+    }
+    // A device canvas set up without a theme: the panel entered it, and its new background
+    // item was never given a type. Giving up a capture there paints nothing on it.
+    void aGivenUpCaptureLeavesTheCanvasAsItWas()
+    {
+        QFETCH(QString, ending);
+        Rig rig;
+        rig.box->switchScene(&rig.b);
+        rig.box->ensureBackgroundItem();
+        const QColor before = centreOf(rig.b);
+        rig.screenshots->works = ending != QLatin1String("refused");
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::ScreenCapture);
+        if (ending == QLatin1String("cancel")) {
+            rig.screenshots->cancel();
+        } else if (ending == QLatin1String("no")) {
+            QPixmap captured(320, 240);
+            captured.fill(Qt::blue);
+            rig.screenshots->select(captured);
+            rig.box->confirmNoButton()->click();
+        }
+        flushDeletes();
+        QCOMPARE(rig.box->listType(), int(DispBackgroundBox::Colour));
+        QCOMPARE(rig.box->typeList()->currentIndex(), int(DispBackgroundBox::Colour));
+        QCOMPARE(rig.box->typePages()->currentIndex(), int(DispBackgroundBox::Colour));
+        QCOMPARE(centreOf(rig.b), before);
+    }
+
+    // Back on a canvas set up without a theme from one whose list shows another type: the
+    // list shows the canvas's own type again and nothing is painted on it.
+    void aCanvasWithoutABackgroundKeepsItWhenEditedAgain()
+    {
+        Rig rig;
+        rig.box->switchScene(&rig.b);
+        rig.box->ensureBackgroundItem();
+        const QColor fresh = centreOf(rig.b);
+        rig.box->switchScene(&rig.a);
+        rig.box->typeList()->setCurrentIndex(DispBackgroundBox::Picture);
+        rig.box->switchScene(&rig.b);
+        QCOMPARE(rig.box->listType(), int(DispBackgroundBox::Colour));
+        QCOMPARE(rig.box->appliedType(), int(DispBackgroundBox::Colour));
+        QCOMPARE(rig.box->typeList()->currentIndex(), int(DispBackgroundBox::Colour));
+        QCOMPARE(rig.box->typePages()->currentIndex(), int(DispBackgroundBox::Colour));
+        QCOMPARE(centreOf(rig.b), fresh);
+        rig.box->switchScene(&rig.a);
+        QCOMPARE(rig.box->listType(), int(DispBackgroundBox::Picture));
+        QCOMPARE(rig.box->typePages()->currentIndex(), int(DispBackgroundBox::Picture));
+    }
+
     // Device A with a picture on green, B with a video on black: each comes back as it was
     // left, and each canvas's item keeps playing its own file.
     void eachCanvasKeepsItsOwnBackground()

@@ -78,6 +78,8 @@ private slots:
     void loadPicksTheSurface_data();
     void loadPicksTheSurface();
     void loadedPastTheScreenIsHeldWhole();
+    void keptAndSavedAsTypedOrLoaded_data();
+    void keptAndSavedAsTypedOrLoaded();
     void loadedFrameIsShownOnlyWhenPressed();
     void themeWithoutTheSectionLeavesTheBoxes();
     void geometryFollowsTheCanvas();
@@ -191,10 +193,11 @@ void DispCaptureBoxTest::showFrameNeedsThePressedPanel()
     panel.showFrameBox()->setChecked(true);
     QVERIFY(panel.showFrameBox()->isChecked());
     QVERIFY(panel.frame()->isVisible());
-    // Opened where the item grabs, held whole on the screen: the item and the boxes agree.
+    // Opened where the item grabs, held whole on the screen: the frame and the grab agree,
+    // and the boxes keep what they held.
     QCOMPARE(panel.frame()->screenRect(), QRect(1620, 40, 300, 200));
     QCOMPARE(panel.captureItem()->captureRect(), QRectF(1620, 40, 300, 200));
-    QCOMPARE(panel.xBox()->value(), 1620);
+    QCOMPARE(panel.xBox()->value(), 0);
 
     // Unchecking leaves the frame: only the frame closes itself.
     panel.showFrameBox()->setChecked(false);
@@ -242,6 +245,7 @@ void DispCaptureBoxTest::typedPastTheScreenAgreesWithTheFrame_data()
     QTest::addColumn<QRectF>("grabbed");
     QTest::addColumn<QRect>("framed");
     // Boxes: 0 x, 1 y, 2 w, 3 h. A grabbed side of -1 reaches the edge (its box shows 0).
+    // The boxes keep what was typed: a width grown past the edge leaves x where it is.
     QTest::newRow("x past the right edge") << QRect(150, 160, 64, 32) << 0 << 4096 << QRectF(1856, 160, 64, 32)
                                            << QRect(1856, 160, 64, 32);
     QTest::newRow("y past the bottom") << QRect(150, 160, 64, 32) << 1 << 2000 << QRectF(150, 1048, 64, 32)
@@ -273,10 +277,10 @@ void DispCaptureBoxTest::typedPastTheScreenAgreesWithTheFrame()
     boxes[box]->setValue(value);
     QCOMPARE(item->captureRect(), grabbed);
     QCOMPARE(panel.frame()->screenRect(), framed);
-    QCOMPARE(panel.xBox()->value(), int(grabbed.x()));
-    QCOMPARE(panel.yBox()->value(), int(grabbed.y()));
-    QCOMPARE(panel.widthBox()->value(), grabbed.width() < 0 ? 0 : int(grabbed.width()));
-    QCOMPARE(panel.heightBox()->value(), int(grabbed.height()));
+    QList<int> typed{before.x(), before.y(), before.width(), before.height()};
+    typed[box] = value;
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(boxes[i]->value(), typed[i]);
     // The grab takes what the frame shows, and finds it on the screen.
     item->updateCapture();
     QCOMPARE(desktop.regions.last(), QRect(int(grabbed.x()), int(grabbed.y()), int(grabbed.width()),
@@ -451,8 +455,8 @@ void DispCaptureBoxTest::loadPicksTheSurface()
 
 void DispCaptureBoxTest::loadedPastTheScreenIsHeldWhole()
 {
-    // Saved on a larger screen: shown on this one whole, the boxes saying where, and x
-    // not moved to make room for the width the boxes held before.
+    // Saved on a larger screen: grabbed on this one whole, x not moved to make room for
+    // the width the boxes held before; the boxes keep the theme's rectangle.
     FakeScreenGrabber desktop;
     CaptureSection saved;
     saved.x = 3000;
@@ -467,7 +471,7 @@ void DispCaptureBoxTest::loadedPastTheScreenIsHeldWhole()
     panel.loadSection(payloadOf(saved.toSection()), ThemeLoadContext());
     DispScreenCaptureWidget* item = panel.captureItem();
     QCOMPARE(item->captureRect(), QRectF(1440, 50, 480, -1));
-    QCOMPARE(panel.xBox()->value(), 1440);
+    QCOMPARE(panel.xBox()->value(), 3000);
     QCOMPARE(panel.heightBox()->value(), 0);
     QCOMPARE(panel.frame()->screenRect(), QRect(1440, 50, 480, 1030));
 
@@ -475,6 +479,63 @@ void DispCaptureBoxTest::loadedPastTheScreenIsHeldWhole()
     saved.width = 100;
     panel.loadSection(payloadOf(saved.toSection()), ThemeLoadContext());
     QCOMPARE(item->captureRect(), QRectF(1800, 50, 100, -1));
+}
+
+void DispCaptureBoxTest::keptAndSavedAsTypedOrLoaded_data()
+{
+    QTest::addColumn<bool>("loaded"); // from section 145, else typed into the boxes
+    QTest::addColumn<bool>("captureActive");
+    QTest::addColumn<QRect>("rectangle");
+    QTest::addColumn<QRectF>("grabbed"); // on this 1920 x 1080 screen, while the capture is active
+    QTest::newRow("loaded from a 2560 screen, capture active")
+        << true << true << QRect(2000, 100, 480, 480) << QRectF(1440, 100, 480, 480);
+    QTest::newRow("loaded from a 2560 screen, background active")
+        << true << false << QRect(2000, 100, 480, 480) << QRectF(0, 0, 480, 480);
+    QTest::newRow("loaded larger than this screen")
+        << true << true << QRect(100, 200, 2560, 1440) << QRectF(0, 0, 1920, 1080);
+    QTest::newRow("typed past the right edge") << false << true << QRect(1800, 160, 500, 32)
+                                               << QRectF(1420, 160, 500, 32);
+}
+
+// A theme made on a larger screen, or a rectangle typed past this one's edge: the grab is
+// held on this screen, and the boxes and the saved theme keep what was loaded or typed.
+void DispCaptureBoxTest::keptAndSavedAsTypedOrLoaded()
+{
+    QFETCH(bool, loaded);
+    QFETCH(bool, captureActive);
+    QFETCH(QRect, rectangle);
+    QFETCH(QRectF, grabbed);
+    FakeScreenGrabber desktop;
+    DispScene canvas(nullptr, false);
+    addBackground(canvas, !captureActive);
+    DispCaptureBox panel(&canvas);
+    panel.setPressed(captureActive);
+    CaptureSection stored;
+    stored.x = rectangle.x();
+    stored.y = rectangle.y();
+    stored.width = rectangle.width();
+    stored.height = rectangle.height();
+    stored.visible = captureActive;
+    const QList<QSpinBox*> boxes = {panel.xBox(), panel.yBox(), panel.widthBox(), panel.heightBox()};
+    const QList<int> values = {rectangle.x(), rectangle.y(), rectangle.width(), rectangle.height()};
+    if (loaded) {
+        panel.loadSection(payloadOf(stored.toSection()), ThemeLoadContext());
+    } else {
+        for (int i = 0; i < 4; ++i)
+            boxes[i]->setValue(values[i]);
+    }
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(boxes[i]->value(), values[i]);
+    DispScreenCaptureWidget* item = panel.captureItem();
+    QCOMPARE(item->captureRect(), grabbed);
+    if (captureActive) {
+        panel.showFrameBox()->setChecked(true);
+        QCOMPARE(panel.frame()->screenRect(), grabbed.toRect());
+        panel.showFrameBox()->setChecked(false);
+        item->updateCapture();
+        QCOMPARE(desktop.regions.last(), grabbed.toRect());
+    }
+    QCOMPARE(panel.saveSection(ThemeSaveContext()).toHex(), stored.toSection().toHex());
 }
 
 void DispCaptureBoxTest::loadedFrameIsShownOnlyWhenPressed()
@@ -493,9 +554,9 @@ void DispCaptureBoxTest::loadedFrameIsShownOnlyWhenPressed()
     panel.loadSection(payloadOf(saved.toSection()), ThemeLoadContext());
     QVERIFY(!panel.showFrameBox()->isChecked());
     QVERIFY(!panel.frame()->isVisible());
-    // Held to the boxes' range, then whole on the screen, where the item grabs it.
+    // Held to the boxes' range; the item grabs that whole on the screen.
     QCOMPARE(panel.xBox()->value(), 0);
-    QCOMPARE(panel.yBox()->value(), 980);
+    QCOMPARE(panel.yBox()->value(), 4096);
     QCOMPARE(panel.captureItem()->captureRect(), QRectF(0, 980, -1, 100));
 
     panel.setPressed(true);

@@ -375,9 +375,8 @@ void DeviceRegistryTest::twoPanelsAtOnceAndReselection_data()
 
 // Both ports are found in one look at the listing; which panel answers the search first
 // is up to the panels, so each order has a row: one panel holds its answer back until the
-// other streams. When the portrait panel answers first, the landscape one is set up last
-// and edited, and the "Angle:" list already shows 0 when the portrait panel is reselected
-// at angle 0: its canvas must be stood upright although the list's entry does not change.
+// other streams. The portrait panel has no theme and is set up on its side; reselected
+// when the other goes, it stays so, whichever angle the "Angle:" list showed before.
 void DeviceRegistryTest::twoPanelsAtOnceAndReselection()
 {
     QFETCH(bool, portraitAnswersFirst);
@@ -431,11 +430,11 @@ void DeviceRegistryTest::twoPanelsAtOnceAndReselection()
     QVERIFY(bTransport->isRunning());
     QCOMPARE(mRig->home->currentDevice(), b);
     QCOMPARE(mRig->home->currentScene(), b->scene);
-    // The portrait panel comes back at its stored portrait angle (none stored: 0), and its
-    // canvas stands upright with it, so its frames still have the panel's size.
-    QCOMPARE(mRig->home->angleIndex(), 0);
-    QCOMPARE(b->scene->rotation(), 0);
-    QCOMPARE(b->scene->sceneRect(), QRectF(0, 0, 320, 480));
+    // The portrait panel comes back at the angle it streams at, its canvas still on its
+    // side, so its frames still have the panel's size.
+    QCOMPARE(mRig->home->angleIndex(), 1);
+    QCOMPARE(b->scene->rotation(), 1);
+    QCOMPARE(b->scene->sceneRect(), QRectF(0, 0, 480, 320));
     const int decoded = second->stats().decodedFrames;
     QVERIFY(waitForDecodedFrames(second, decoded + kFlowingFrames));
     QCOMPARE(second->recentFrames().back().image.size(), QSize(320, 480));

@@ -307,9 +307,10 @@ void RegistrySetUpTest::removingTheEditedDeviceSelectsTheLastOne()
     QCOMPARE(mRig->home->devices().size(), size_t(2));
     QCOMPARE(mRig->home->currentDevice(), third);
     QCOMPARE(mRig->home->currentScene(), thirdScene);
-    // The portrait panel without a theme reads the personal folder's angle, which stands
-    // upright on it.
-    QCOMPARE(mRig->home->angleIndex(), 0);
+    // The portrait panel without a theme keeps the angle it streams at: set up on its
+    // side, it is not turned because another panel went.
+    QCOMPARE(mRig->home->angleIndex(), 1);
+    QCOMPARE(third->scene->rotation(), 1);
 
     mRig->home->onVexaDisplayDetached(3);
     mRig->home->onVexaDisplayDetached(1);
@@ -318,10 +319,10 @@ void RegistrySetUpTest::removingTheEditedDeviceSelectsTheLastOne()
     QVERIFY(!mRig->window->pageStackShown());
 }
 
-// A panel picked without a theme keeps its angle while the "Angle:" list may still show
-// the one of the panel set up before it. Saving the canvas as a theme of the list shown
-// and showing that list again turns the canvas: the canvas is laid on its side with its
-// angle, and its frames keep the panel's size.
+// A panel picked without a theme keeps its angle, and the "Angle:" list shows it, not the
+// one of the panel set up before it. Saving the canvas as a theme of the list shown and
+// showing the other list turns the canvas: the canvas is laid on its side with its angle,
+// and its frames keep the panel's size.
 void RegistrySetUpTest::pickedPanelTurnsWithItsCanvas()
 {
     const DeviceRecord* landscape = attach(1, 480, 320);
@@ -331,6 +332,7 @@ void RegistrySetUpTest::pickedPanelTurnsWithItsCanvas()
     mRig->home->updateSelectDevice(QStringLiteral("VXD_1"), true);
     QCOMPARE(mRig->home->currentDevice(), landscape);
     QCOMPARE(landscape->scene->rotation(), 0);
+    QCOMPARE(mRig->home->angleIndex(), 0);
     QCOMPARE(landscape->scene->sceneRect(), QRectF(0, 0, 480, 320));
 
     const HomePageWidgets& widgets = mRig->home->widgets();

@@ -84,6 +84,7 @@ private slots:
     void settingsWindowDoesNotResendTheExpansionMode();
     void destructionWithPanelsStreamingStopsEveryThread();
     void capturePanelStreamsTheScreenUntilTheDeviceGoes();
+    void panelSetUpWithoutAThemeShowsTheBackgroundItsButtonSays();
     void addedItemsOutlineLeavesThePanel();
 
 private:
@@ -303,6 +304,55 @@ void HomePagePanelsTest::capturePanelStreamsTheScreenUntilTheDeviceGoes()
     const int grabs = desktop.grabCount();
     QTest::qWait(1000);
     QCOMPARE(desktop.grabCount(), grabs);
+}
+
+// The capture is the active backdrop of one panel when another, without a theme, is set
+// up: that one shows its new background, so the background button is the pressed one of
+// the pair (and its page shows), not the capture button with its frame and boxes that
+// would edit a capture nobody sees.
+void HomePagePanelsTest::panelSetUpWithoutAThemeShowsTheBackgroundItsButtonSays()
+{
+    FakeScreenGrabber desktop(QSize(1920, 1080), Qt::red);
+    PanelEmulator* first = plugPanel(QStringLiteral("ttyEMUF"), 1, QSize(480, 480));
+    QVERIFY(first);
+    mRig = std::make_unique<HomePageRig>();
+    QVERIFY(waitForSetUp(QStringLiteral("ttyEMUF")));
+    auto* capture = qobject_cast<DispCaptureBox*>(mRig->home->editorPanel(EditorPanelKind::Capture));
+    DispEditorPanel* background = mRig->home->editorPanel(EditorPanelKind::Background);
+    QVERIFY(capture && background);
+    const QList<QListWidgetItem*> rows =
+        mRig->home->widgets().panelList->findItems(QStringLiteral("captureDisplay"), Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    mRig->home->selectEditorBox(rows.first());
+    QVERIFY(capture->isPressed());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const std::deque<DecodedFrame> frames = first->recentFrames();
+            if (frames.empty())
+                return false;
+            const QColor centre = frames.back().image.pixelColor(240, 240);
+            return centre.red() > 170 && centre.green() < 100 && centre.blue() < 100;
+        },
+        kWaitMs));
+
+    PanelEmulator* second = plugPanel(QStringLiteral("ttyEMUS"), 5, QSize(480, 480));
+    QVERIFY(second);
+    const DeviceRecord* record = waitForSetUp(QStringLiteral("ttyEMUS"));
+    QVERIFY(record);
+    QCOMPARE(mRig->home->currentDevice(), record);
+    QVERIFY(background->isPressed());
+    QVERIFY(!capture->isPressed());
+    QCOMPARE(mRig->home->propertyTabIndex(), 0);
+    QCOMPARE(capture->scene(), record->scene);
+    QVERIFY(!capture->captureItem()->isVisible());
+    QVERIFY(!capture->captureItem()->isCapturing());
+    capture->showFrameBox()->setChecked(true);
+    QVERIFY(!capture->showFrameBox()->isChecked());
+    // What the second panel shows is its own empty canvas, no grab of the screen.
+    const int seen = second->stats().decodedFrames;
+    QVERIFY(waitForDecodedFrames(second, seen + kFlowingFrames));
+    const QColor shown = second->recentFrames().back().image.pixelColor(240, 240);
+    QVERIFY2(!(shown.red() > 170 && shown.green() < 100 && shown.blue() < 100), qPrintable(shown.name()));
 }
 
 // A text added with its panel's "+" is selected by the canvas; its dashed outline shows on

@@ -1,6 +1,7 @@
-// The frameless window's move and resize rules as tables, and the window system it asks
-// for so that it can place itself.
+// The frameless window's move and resize rules as tables, the window system it asks for
+// so that it can place itself, and where the windows it opens are placed over it.
 #include "FramelessGeometry.h"
+#include "WindowPlacement.h"
 #include "WindowSystemChoice.h"
 
 #include <QtTest>
@@ -176,6 +177,29 @@ private slots:
         QFETCH(QByteArray, x11);
         QFETCH(QByteArray, plugin);
         QCOMPARE(WindowSystemChoice::platformPlugin(qpa, wayland, x11), plugin);
+    }
+    void placedOverTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("place");
+        const QSize settings(602, 617);
+        QTest::newRow("centred") << QRect(260, 140, 1400, 800) << settings << QPoint(659, 231);
+        QTest::newRow("at the origin") << QRect(0, 0, 1400, 800) << settings << QPoint(399, 91);
+        QTest::newRow("main window past the right edge: kept on the screen")
+            << QRect(1200, 100, 1400, 800) << settings << QPoint(1318, 191);
+        QTest::newRow("main window above the top: kept below the bar")
+            << QRect(100, -700, 1400, 800) << settings << QPoint(499, 24);
+        QTest::newRow("larger than the screen: its top-left on it")
+            << QRect(0, 0, 1400, 800) << QSize(2400, 1200) << QPoint(0, 24);
+    }
+    // The free area of a 1920 x 1080 screen below a 24 pixel bar.
+    void placedOverTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, place);
+        QCOMPARE(WindowPlacement::centredOver(main, size, QRect(0, 24, 1920, 1056)), place);
     }
 };
 
