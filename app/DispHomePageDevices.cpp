@@ -495,7 +495,9 @@ void DispHomePage::releaseAllDevices()
     for (const auto& record : m_devices) {
         disconnect(record->scene->transport(), nullptr, this, nullptr);
         stopDeviceCanvas(record->scene);
-        record->scene->transport()->closePort();
+        // The panels stay plugged in for the next start: none may be left inside a packet,
+        // or it takes that start's search packet for the rest of it and never answers.
+        record->scene->transport()->closePort(PortClosing::FinishWriting);
     }
     for (const auto& record : m_devices)
         m_library->deviceGone(record->name, ThemeLibrary::ThemeLists::Keep);
