@@ -1,21 +1,28 @@
-// DispScene's construction, its accessors and its editing by hand: the edit lock, the keys
-// that restack or delete the selected item, and the mouse that selects and drags items.
-// Making, finding and removing items is in DispSceneItems.cpp, the frame tick in
-// DispSceneFrameTick.cpp.
+// DispScene's construction, the operations it passes on to its frame tick, item factory,
+// item finder and cover check, and what the canvas does itself: the edit lock, the keys
+// that restack or delete the selected item, the mouse that selects and drags items, the
+// drops that make items, and the removal of a theme's items.
 #include "DispScene.h"
 
 #include "DebugLog.h"
+#include "DispWidget.h"
+#include "DropPayload.h"
 #include "SceneItemName.h"
 #include "StackingOrder.h"
 #include "Transport.h"
 
 #include <QGraphicsObject>
+#include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsWidget>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QMap>
+#include <QMimeData>
+#include <QVariant>
 
 namespace {
+
+const QString kModelListFormat = QStringLiteral("application/x-qabstractitemmodeldatalist");
 
 QString itemText(const QGraphicsItem* item)
 {
@@ -26,57 +33,271 @@ QString itemText(const QGraphicsItem* item)
     return QStringLiteral("0x%1 %2").arg(quintptr(item), 0, 16).arg(name);
 }
 
+// What removeAllItems does with an item, by the first fragment its name contains.
+enum class RemovalStep { RemoveOnly, StopWorkersFirst };
+
+struct RemovalRule
+{
+    const char* fragment;
+    RemovalStep step;
+};
+
+const RemovalRule kThemeItemRules[] = {
+    {"text_", RemovalStep::RemoveOnly},
+    {"data_", RemovalStep::RemoveOnly},
+    {"date_", RemovalStep::RemoveOnly},
+    {"image_ico", RemovalStep::StopWorkersFirst},
+    {"image_mask", RemovalStep::StopWorkersFirst},
+    {"arc_", RemovalStep::RemoveOnly},
+    {"progress_bar_", RemovalStep::RemoveOnly},
+    {"image_background", RemovalStep::StopWorkersFirst},
+};
+
+const RemovalRule* removalRuleFor(const QString& name)
+{
+    for (const RemovalRule& rule : kThemeItemRules) {
+        if (name.contains(QLatin1String(rule.fragment)))
+            return &rule;
+    }
+    return nullptr;
+}
+
+// Takes the item off the canvas and deletes it once control is back in the event loop.
+void removeAndDelete(QGraphicsScene& canvas, QGraphicsItem* item)
+{
+    canvas.removeItem(item);
+    if (QGraphicsObject* object = item->toGraphicsObject())
+        object->deleteLater();
+    else
+        delete item;
+}
+
 } // namespace
 
 DispScene::DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject* parent)
     : QGraphicsScene(parent)
-    , m_sensorManager(sensorManager)
+    , m_transport(new Transport(this, sdkDisplay ? TransportKind::Sdk : TransportKind::Serial))
+    , m_cover(*this)
+    , m_tick(*this, m_transport, m_cover)
+    , m_factory(*this, sensorManager)
+    , m_finder(*this)
 {
     setItemIndexMethod(QGraphicsScene::NoIndex);
-    m_transport = new Transport(this, sdkDisplay ? TransportKind::Sdk : TransportKind::Serial);
-    connect(m_transport, &Transport::connectedChanged, this, &DispScene::updateFrameTick);
-    connect(this, &QGraphicsScene::selectionChanged, this, &DispScene::followSelection);
+    connect(&m_tick, &FrameTick::frameHandedOver, this, &DispScene::frameHandedOver);
     m_transport->start(QThread::InheritPriority);
 }
 
 DispScene::~DispScene()
 {
     DebugLog::write(QStringLiteral("DispScene::~DispScene......"));
-    // The base scene removes the items after this canvas is gone: a selected one would
-    // announce its leaving selection to a canvas that no longer is one.
-    disconnect(this, &QGraphicsScene::selectionChanged, this, &DispScene::followSelection);
-    if (m_frameTimer)
-        m_frameTimer->stop();
-    // The transport is a child object: its thread must end before it is destroyed.
-    if (m_transport && m_transport->isRunning())
-        stopTransport();
+    m_tick.shutDown();
 }
 
 // ---------------------------------------------------------------- accessors
 
 int DispScene::rotation() const
 {
-    return m_rotation;
+    return m_tick.rotation();
 }
 
 void DispScene::setRotation(int index)
 {
-    m_rotation = index;
+    m_tick.setRotation(index);
 }
 
 DispSensorManager* DispScene::sensorManager() const
 {
-    return m_sensorManager;
+    return m_factory.sensorManager();
 }
 
 void DispScene::setSensorManager(DispSensorManager* manager)
 {
-    m_sensorManager = manager;
+    m_factory.setSensorManager(manager);
 }
 
 Transport* DispScene::transport() const
 {
     return m_transport;
+}
+
+// ---------------------------------------------------------------- frame tick
+
+void DispScene::initScene(int width, int height)
+{
+    m_tick.initScene(width, height);
+}
+
+void DispScene::resizeScene(int width, int height)
+{
+    m_tick.resizeScene(width, height);
+}
+
+void DispScene::startSelectionFlash()
+{
+    m_tick.startSelectionFlash();
+}
+
+bool DispScene::selectionFlashActive() const
+{
+    return m_tick.selectionFlashActive();
+}
+
+void DispScene::clearThread()
+{
+    m_tick.clearThread();
+}
+
+void DispScene::restartTransport()
+{
+    m_tick.restartTransport();
+}
+
+bool DispScene::isFrameTickRunning() const
+{
+    return m_tick.isRunning();
+}
+
+QImage DispScene::renderedFrame() const
+{
+    return m_tick.renderedFrame();
+}
+
+bool DispScene::isCoveredOpaquely() const
+{
+    return m_cover.isCovered();
+}
+
+void DispScene::renderFrame()
+{
+    m_tick.renderFrame();
+}
+
+// ---------------------------------------------------------------- factories and finders
+
+DispTextWidget* DispScene::addTextWidget(const QString& name, const QPointF& pos)
+{
+    return m_factory.addTextWidget(name, pos);
+}
+
+DispNumberWidget* DispScene::addNumberWidget(const QString& name, const QPointF& pos)
+{
+    return m_factory.addNumberWidget(name, pos);
+}
+
+DispArcWidget* DispScene::addArcWidget(const QPointF& pos)
+{
+    return m_factory.addArcWidget(pos);
+}
+
+DispProgressBarWidget* DispScene::addProgressBarWidget(const QPointF& pos)
+{
+    return m_factory.addProgressBarWidget(pos);
+}
+
+DispDateWidget* DispScene::addDateWidget(const QString& name, const QPointF& pos)
+{
+    return m_factory.addDateWidget(name, pos);
+}
+
+DispTimeWidget* DispScene::addTimeWidget(const QString& name, const QPointF& pos)
+{
+    return m_factory.addTimeWidget(name, pos);
+}
+
+DispWeekdayWidget* DispScene::addWeekdayWidget(const QString& name, const QPointF& pos)
+{
+    return m_factory.addWeekdayWidget(name, pos);
+}
+
+DispImageWidget* DispScene::addImageWidget(const QString& nameSuffix, const QPointF& pos)
+{
+    return m_factory.addImageWidget(nameSuffix, pos);
+}
+
+DispScreenCaptureWidget* DispScene::addScreenCaptureWidget(const QString& nameSuffix, const QPointF& pos)
+{
+    return m_factory.addScreenCaptureWidget(nameSuffix, pos);
+}
+
+void DispScene::addDroppedItem(QGraphicsItem* item, const QPointF& pos)
+{
+    m_factory.addDroppedItem(item, pos);
+}
+
+QList<DispWidget*> DispScene::arcItems() const
+{
+    return m_finder.arcItems();
+}
+
+QList<DispWidget*> DispScene::barItems() const
+{
+    return m_finder.barItems();
+}
+
+QList<DispWidget*> DispScene::dateItems() const
+{
+    return m_finder.dateItems();
+}
+
+QList<DispWidget*> DispScene::iconItems() const
+{
+    return m_finder.iconItems();
+}
+
+QList<DispWidget*> DispScene::maskItems() const
+{
+    return m_finder.maskItems();
+}
+
+QList<DispWidget*> DispScene::dataItems() const
+{
+    return m_finder.dataItems();
+}
+
+QList<DispTextWidget*> DispScene::textItems() const
+{
+    return m_finder.textItems();
+}
+
+QGraphicsObject* DispScene::findItem(const QString& name) const
+{
+    return m_finder.findItem(name);
+}
+
+// ---------------------------------------------------------------- removal
+
+void DispScene::removeAllItems()
+{
+    const QList<QGraphicsItem*> all = StackingOrder::topmostFirst(*this);
+    for (QGraphicsItem* item : all) {
+        const RemovalRule* rule = removalRuleFor(SceneItemName::of(item));
+        if (!rule)
+            continue;
+        if (rule->step == RemovalStep::StopWorkersFirst) {
+            if (auto* widget = qobject_cast<DispWidget*>(item->toGraphicsObject()))
+                widget->stopWorkers();
+        }
+        removeAndDelete(*this, item);
+    }
+}
+
+void DispScene::deleteSelectedItems()
+{
+    const QList<QGraphicsItem*> selected = selectedItems();
+    QList<SceneItemRef> refs;
+    for (QGraphicsItem* item : selected)
+        refs.append(SceneItemRef(item));
+    for (QGraphicsItem* item : selected)
+        emit deleteSelectItem(item);
+    // A receiver may have taken an item away already: only what is still here goes, its
+    // own threads stopped first.
+    for (const SceneItemRef& ref : qAsConst(refs)) {
+        if (QGraphicsItem* item = ref.get(this)) {
+            if (auto* widget = qobject_cast<DispWidget*>(item->toGraphicsObject()))
+                widget->stopWorkers();
+            removeAndDelete(*this, item);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- edit lock
@@ -244,4 +465,41 @@ void DispScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 void DispScene::focusOutEvent(QFocusEvent* event)
 {
     QGraphicsScene::focusOutEvent(event);
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+void DispScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasFormat(kModelListFormat)) {
+        event->acceptProposedAction();
+        return;
+    }
+    QGraphicsScene::dragEnterEvent(event);
+}
+
+void DispScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasFormat(kModelListFormat)) {
+        event->acceptProposedAction();
+        return;
+    }
+    QGraphicsScene::dragMoveEvent(event);
+}
+
+void DispScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasFormat(kModelListFormat)) {
+        QGraphicsScene::dropEvent(event);
+        return;
+    }
+    const QMap<int, QVariant> roles = DropPayload::firstEntryRoles(event->mimeData()->data(kModelListFormat));
+    if (!roles.isEmpty()) {
+        const QString kind = roles.value(Qt::DisplayRole).toString();
+        DebugLog::write(QStringLiteral("DispScene::dropEvent ") + kind);
+        m_factory.addForDrop(kind, *event);
+        emit widgetPosChanged();
+        emit widgetListUpdated();
+    }
+    event->acceptProposedAction();
 }

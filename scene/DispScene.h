@@ -1,6 +1,10 @@
 #pragma once
 
+#include "FrameTick.h"
+#include "OpaqueCover.h"
 #include "PanelItemBlock.h"
+#include "SceneItemFactory.h"
+#include "SceneItemFinder.h"
 #include "SceneItemRef.h"
 
 #include <QColor>
@@ -8,7 +12,6 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
-#include <QSize>
 #include <QString>
 
 class DispArcWidget;
@@ -23,16 +26,16 @@ class DispTimeWidget;
 class DispWeekdayWidget;
 class DispWidget;
 class QGraphicsObject;
-class QTimer;
 class Transport;
 
 // The canvas of one panel: a graphics scene as large as the panel that holds its items,
 // owns the panel's Transport thread and, every 33 ms, renders itself into the frame the
 // transport sends. It also parks the editor panels' state for this panel.
 //
-// The tick runs only while the transport is connected, or while the selection hold counts:
-// the default canvas, whose transport never connects, renders nothing at idle, and a
-// canvas streams from the moment its panel connects.
+// The canvas itself handles its editing by hand (the edit lock, the keys, the mouse, the
+// drops) and the removal of items; it hands the frame tick to a FrameTick, the making of
+// items to a SceneItemFactory, the finding of them to a SceneItemFinder and the question
+// whether one item covers it all to an OpaqueCover, and passes their operations on.
 //
 // Threads: everything here runs on the GUI thread. The only other thread is the
 // transport's, which never touches the canvas: frames cross as image values through
@@ -42,11 +45,11 @@ class DispScene : public QGraphicsScene
     Q_OBJECT
 
 public:
-    static constexpr int kFrameIntervalMs = 33;
-    static constexpr int kSelectionHoldFrames = 100;
-    static constexpr int kTransportStopWaitMs = 3000;
+    static constexpr int kFrameIntervalMs = FrameTick::kFrameIntervalMs;
+    static constexpr int kSelectionHoldFrames = FrameTick::kSelectionHoldFrames;
+    static constexpr int kTransportStopWaitMs = FrameTick::kTransportStopWaitMs;
     // What a panel shows where no item covers its canvas; the preview shows the same.
-    static constexpr Qt::GlobalColor kUnderlayColor = Qt::white;
+    static constexpr Qt::GlobalColor kUnderlayColor = FrameTick::kUnderlayColor;
 
     // Makes the transport (serial or SDK kind) and starts its thread at once.
     DispScene(DispSensorManager* sensorManager, bool sdkDisplay, QObject* parent = nullptr);
@@ -176,34 +179,19 @@ protected:
 
 private:
     QGraphicsItem* stackNeighbour(QGraphicsItem* self, Qt::SortOrder fromFarEnd) const;
-    void placeItem(QGraphicsItem* item, const QPointF& pos);
-    template <class T>
-    QList<T*> itemsNamedLike(const QString& fragment, int requiredType) const;
     void deleteSelectedItems();
-    void makeFrame(int width, int height);
-    void takeFreeFrame();
-    bool frameTickWanted() const;
-    void followSelection();
-    // Runs the tick while frames have somewhere to go or the selection hold counts.
-    void updateFrameTick();
-    void stopTransport();
-    QImage shapeForTransport(const QImage& frame) const;
     // The position reported for an item under the cursor: its own for a named item, its
     // parent widget's for an inner proxy (none for the background or a parentless one).
     bool draggedPosition(QGraphicsItem* item, QPointF* position) const;
 
-    QImage m_frame;
-    bool m_frameDrawn = false; // m_frame holds the last tick's picture
-    DispSensorManager* m_sensorManager = nullptr;
-    QTimer* m_frameTimer = nullptr;
+    // A child object of the canvas; declared before the tick, which is made with it.
+    Transport* m_transport = nullptr;
+    OpaqueCover m_cover;
+    FrameTick m_tick;
+    SceneItemFactory m_factory;
+    SceneItemFinder m_finder;
     bool m_dragging = false;
     QPointF m_lastItemPos;
-    int m_rotation = 0;
-    bool m_selectionFlash = false;
-    int m_flashTicks = 0;
     bool m_editable = false;
     QList<SceneItemRef> m_lockedItems;
-    Transport* m_transport = nullptr;
-    QSize m_transportPanelSize;
-    mutable SceneItemRef m_coverItem; // what covered the canvas at the last look
 };

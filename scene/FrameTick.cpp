@@ -1,28 +1,47 @@
-// DispScene's frame tick: sizing the canvas and its frame, rendering each tick into the
-// frame handed to the transport, the selection hold, and stopping and restarting the
-// transport thread.
-#include "DispScene.h"
+#include "FrameTick.h"
 
 #include "DebugLog.h"
-#include "DispWidget.h"
 #include "FrameShaper.h"
+#include "OpaqueCover.h"
 #include "PanelProducts.h"
-#include "PixelGrid.h"
 #include "Transport.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 
-// ---------------------------------------------------------------- frame tick
+FrameTick::FrameTick(QGraphicsScene& canvas, Transport* transport, const OpaqueCover& cover)
+    : m_canvas(canvas)
+    , m_transport(transport)
+    , m_cover(cover)
+{
+    if (m_transport)
+        connect(m_transport, &Transport::connectedChanged, this, &FrameTick::updateFrameTick);
+    connect(&m_canvas, &QGraphicsScene::selectionChanged, this, &FrameTick::followSelection);
+}
 
-void DispScene::makeFrame(int width, int height)
+void FrameTick::shutDown()
+{
+    // The base scene removes the items after the canvas is gone: a selected one would
+    // announce its leaving selection to a canvas that no longer is one.
+    disconnect(&m_canvas, &QGraphicsScene::selectionChanged, this, &FrameTick::followSelection);
+    if (m_frameTimer)
+        m_frameTimer->stop();
+    // The transport is a child object of the canvas: its thread must end before it is
+    // destroyed.
+    if (m_transport && m_transport->isRunning())
+        stopTransport();
+}
+
+// ---------------------------------------------------------------- sizing
+
+void FrameTick::makeFrame(int width, int height)
 {
     m_frame = QImage(width, height, FrameShaper::kFrameFormat);
     m_frameDrawn = false;
 }
 
-void DispScene::takeFreeFrame()
+void FrameTick::takeFreeFrame()
 {
     QImage spent = m_transport ? m_transport->takeSpentFrame(m_frame.size()) : QImage();
     // A listener of frameHandedOver (this thread) may still hold it.
@@ -32,14 +51,14 @@ void DispScene::takeFreeFrame()
         makeFrame(m_frame.width(), m_frame.height());
 }
 
-bool DispScene::frameTickWanted() const
+bool FrameTick::frameTickWanted() const
 {
     // Frames of a canvas without a connected panel go nowhere (the editor's preview shows
     // the canvas itself, not the frames), so only the selection hold needs the tick then.
     return (m_transport && m_transport->isConnected()) || m_selectionFlash;
 }
 
-void DispScene::updateFrameTick()
+void FrameTick::updateFrameTick()
 {
     if (!m_frameTimer)
         return; // unsized or stopped: initScene decides
@@ -49,7 +68,7 @@ void DispScene::updateFrameTick()
         m_frameTimer->start(kFrameIntervalMs);
 }
 
-void DispScene::initScene(int width, int height)
+void FrameTick::initScene(int width, int height)
 {
     if (m_frameTimer) {
         // Sized before: one tick stays; only a new panel size goes to the transport.
@@ -60,92 +79,51 @@ void DispScene::initScene(int width, int height)
         resizeScene(width, height);
         return;
     }
-    setSceneRect(0, 0, width, height);
-    m_transportPanelSize = QSize(int(sceneRect().width()), int(sceneRect().height()));
+    m_canvas.setSceneRect(0, 0, width, height);
+    const QRectF canvas = m_canvas.sceneRect();
+    m_transportPanelSize = QSize(int(canvas.width()), int(canvas.height()));
     if (m_transport)
         m_transport->setPanelSize(m_transportPanelSize.width(), m_transportPanelSize.height());
     makeFrame(width, height);
-    m_frameTimer = new QTimer(this);
+    m_frameTimer = new QTimer(&m_canvas);
     m_frameTimer->setInterval(kFrameIntervalMs);
-    connect(m_frameTimer, &QTimer::timeout, this, &DispScene::renderFrame);
+    connect(m_frameTimer, &QTimer::timeout, this, &FrameTick::renderFrame);
     updateFrameTick();
 }
 
-void DispScene::resizeScene(int width, int height)
+void FrameTick::resizeScene(int width, int height)
 {
     if (m_frameTimer)
         m_frameTimer->stop();
-    setSceneRect(0, 0, width, height);
+    m_canvas.setSceneRect(0, 0, width, height);
     makeFrame(width, height);
     // An unsized canvas gets its tick from initScene.
     updateFrameTick();
 }
 
-bool DispScene::isFrameTickRunning() const
+bool FrameTick::isRunning() const
 {
     return m_frameTimer && m_frameTimer->isActive();
 }
 
-QImage DispScene::renderedFrame() const
+QImage FrameTick::renderedFrame() const
 {
     return m_frameDrawn ? m_frame : QImage();
 }
 
-namespace {
-
-// Whether one item paints every pixel of the canvas with an opaque colour of its own.
-bool coversCanvas(const QGraphicsItem* item, const QRectF& canvas)
+int FrameTick::rotation() const
 {
-    // Only a whole panel item counts: a parent's opacity, effect or clip would change what
-    // a child paints, and the opaque area of Qt's own shape items takes in their pen,
-    // translucent or not.
-    if (item->parentItem() || !item->isVisible() || item->opacity() < 1.0 || item->graphicsEffect()
-        || (item->flags() & (QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape)))
-        return false;
-    const QGraphicsObject* object = const_cast<QGraphicsItem*>(item)->toGraphicsObject();
-    if (!qobject_cast<const DispWidget*>(object))
-        return false;
-    const QTransform toScene = item->sceneTransform();
-    if (!PixelGrid::isWholePixelShift(toScene))
-        return false;
-    // What an item paints lies within its own and its children's bounds: a smaller item
-    // (a label, a gauge) is passed by without asking for its opaque area.
-    if (!toScene.mapRect(item->boundingRect() | item->childrenBoundingRect()).contains(canvas))
-        return false;
-    // Only a rectangle counts: QPainterPath::contains takes a shared edge for a crossing,
-    // and a curved area's edge pixels are blended.
-    const QPainterPath opaque = toScene.map(item->opaqueArea());
-    QPainterPath box;
-    box.addRect(opaque.boundingRect());
-    return !opaque.isEmpty() && opaque == box && box.boundingRect().contains(canvas);
+    return m_rotation;
 }
 
-} // namespace
-
-bool DispScene::isCoveredOpaquely() const
+void FrameTick::setRotation(int index)
 {
-    const QRectF canvas = sceneRect();
-    if (canvas.isEmpty())
-        return false;
-    // Asked at every tick, by the tick and by the preview. The item that covered the canvas
-    // at the last look nearly always still does (a background is there for good): it alone
-    // is asked again, every time, since a video's picture changes with every frame and a
-    // frame painted over a cover that went would keep the last frame's pixels where white
-    // belongs. The other items are looked at only once it no longer covers.
-    if (QGraphicsItem* last = m_coverItem.get(this); last && coversCanvas(last, canvas))
-        return true;
-    m_coverItem = SceneItemRef();
-    const QList<QGraphicsItem*> all = items(Qt::AscendingOrder);
-    for (QGraphicsItem* item : all) {
-        if (coversCanvas(item, canvas)) {
-            m_coverItem = SceneItemRef(item);
-            return true;
-        }
-    }
-    return false;
+    m_rotation = index;
 }
 
-void DispScene::startSelectionFlash()
+// ---------------------------------------------------------------- selection hold
+
+void FrameTick::startSelectionFlash()
 {
     m_selectionFlash = true;
     m_flashTicks = 0;
@@ -154,9 +132,9 @@ void DispScene::startSelectionFlash()
 
 // The frame tick draws the outline of a selected item into the panel's frames: a
 // selection that no hold counts would stay on the panel for good.
-void DispScene::followSelection()
+void FrameTick::followSelection()
 {
-    if (!selectedItems().isEmpty()) {
+    if (!m_canvas.selectedItems().isEmpty()) {
         startSelectionFlash();
         return;
     }
@@ -167,12 +145,14 @@ void DispScene::followSelection()
     updateFrameTick();
 }
 
-bool DispScene::selectionFlashActive() const
+bool FrameTick::selectionFlashActive() const
 {
     return m_selectionFlash;
 }
 
-QImage DispScene::shapeForTransport(const QImage& frame) const
+// ---------------------------------------------------------------- the tick
+
+QImage FrameTick::shapeForTransport(const QImage& frame) const
 {
     if (!m_transport)
         return frame;
@@ -186,7 +166,7 @@ QImage DispScene::shapeForTransport(const QImage& frame) const
     return FrameShaper::pad(frame, transferSize, offsetX);
 }
 
-void DispScene::renderFrame()
+void FrameTick::renderFrame()
 {
     // A panel whose size the encoder refused gets nothing: no frame is drawn for it.
     if (m_frame.isNull() || (m_transport && m_transport->isEncoderRefused()))
@@ -199,12 +179,13 @@ void DispScene::renderFrame()
     // The white underlay shows only where no opaque item covers the canvas; a video
     // background covers it all, and filling a frame it then paints over costs a pass over
     // every pixel at each tick.
-    const bool drawnOneToOne = sceneRect() == QRectF(QPointF(0, 0), QSizeF(m_frame.size()));
-    if (!drawnOneToOne || !isCoveredOpaquely())
+    const QRectF canvas = m_canvas.sceneRect();
+    const bool drawnOneToOne = canvas == QRectF(QPointF(0, 0), QSizeF(m_frame.size()));
+    if (!drawnOneToOne || !m_cover.isCovered())
         m_frame.fill(kUnderlayColor);
     {
         QPainter painter(&m_frame);
-        render(&painter, QRectF(m_frame.rect()), sceneRect(), Qt::KeepAspectRatio);
+        m_canvas.render(&painter, QRectF(m_frame.rect()), canvas, Qt::KeepAspectRatio);
     }
     m_frameDrawn = true;
     const QImage frame = shapeForTransport(FrameShaper::rotate(m_frame, m_rotation));
@@ -217,12 +198,14 @@ void DispScene::renderFrame()
     if (m_selectionFlash && ++m_flashTicks > kSelectionHoldFrames) {
         m_flashTicks = 0;
         m_selectionFlash = false;
-        clearSelection();
+        m_canvas.clearSelection();
         updateFrameTick();
     }
 }
 
-void DispScene::stopTransport()
+// ---------------------------------------------------------------- transport thread
+
+void FrameTick::stopTransport()
 {
     // Interruption, a wake-up of the transport's pause and a bounded wait.
     if (!m_transport->stop(kTransportStopWaitMs))
@@ -230,7 +213,7 @@ void DispScene::stopTransport()
     DebugLog::write(QStringLiteral("DispScene::clearThread finish"));
 }
 
-void DispScene::clearThread()
+void FrameTick::clearThread()
 {
     DebugLog::write(QStringLiteral("DispScene::clearThread"));
     // A stopped canvas may be kept for the rest of the run: the frame goes with the tick.
@@ -246,7 +229,7 @@ void DispScene::clearThread()
     stopTransport();
 }
 
-void DispScene::restartTransport()
+void FrameTick::restartTransport()
 {
     if (m_transport && !m_transport->isRunning())
         m_transport->start(QThread::InheritPriority);
