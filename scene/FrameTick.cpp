@@ -23,7 +23,7 @@ FrameTick::FrameTick(QGraphicsScene& canvas, Transport* transport, const OpaqueC
 void FrameTick::shutDown()
 {
     // The base scene removes the items after the canvas is gone: a selected one would
-    // announce its leaving selection to a canvas that no longer is one.
+    // announce its leaving selection to a tick whose canvas no longer is one.
     disconnect(&m_canvas, &QGraphicsScene::selectionChanged, this, &FrameTick::followSelection);
     if (m_frameTimer)
         m_frameTimer->stop();
