@@ -81,8 +81,8 @@ QString BackgroundMediaFlow::text(const char* source) const
 
 QString BackgroundMediaFlow::askForFile(int type)
 {
-    const QString file =
-        m_dialogs->openFileName(text(kDialogCaption), m_lastFolder, text(type == Picture ? kPictureFilter : kVideoFilter));
+    const QString filter = text(type == Picture ? kPictureFilter : kVideoFilter);
+    const QString file = m_dialogs->openFileName(text(kDialogCaption), m_lastFolder, filter);
     if (!file.isEmpty())
         m_lastFolder = QFileInfo(file).absolutePath();
     return file;

@@ -92,8 +92,9 @@ BackgroundPage BackgroundPage::build(const std::function<QString(const char*)>& 
     ListPopupWidth::follow(built.typeList);
     for (int type = 0; type < 4; ++type) {
         built.typeList->addItem(translate(kTypeTexts[type]));
-        texts.add(built.typeList, [list = built.typeList.data(), type](const QString& text) { list->setItemText(type, text); },
-                    kTypeTexts[type]);
+        texts.add(
+            built.typeList, [list = built.typeList.data(), type](const QString& text) { list->setItemText(type, text); },
+            kTypeTexts[type]);
     }
     typeRow->addWidget(typeLabel);
     typeRow->addWidget(built.typeList);

@@ -25,8 +25,9 @@ class StoredFields;
 // buttons ending in "Add", one entry per item, selection both ways between strip and
 // canvas, deletion from the button's menu and from the canvas, the per-canvas records
 // that let every device canvas keep its own items, and the theme section's items made
-// and applied (its bytes are ItemPanelSection's). A panel kind adds its row of EditorPanelTraits, its property page and its section
-// group codec through the protected hooks below.
+// and applied (its bytes are ItemPanelSection's). A panel kind adds its row of
+// EditorPanelTraits, its property page and its section group codec through the
+// protected hooks below.
 //
 // The theme library knows it as the ThemeSectionProvider of the kind's tag.
 //

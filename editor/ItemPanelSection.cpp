@@ -113,7 +113,8 @@ ItemPanelSection::Read ItemPanelSection::read(const QByteArray& payload, int tag
     bool allPassed = true; // every group was read or stepped over: the ranks follow
     for (qint32 i = 0; i < count; ++i) {
         if (int(read.groups.size()) >= room) {
-            DebugLog::write(QStringLiteral("section %1: groups beyond the limit of %2 ignored").arg(tag).arg(itemLimit));
+            DebugLog::write(
+                QStringLiteral("section %1: groups beyond the limit of %2 ignored").arg(tag).arg(itemLimit));
             read.whole = false;
             allPassed = false;
             break;
