@@ -3,14 +3,11 @@
 // display recovers or is freed.
 #include "UsbDisplayRig.h"
 
-#include <chrono>
-#include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace vexa {
-
-using namespace std::chrono_literals;
 
 // Unplugging a streaming chip: the manager deletes its device, which withdraws the display
 // once, stops its thread and closes its handle (the sanitizers watch the rest).
