@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -138,6 +139,7 @@ void DispCustomTextBox::fillPage(const PanelEntry& entry, PageRows rows)
     if (rows & RowText) {
         const QSignalBlocker blocker(m_textField);
         m_textField->setPlainText(item->toPlainText());
+        showFieldFromItsStart();
     }
     if (rows & RowStyle) {
         m_color->setColor(item->defaultTextColor());
@@ -147,6 +149,16 @@ void DispCustomTextBox::fillPage(const PanelEntry& entry, PageRows rows)
         PropertyPage::fillOpacity(m_opacity, item->opacity());
     if (rows & RowEffect)
         PropertyPage::fillIndex(m_effects, item->effect());
+}
+
+// The field is one line high, and Enter in it scrolls it to the new line. A line of
+// Chinese with the document's margins is taller than the field: Qt then counts one line
+// more to scroll through than it shows and keeps the scroll a new text is set into, so
+// every text filled in after that showed nothing. A text shown is shown from its start.
+void DispCustomTextBox::showFieldFromItsStart()
+{
+    m_textField->verticalScrollBar()->setValue(0);
+    m_textField->horizontalScrollBar()->setValue(0);
 }
 
 void DispCustomTextBox::retranslatePage()

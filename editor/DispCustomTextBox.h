@@ -57,6 +57,7 @@ private:
     void buildPage();
     void connectPage();
     DispTextWidget* currentText();
+    void showFieldFromItsStart();
 
     TranslatedTexts m_texts;
     QPlainTextEdit* m_textField = nullptr;

@@ -1,12 +1,16 @@
+// The body all six item panels share. Longer than most files: add, select, delete, the
+// canvas records and the section all act on the same entries and strip.
 #include "DispItemPanel.h"
 
 #include "BoxItemStrip.h"
 #include "DebugLog.h"
 #include "DispScene.h"
 #include "DispWidget.h"
+#include "ItemSectionStacking.h"
 #include "ListItemStrip.h"
 #include "PropertyPage.h"
 #include "RecordStream.h"
+#include "StackingOrder.h"
 #include "StoredFields.h"
 #include "StoredPanelEntry.h"
 
@@ -562,8 +566,24 @@ QByteArray DispItemPanel::saveData() const
     out << qint32(live.size());
     for (const PanelEntry* entry : qAsConst(live))
         writeGroup(out, *entry);
+    if (!live.isEmpty())
+        ItemSectionStacking::write(out, stackingRanksOf(live));
     RecordStream::patchLength(section);
     return section;
+}
+
+QList<int> DispItemPanel::stackingRanksOf(const QList<const PanelEntry*>& entries)
+{
+    QList<int> ranks;
+    const QGraphicsScene* canvas = entries.first()->item->scene();
+    const QHash<const QGraphicsItem*, int> onCanvas =
+        canvas ? StackingOrder::topLevelRanks(*canvas) : QHash<const QGraphicsItem*, int>();
+    for (const PanelEntry* entry : entries) {
+        ranks.append(onCanvas.value(entry->item.data(), -1));
+        if (entry->hadPartner)
+            ranks.append(onCanvas.value(entry->partner.data(), -1));
+    }
+    return ranks;
 }
 
 std::unique_ptr<SectionGroup> DispItemPanel::readCheckedGroup(QDataStream& in, QString* failedField) const
@@ -604,6 +624,16 @@ std::unique_ptr<SectionGroup> DispItemPanel::readCheckedGroup(QDataStream& in, Q
     return first;
 }
 
+void DispItemPanel::takeSavedRanks(const PanelEntry& entry, const QList<int>& ranks, int group, int perGroup)
+{
+    const int first = group * perGroup;
+    StackingOrder::setSavedRank(entry.item.data(), ranks.value(first));
+    // Ranks written for pairs read into single items (or the other way round) belong to
+    // another kind's section: the partner takes none.
+    if (perGroup == 2 && entry.partner)
+        StackingOrder::setSavedRank(entry.partner.data(), ranks.value(first + 1));
+}
+
 int DispItemPanel::sectionTag() const
 {
     return traits().sectionTag;
@@ -642,12 +672,15 @@ bool DispItemPanel::loadData(const QByteArray& payload)
     // beyond the groups read whole before the damage.
     const int room = traits().itemLimit - m_entries.size();
     std::vector<std::unique_ptr<SectionGroup>> groups;
+    std::vector<int> groupIndices; // each taken group's place in the section
     bool whole = true;
+    bool allPassed = true; // every group was read or stepped over: the ranks follow
     for (qint32 i = 0; i < count; ++i) {
         if (int(groups.size()) >= room) {
             DebugLog::write(QStringLiteral("section %1: groups beyond the limit of %2 ignored")
                                 .arg(traits().sectionTag).arg(traits().itemLimit));
             whole = false;
+            allPassed = false;
             break;
         }
         QString failedField;
@@ -657,21 +690,30 @@ bool DispItemPanel::loadData(const QByteArray& payload)
                                 .arg(traits().sectionTag).arg(i).arg(failedField));
             whole = false;
             // A value out of range leaves the stream at the next group; broken bytes end it.
-            if (in.status() != QDataStream::Ok)
+            if (in.status() != QDataStream::Ok) {
+                allPassed = false;
                 break;
+            }
             continue;
         }
         groups.push_back(std::move(group));
+        groupIndices.push_back(i);
     }
+    const std::optional<QList<int>> ranks =
+        allPassed && count > 0 ? ItemSectionStacking::read(in, count) : std::nullopt;
 
     m_current = -1;
-    for (const std::unique_ptr<SectionGroup>& group : groups) {
+    for (size_t g = 0; g < groups.size(); ++g) {
         const int before = m_entries.size();
         createNewItemBox();
         if (m_entries.size() == before)
             break;
-        applyGroup(*group, m_entries.last());
+        applyGroup(*groups[g], m_entries.last());
+        if (ranks)
+            takeSavedRanks(m_entries.last(), *ranks, groupIndices[g], ranks->size() / count);
     }
+    if (ranks && scene())
+        StackingOrder::restoreSavedRanks(*scene());
     if (currentEntry()) {
         setSwitch(enabled);
         fillFromCurrent(PanelPath::SectionLoad);

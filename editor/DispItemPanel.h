@@ -166,6 +166,10 @@ private:
     void enterScene(DispScene* canvas);
     void connectCanvasSignals(DispScene* canvas);
     void setSwitch(bool on);
+    // Each entry's items' ranks in the canvas's stacking order, a pair's item first.
+    static QList<int> stackingRanksOf(const QList<const PanelEntry*>& entries);
+    // Gives the entry's items the ranks the section stored for its group.
+    static void takeSavedRanks(const PanelEntry& entry, const QList<int>& ranks, int group, int perGroup);
 
     QLabel* m_title = nullptr;
     QCheckBox* m_switch = nullptr;

@@ -8,6 +8,7 @@
 #include "SelectionOutline.h"
 
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainterPath>
@@ -167,6 +168,23 @@ void DispWidget::placeAgainIfHeldBack()
     setPos(asked);
     // Taken as asked, or held back again with the new size: either way settled for now.
     m_placedSize = boundingRect().size();
+    // A place set while the item still had a new item's size waits for its own size, this
+    // one; a drag's for as long as the drag lasts. Past that the item stays put: a value
+    // or a clock of another width against the edge must not move it with every change.
+    if (!isDragged())
+        m_heldBack.reset();
+}
+
+bool DispWidget::isDragged() const
+{
+    return scene() && scene()->mouseGrabberItem() == this;
+}
+
+void DispWidget::ungrabMouseEvent(QEvent* event)
+{
+    // The drag is over: where it left the item is its place.
+    m_heldBack.reset();
+    QGraphicsWidget::ungrabMouseEvent(event);
 }
 
 void DispWidget::setContentWidget(QWidget* content)

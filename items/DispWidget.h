@@ -66,6 +66,8 @@ protected:
     DispWidget(QGraphicsItem* parent, QGraphicsProxyWidget* proxy);
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // A drag ends: a place the canvas held back during it is given up.
+    void ungrabMouseEvent(QEvent* event) override;
 
     // Puts the item's own content widget into the proxy and deletes the one it replaces.
     void setContentWidget(QWidget* content);
@@ -74,10 +76,13 @@ private:
     // The box changed size: a position the canvas held back is asked for again, so an item
     // placed before it had its size (as a theme places it) ends where it was put.
     void placeAgainIfHeldBack();
+    // The item follows the mouse: the canvas's mouse grabber is this item.
+    bool isDragged() const;
 
     QGraphicsProxyWidget* m_proxy = nullptr;
     // The position last asked for when the canvas held the item back from it; none once a
-    // position is taken as asked.
+    // position is taken as asked, once the item has had its next size, or once the drag
+    // that asked for it ended.
     std::optional<QPointF> m_heldBack;
     QSizeF m_placedSize;
 };

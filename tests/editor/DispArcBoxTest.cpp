@@ -120,6 +120,7 @@ QByteArray oneArcSection(bool enabled, const QString& name = QStringLiteral("arc
         .boolean(true)
         .i32(0)
         .i32(1).i32(11).i32(10)
+        .stacking({0})
         .section();
 }
 
@@ -660,7 +661,7 @@ private slots:
         QVERIFY(!rig.panel.isSwitchedOn());
         QVERIFY(!rig.arc(0)->isVisible());
         QVERIFY(!rig.a.arcBlock.switchedOn);
-        QCOMPARE(rig.panel.saveData(), section);
+        QCOMPARE(rig.panel.saveData(), s.stacking({0}).section());
 
         // No arcs: the switch stays as it was.
         Rig empty;

@@ -486,7 +486,7 @@ private slots:
         rig.add();
         rig.bar(0)->setObjectName(QStringLiteral("progress_bar_7"));
         const QByteArray golden =
-            StreamBytes().i32(134).boolean(true).i32(1).raw(newBarGroup(QStringLiteral("progress_bar_7"))).section();
+            StreamBytes().i32(134).boolean(true).i32(1).raw(newBarGroup(QStringLiteral("progress_bar_7"))).stacking({0}).section();
         QCOMPARE(rig.panel.saveData().toHex(), golden.toHex());
 
         BarRig other;
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(rig.bar(0)->sensorItem(), 12);
         QVERIFY(!rig.panel.isSwitchedOn());
         const QByteArray saved = rig.panel.saveData();
-        QCOMPARE(saved.right(16), StreamBytes().i32(12).i32(5).i32(-6).i32(7).bytes());
+        QCOMPARE(saved.right(28), StreamBytes().i32(12).i32(5).i32(-6).i32(7).stacking({0}).bytes());
     }
 
     void damagedSectionsStopAtTheFault_data()

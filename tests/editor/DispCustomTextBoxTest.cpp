@@ -9,11 +9,14 @@
 #include "PanelRig.h"
 #include "StreamBytes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 
@@ -44,6 +47,17 @@ QByteArray textsSection(int declared, int groups, bool enabled = true)
     for (int i = 0; i < groups; ++i)
         textGroup(s, QStringLiteral("text_%1").arg(100 + i), QStringLiteral("line %1").arg(i), i % 6, i);
     return s.section();
+}
+
+// Pixels of the field drawn in its white text colour (the field is black).
+int lightPixelsOf(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    int light = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            light += qGray(image.pixel(x, y)) > 128 ? 1 : 0;
+    return light;
 }
 
 } // namespace
@@ -93,6 +107,41 @@ private slots:
         QCOMPARE(rig.panel.itemCount(), 5);
         QCOMPARE(rig.a.textItems().size(), 5);
         QCOMPARE(strip->itemButtons().size(), 5);
+    }
+
+    // Enter in "Input Content" takes the one-line field down to the new line; a text the
+    // page is filled with afterwards (another one, or this one again) shows from its first
+    // line. With a desktop font whose lines are taller than the field with its margins (a
+    // Chinese one), the field kept the scroll a new text was set into: every text then
+    // showed blank.
+    void theTextFieldShowsEachFilledTextFromItsStart()
+    {
+        const QFont desktop = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+        const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
+        Rig rig;
+        rig.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+        rig.add(2);
+        QPlainTextEdit* field = rig.panel.textField();
+        field->setPlainText(QStringLiteral("风扇 second"));
+        rig.button(0)->click();
+        const QString first = QStringLiteral("温度 first");
+        field->setPlainText(first);
+        QVERIFY(lightPixelsOf(field) > 0);
+
+        field->setFocus();
+        field->moveCursor(QTextCursor::End);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("x"));
+        QCOMPARE(rig.item<DispTextWidget>(0)->toPlainText(), first + QStringLiteral("\nx"));
+
+        for (int index : {1, 0}) {
+            rig.button(index)->click();
+            QCOMPARE(field->toPlainText(), rig.item<DispTextWidget>(index)->toPlainText());
+            QCOMPARE(field->verticalScrollBar()->value(), 0);
+            QVERIFY2(lightPixelsOf(field) > 0, qPrintable(QStringLiteral("text %1 not shown").arg(index)));
+        }
     }
 
     void editsApplyToTheCurrentText()
@@ -219,6 +268,7 @@ private slots:
         s.i32(129).boolean(true).i32(2);
         textGroup(s, QStringLiteral("text_7"), QStringLiteral("温度\nline two"), 5, 12.5, 0.5);
         textGroup(s, QStringLiteral("text_名字"), QStringLiteral("单行"), 1);
+        s.stacking({0, 1});
         const QByteArray golden = s.section();
         Rig rig;
         QVERIFY(rig.panel.loadData(payloadOf(golden)));
@@ -244,7 +294,7 @@ private slots:
         StreamBytes one;
         one.i32(129).boolean(true).i32(1);
         textGroup(one, QStringLiteral("text_名字"), QStringLiteral("单行"), 1);
-        QCOMPARE(fresh.panel.saveData().toHex(), one.section().toHex());
+        QCOMPARE(fresh.panel.saveData().toHex(), one.stacking({0}).section().toHex());
     }
 
     void damagedOrOversizedSections_data()
@@ -308,10 +358,26 @@ private slots:
         StreamBytes saved;
         saved.i32(129).boolean(true).i32(1);
         textGroup(saved, QStringLiteral("text_100"), kept);
-        QCOMPARE(rig.panel.saveData(), saved.section());
+        QCOMPARE(rig.panel.saveData(), saved.stacking({0}).section());
         // Typed or pasted into the field: the same bound.
         rig.panel.textField()->setPlainText(QString(DispTextWidget::kMaxTextLength + 10, QLatin1Char('x')));
         QCOMPARE(rig.item<DispTextWidget>(0)->toPlainText().size(), DispTextWidget::kMaxTextLength);
+
+        // Its place comes from the text as cut: saved at x 100, far wider than the canvas,
+        // it is held with the cut text's right edge on the canvas's right edge (the whole
+        // text's box would be some 25 million pixels wide).
+        StreamBytes placed;
+        placed.i32(129).boolean(true).i32(1);
+        textGroup(placed, QStringLiteral("text_101"), text, 0, 100);
+        Rig elsewhere;
+        QVERIFY(elsewhere.panel.loadData(payloadOf(placed.section())));
+        auto* item = elsewhere.item<DispTextWidget>(0);
+        DispTextWidget alone;
+        alone.setFont(item->font());
+        alone.setPlainText(kept);
+        QCOMPARE(item->boundingRect(), alone.boundingRect());
+        QVERIFY(alone.boundingRect().width() > elsewhere.a.width());
+        QCOMPARE(item->x(), elsewhere.a.width() - alone.boundingRect().width());
     }
 
     void onlyATextNameIsTaken()

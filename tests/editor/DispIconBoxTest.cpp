@@ -279,6 +279,7 @@ private slots:
         expected.i32(132).boolean(true).i32(1);
         iconGroup(expected, QStringLiteral("image_ico"), QPointF(12, 34), QSize(100, 60), 0.5,
                   QStringLiteral("picture-100x60.png"));
+        expected.stacking({0});
         const QByteArray saved = rig.panel.saveData(theme.res());
         QCOMPARE(saved, expected.section());
 

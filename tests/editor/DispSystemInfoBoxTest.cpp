@@ -175,6 +175,8 @@ private slots:
         s.i32(130).boolean(true).i32(2);
         pair(s, 1, 34);
         pair(s, 2, 3);
+        // Each pair's name item is made first, beneath its value item.
+        s.stacking({1, 0, 3, 2});
         const QByteArray section = s.section();
         Rig rig;
         QVERIFY(rig.panel.loadData(payloadOf(section)));
@@ -293,6 +295,7 @@ private slots:
         label(s, QStringLiteral("data_20"), QStringLiteral("CPU"), 0, false);
         label(s, QStringLiteral("data_21"), QStringLiteral("12%"), 50);
         s.i32(2).i32(5).i32(-6).i32(7);
+        s.stacking({1, 0, 3, 2});
         const QByteArray golden = s.section();
         Rig rig;
         QVERIFY(rig.panel.loadData(payloadOf(golden)));

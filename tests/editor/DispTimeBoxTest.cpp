@@ -167,7 +167,7 @@ private slots:
         kept.i32(131).boolean(true).i32(2);
         dateGroup(kept, QStringLiteral("date_1"), QStringLiteral("2024/03/04"), 0);
         dateGroup(kept, QStringLiteral("date_2"), QStringLiteral("Mon"), 2);
-        QCOMPARE(rig.panel.saveData(), kept.section());
+        QCOMPARE(rig.panel.saveData(), kept.stacking({0, 1}).section());
     }
 
     void eachCanvasKeepsItsDatesAndSwitch()
@@ -203,6 +203,7 @@ private slots:
         s.i32(131).boolean(true).i32(2);
         dateGroup(s, QStringLiteral("date_5"), QStringLiteral("09:05:07"), 1, 30);
         dateGroup(s, QStringLiteral("date_日期"), QString::fromUtf8("星期一"), 2);
+        s.stacking({0, 1});
         const QByteArray golden = s.section();
         Rig rig;
         {
@@ -224,7 +225,7 @@ private slots:
         StreamBytes one;
         one.i32(131).boolean(true).i32(1);
         dateGroup(one, QStringLiteral("date_5"), QStringLiteral("09:05:07"), 1, 30);
-        QCOMPARE(fresh.panel.saveData().toHex(), one.section().toHex());
+        QCOMPARE(fresh.panel.saveData().toHex(), one.stacking({0}).section().toHex());
     }
 
     void oversizedAndForeignSections()

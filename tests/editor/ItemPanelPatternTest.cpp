@@ -7,6 +7,7 @@
 #include "DispScene.h"
 #include "DispTextWidget.h"
 #include "RecordStream.h"
+#include "StackingOrder.h"
 #include "StoredFields.h"
 
 #include <QAction>
@@ -16,7 +17,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QtEndian>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -96,6 +100,55 @@ protected:
     }
 };
 
+// The free texts of a canvas from the bottom of the stack up, by name.
+QStringList textsBottomUp(const DispScene& canvas)
+{
+    QStringList names;
+    for (QGraphicsItem* item : StackingOrder::bottommostFirst(canvas)) {
+        if (item->type() == DispTextWidget::Type)
+            names << item->toGraphicsObject()->objectName();
+    }
+    return names;
+}
+
+// What a section's bytes after its groups may have met on the way.
+enum class Tail { AsWritten, Dropped, OtherMark, CountFitsNoGroup, CutShort, FirstGroupRefused };
+
+// The section of a panel holding three groups, given the tail.
+QByteArray payloadWith(const QByteArray& section, Tail tail)
+{
+    QByteArray payload = section.mid(4);
+    const int ranksAt = payload.size() - 4 * (2 + 3);
+    switch (tail) {
+    case Tail::AsWritten:
+        break;
+    case Tail::Dropped:
+        payload.truncate(ranksAt);
+        break;
+    case Tail::OtherMark:
+        payload[ranksAt + 3] = char(payload.at(ranksAt + 3) ^ 0x01);
+        break;
+    case Tail::CountFitsNoGroup:
+        payload[ranksAt + 7] = 4;
+        break;
+    case Tail::CutShort:
+        payload.chop(2);
+        break;
+    case Tail::FirstGroupRefused: {
+        // The first group's x: after tag, switch and count, and the name's byte count and
+        // units. A position that is no number refuses the group; the next groups read on.
+        const int nameBytes = qFromBigEndian<qint32>(payload.constData() + 9);
+        QByteArray x;
+        QDataStream out(&x, QIODevice::WriteOnly);
+        RecordStream::pin(out);
+        out << std::numeric_limits<double>::quiet_NaN();
+        payload.replace(9 + 4 + nameBytes, 8, x);
+        break;
+    }
+    }
+    return payload;
+}
+
 struct Rig
 {
     Rig()
@@ -112,6 +165,8 @@ struct Rig
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Tail)
 
 class ItemPanelPatternTest : public QObject
 {
@@ -222,6 +277,71 @@ private slots:
         QCOMPARE(other.item(1)->pos(), QPointF(7, 9));
         QCOMPARE(other.panel.saveData(), section);
         QCOMPARE(other.a.customTextBlock.itemCount, 2);
+    }
+
+    // Two panels' items stacked by hand across both (as the Up key does), saved section by
+    // section and loaded one section after the other onto a fresh canvas: they stand as
+    // they stood, although each panel makes its own items together and in its own order.
+    // A tail that is not whole ranks leaves the order they are made in.
+    void stackingOrderComesBackAcrossSections_data()
+    {
+        QTest::addColumn<Tail>("tail");
+        QTest::newRow("as written") << Tail::AsWritten;
+        QTest::newRow("no ranks (an older theme)") << Tail::Dropped;
+        QTest::newRow("another mark") << Tail::OtherMark;
+        QTest::newRow("a count that fits no group") << Tail::CountFitsNoGroup;
+        QTest::newRow("ranks cut short") << Tail::CutShort;
+        QTest::newRow("first group refused") << Tail::FirstGroupRefused;
+    }
+
+    void stackingOrderComesBackAcrossSections()
+    {
+        QFETCH(Tail, tail);
+        DispScene canvas(nullptr, false);
+        canvas.setSceneRect(0, 0, 480, 480);
+        TestTextPanel first(&canvas);
+        TestTextPanel second(&canvas);
+        for (TestTextPanel* panel : {&first, &second}) {
+            for (int i = 0; i < 3; ++i)
+                panel->createNewItemBox();
+        }
+        QStringList made = textsBottomUp(canvas);
+        QCOMPARE(made.size(), 6);
+        // Each raised to the top in turn: the stack ends in this order, bottom first.
+        const QStringList stacked = {made[4], made[1], made[5], made[0], made[3], made[2]};
+        for (const QString& name : stacked) {
+            canvas.clearSelection();
+            for (DispTextWidget* item : canvas.textItems()) {
+                if (item->objectName() == name)
+                    item->setSelected(true);
+            }
+            for (int step = 0; step < 6; ++step)
+                canvas.raiseItem();
+        }
+        QCOMPARE(textsBottomUp(canvas), stacked);
+        const QByteArray firstSection = first.saveData();
+        const QByteArray secondSection = second.saveData();
+
+        DispScene fresh(nullptr, false);
+        fresh.setSceneRect(0, 0, 480, 480);
+        TestTextPanel firstAgain(&fresh);
+        TestTextPanel secondAgain(&fresh);
+        firstAgain.loadData(payloadWith(firstSection, tail));
+        QVERIFY(secondAgain.loadData(secondSection.mid(4)));
+        QStringList expected = stacked;
+        if (tail == Tail::FirstGroupRefused) {
+            expected.removeOne(made[0]);
+        } else if (tail != Tail::AsWritten) {
+            // The first panel's items were made first, the second's on top of them; only
+            // the second panel's own three follow their ranks.
+            expected = QStringList{made[0], made[1], made[2], made[4], made[5], made[3]};
+        }
+        QCOMPARE(textsBottomUp(fresh), expected);
+        // Saved again, the sections say the same.
+        if (tail == Tail::AsWritten) {
+            QCOMPARE(firstAgain.saveData(), firstSection);
+            QCOMPARE(secondAgain.saveData(), secondSection);
+        }
     }
 };
 

@@ -112,7 +112,7 @@ struct Stored
     }
 };
 
-QByteArray section(int tag, const QList<Stored>& groups, quint8 switchByte = 1)
+QByteArray section(int tag, const QList<Stored>& groups, quint8 switchByte = 1, bool ranked = false)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -120,8 +120,27 @@ QByteArray section(int tag, const QList<Stored>& groups, quint8 switchByte = 1)
     out << qint32(0) << qint32(tag) << switchByte << qint32(groups.size());
     for (const Stored& group : groups)
         group.group(out, tag);
+    if (ranked && !groups.isEmpty()) {
+        // As the panel ends what it writes: the items' ranks on the canvas they alone are
+        // on, in group order. A pair's name item is made beneath its value item; each
+        // icon read from a section without ranks is put beneath those read before it.
+        const int perGroup = tag == 130 ? 2 : 1;
+        out << qint32(0x7A6F7264) << qint32(groups.size() * perGroup);
+        for (int i = 0; i < groups.size(); ++i) {
+            if (perGroup == 2)
+                out << qint32(2 * i + 1) << qint32(2 * i);
+            else
+                out << qint32(tag == 132 ? groups.size() - 1 - i : i);
+        }
+    }
     RecordStream::patchLength(bytes);
     return bytes;
+}
+
+// What the panel writes back for groups it read.
+QByteArray savedSection(int tag, const QList<Stored>& groups)
+{
+    return section(tag, groups, 1, true);
 }
 
 // What one panel made of a section.
@@ -210,9 +229,9 @@ void StoredGroupChecksTest::groupsAreCheckedFieldByField_data()
     };
     const auto row = [](const QByteArray& name, const Row& r) {
         QTest::newRow(name.constData()) << section(r.tag, r.groups) << r.taken << QString::fromLatin1(r.refused)
-                                        << (r.savesAsRead ? section(r.tag, r.groups)
+                                        << (r.savesAsRead ? savedSection(r.tag, r.groups)
                                                           : r.savedGroups.isEmpty() ? QByteArray()
-                                                                                    : section(r.tag, r.savedGroups))
+                                                                                    : savedSection(r.tag, r.savedGroups))
                                         << r.opacities << r.kinds << r.x;
     };
 

@@ -4,6 +4,7 @@
 // the QDataStream they check: big-endian integers and doubles, Qt's forms of strings,
 // colours and byte arrays.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtEndian>
 
@@ -72,6 +73,15 @@ public:
     StreamBytes& raw(const QByteArray& bytes)
     {
         m_bytes.append(bytes);
+        return *this;
+    }
+    // What an item section ends with after its groups: the mark and the items' ranks in
+    // the canvas's stacking order (a pair's item, then its partner).
+    StreamBytes& stacking(const QList<int>& ranks)
+    {
+        i32(0x7A6F7264).i32(ranks.size());
+        for (int rank : ranks)
+            i32(rank);
         return *this;
     }
     // The 4-byte little-endian length that counts itself, in front of what was built.

@@ -2,7 +2,9 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -113,6 +115,53 @@ private slots:
         item->setPos(10, 10);
         item->proxy()->widget()->resize(20, 20);
         QCOMPARE(item->pos(), QPointF(10, 10));
+
+        // Its own size still too large for the place: held against the edges with it, and
+        // there it stays, whatever size it takes after (a clock, a sensor value).
+        item->proxy()->widget()->resize(100, 50);
+        item->setPos(440, 290);
+        QCOMPARE(item->pos(), QPointF(380, 270));
+        item->proxy()->widget()->resize(60, 40);
+        QCOMPARE(item->pos(), QPointF(420, 280));
+        for (const QSize& next : {QSize(50, 30), QSize(56, 44), QSize(10, 10)}) {
+            item->proxy()->widget()->resize(next);
+            QCOMPARE(item->pos(), QPointF(420, 280));
+        }
+    }
+
+    // Dragged past the right and bottom edges, the item is held against them, and while
+    // the drag lasts it follows its size there. Once it is dropped, a new size leaves it
+    // where it was dropped.
+    void aDragHoldsItsPlaceUntilItEnds()
+    {
+        QGraphicsScene scene(0, 0, 300, 200);
+        QGraphicsView view(&scene);
+        view.setFixedSize(340, 240);
+        auto* item = new BoxItem(QSize(60, 40));
+        scene.addItem(item);
+        item->setPos(100, 80);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto mouse = [&view](QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons) {
+            const QPoint point = view.mapFromScene(at);
+            QMouseEvent event(type, point, view.viewport()->mapToGlobal(point),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(view.viewport(), &event);
+        };
+        mouse(QEvent::MouseButtonPress, QPointF(110, 90), Qt::LeftButton);
+        QCOMPARE(scene.mouseGrabberItem(), static_cast<QGraphicsItem*>(item));
+        mouse(QEvent::MouseMove, QPointF(200, 150), Qt::LeftButton);
+        mouse(QEvent::MouseMove, QPointF(290, 190), Qt::LeftButton);
+        QCOMPARE(item->pos(), QPointF(240, 160));
+        item->proxy()->widget()->resize(50, 30);
+        QCOMPARE(item->pos(), QPointF(250, 170));
+        mouse(QEvent::MouseButtonRelease, QPointF(290, 190), Qt::NoButton);
+        QVERIFY(!scene.mouseGrabberItem());
+
+        for (const QSize& next : {QSize(30, 20), QSize(44, 36), QSize(10, 10)}) {
+            item->proxy()->widget()->resize(next);
+            QCOMPARE(item->pos(), QPointF(250, 170));
+        }
     }
 
     void itemOffCanvasIsNotHeld()

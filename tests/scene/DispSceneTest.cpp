@@ -411,6 +411,50 @@ private slots:
         QVERIFY(!text->isSelected());
     }
 
+    // An icon beneath a text (where the icon panel puts an icon that takes a picture),
+    // given a larger picture and raised over the text with the Up key: a press where the
+    // icon now covers the text picks the icon, even before anything is painted again.
+    void pressPicksAnItemRaisedOverAnother()
+    {
+        DispScene canvas(nullptr, false);
+        canvas.setSceneRect(0, 0, 300, 300);
+        QGraphicsView view(&canvas);
+        view.setFixedSize(340, 340);
+        DispImageWidget* icon = canvas.addImageWidget(QStringLiteral("_ico"), QPointF(110, 105));
+        icon->resizeContent(20, 20);
+        icon->fillColor(Qt::red);
+        DispTextWidget* text = canvas.addTextWidget(QString(), QPointF(100, 100));
+        QFont font = text->font();
+        font.setPixelSize(40);
+        text->setFont(font);
+        text->setPlainText(QStringLiteral("a long line of text"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        canvas.setEditable(true);
+        const QPointF inside(140, 135);
+        QVERIFY(text->sceneBoundingRect().contains(inside));
+        QVERIFY(!icon->sceneBoundingRect().contains(inside));
+
+        icon->resizeContent(60, 60);
+        icon->fillColor(Qt::red);
+        QVERIFY(icon->sceneBoundingRect().contains(inside));
+        canvas.clearSelection();
+        icon->setSelected(true);
+        pressKey(canvas, Qt::Key_Up);
+        QCOMPARE(topLevelNamesBottomUp(canvas), (QStringList{text->objectName(), icon->objectName()}));
+
+        canvas.clearSelection();
+        QSignalSpy selectSpy(&canvas, &DispScene::currentSelectItem);
+        mouse(view, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(selectSpy.count(), 1);
+        QGraphicsItem* reported = selectSpy.last().first().value<QGraphicsItem*>();
+        QVERIFY(reported == icon || reported->parentItem() == icon);
+        mouse(view, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(icon->isSelected());
+        QVERIFY(!text->isSelected());
+        QCOMPARE(view.grab().toImage().pixelColor(view.mapFromScene(inside)), QColor(Qt::red));
+    }
+
     void backgroundIsNeverReportedAsDragged()
     {
         DispScene canvas(nullptr, false);

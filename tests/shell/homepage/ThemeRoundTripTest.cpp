@@ -20,6 +20,7 @@
 #include "ThemeFileReader.h"
 #include "ThemeFolders.h"
 #include "ThemeSectionProvider.h"
+#include "StackingOrder.h"
 #include "ThemeSectionTag.h"
 #include "ThumbnailCache.h"
 
@@ -34,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +111,20 @@ enum TextLook { PlainText, ItalicScrollingLeft, OtherFont, ShortText };
 // and bottom edges.
 const QPointF kFarCorner(-1, -1);
 
+// The items of the six item panels from the bottom of the stack up, by name (the
+// background and capture area stand beneath them by their z value).
+QStringList themeItemsBottomUp(const DispScene* canvas)
+{
+    QStringList names;
+    for (QGraphicsItem* item : StackingOrder::bottommostFirst(*canvas)) {
+        QGraphicsObject* object = item->toGraphicsObject();
+        if (!object || item->parentItem() || item->zValue() < 0)
+            continue;
+        names << object->objectName();
+    }
+    return names;
+}
+
 QList<int> tagsOf(const QByteArray& bytes)
 {
     QList<int> tags;
@@ -127,6 +144,7 @@ private slots:
     void cleanup();
 
     void everySectionLoadsAndSavesTheSameBytes();
+    void itemsKeepTheirStackingOrder();
     void itemsComeBackWhereTheyWereAfterARestart_data();
     void itemsComeBackWhereTheyWereAfterARestart();
     void anIconAndTheBackgroundOfOneFileNameKeepTheirOwnCopies_data();
@@ -264,6 +282,37 @@ void ThemeRoundTripTest::everySectionLoadsAndSavesTheSameBytes()
     QVERIFY(library->loadTheme(themeFile));
     QVERIFY(library->saveTheme(base));
     QCOMPARE(contentOf(themeFile), written);
+}
+
+// One item of each kind, stacked by hand in the opposite order to the one they were made
+// in (the Up key on each in turn), saved and loaded again: each stands where it stood
+// among the others, across the panels' sections.
+void ThemeRoundTripTest::itemsKeepTheirStackingOrder()
+{
+    QVERIFY(mRig->attachDisplay(7, 480, 320));
+    DispScene* canvas = mRig->home->findDevice(QStringLiteral("VXD_7"))->scene;
+    const QString folder = ThemeFolders::themesRoot() + QStringLiteral("/stacked");
+    const QString picture = iconPicture(folder, QSize(24, 16), Qt::magenta);
+    QVERIFY(!picture.isEmpty());
+    addOneOfEach(picture);
+
+    const QStringList made = themeItemsBottomUp(canvas);
+    QVERIFY(made.size() >= 6);
+    QCOMPARE(QSet<QString>(made.begin(), made.end()).size(), made.size());
+    QStringList stacked = made;
+    std::reverse(stacked.begin(), stacked.end());
+    for (const QString& name : stacked) {
+        canvas->clearSelection();
+        canvas->findItem(name)->setSelected(true);
+        for (int step = 0; step < made.size(); ++step)
+            canvas->raiseItem();
+    }
+    QCOMPARE(themeItemsBottomUp(canvas), stacked);
+
+    const QString themeFile = folder + QStringLiteral("/theme_stacked/stacked.theme");
+    QVERIFY(mRig->library->saveTheme(folder + QStringLiteral("/stacked")));
+    QVERIFY(mRig->library->loadTheme(themeFile));
+    QCOMPARE(themeItemsBottomUp(canvas), stacked);
 }
 
 void ThemeRoundTripTest::itemsComeBackWhereTheyWereAfterARestart_data()
