@@ -188,6 +188,8 @@ void DispHomePage::connectThemeLibrary()
 {
     ThemeLibrary* library = m_library.get();
     library->setThemeLists(m_widgets.landscapeList, m_widgets.portraitList);
+    // The library's boxes for the page's Save As, Export and Import speak in the page's texts.
+    library->setHomePageTexts([](const char* text) { return DispHomePage::tr(text); });
 
     connect(m_widgets.orientationGroup, &QButtonGroup::idClicked, library, &ThemeLibrary::switchOrientation);
     connect(library, &ThemeLibrary::shownListChanged, this, [this](int id) {

@@ -4,6 +4,7 @@
 #include "FittingLabel.h"
 #include "FramelessGeometry.h"
 #include "PictureCache.h"
+#include "PopupLook.h"
 #include "ShellPictures.h"
 
 #include <QAbstractButton>
@@ -271,7 +272,8 @@ void DispMainWindow::buildTray()
 
 void DispMainWindow::applyStyle()
 {
-    setStyleSheet(QLatin1String(kWindowStyle));
+    // The tips of the window's widgets are labels too: they keep their own look.
+    setStyleSheet(QLatin1String(kWindowStyle) + PopupLook::toolTip());
 }
 
 void DispMainWindow::onStartUp()

@@ -10,11 +10,14 @@
 #include "DispSensorManager.h"
 #include "ExpansionScreenPanels.h"
 #include "FfmpegMediaConverter.h"
+#include "ListPopupWidth.h"
 #include "PictureCache.h"
+#include "PopupLook.h"
 #include "ShellPictures.h"
 #include "ThemeMessageDialogs.h"
 #include "TitleBarCloseButton.h"
 #include "Transport.h"
+#include "WrappingLabel.h"
 #include "XdgAutoStart.h"
 
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -109,9 +113,7 @@ QToolButton* imageButton(const char* image, const char* pressedImage, QSize size
 // translation goes on to a second line there rather than be cut off.
 QLabel* rowLabel(const QString& text, QWidget* panel)
 {
-    auto* label = new QLabel(text, panel);
-    label->setWordWrap(true);
-    return label;
+    return new WrappingLabel(text, panel);
 }
 
 } // namespace
@@ -156,7 +158,8 @@ DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, SettingWi
     column->setSpacing(0);
     column->addWidget(buildTitleBar());
     column->addWidget(buildSettingsPanel());
-    setStyleSheet(QStringLiteral("QLabel{color: white; font-family: 'Arial'; font-size: 12px; border: none;}"));
+    setStyleSheet(QStringLiteral("QLabel{color: white; font-family: 'Arial'; font-size: 12px; border: none;}")
+                  + PopupLook::toolTip());
     setFixedSize(kWidth, kHeight);
     buildOverlay();
 
@@ -220,6 +223,7 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     m_unitLabel = rowLabel(tr("Unit:"), panel);
     m_unit = new QComboBox(panel);
     m_unit->setFixedSize(170, 28);
+    ListPopupWidth::follow(m_unit);
     m_unit->addItems({QStringLiteral("\u00B0C"), QStringLiteral("\u00B0F")});
     grid->addWidget(m_unitLabel, kUnitRow, 0);
     grid->addWidget(m_unit, kUnitRow, 1);
@@ -227,6 +231,7 @@ QWidget* DispSettingWidget::buildSettingsPanel()
     m_languageLabel = rowLabel(tr("Language:"), panel);
     m_language = new QComboBox(panel);
     m_language->setFixedSize(170, 28);
+    ListPopupWidth::follow(m_language);
     for (int i = 0; i < kLanguageCount; ++i) {
         const bool untranslated = std::find(std::begin(kUntranslatedAtStart), std::end(kUntranslatedAtStart), i)
                                   != std::end(kUntranslatedAtStart);
@@ -279,12 +284,15 @@ QLineEdit* DispSettingWidget::buildFileRow(QWidget* panel, int row, QLabel*& lab
     label = rowLabel(tr(text), panel);
     auto* field = new QLineEdit(panel);
     field->setReadOnly(true);
-    // The "..." button sits inside the field at its trailing end.
+    // The "..." button sits inside the field at its trailing end, in the field's own text
+    // colour: the field is light, and white dots on it could not be seen.
     browse = new QToolButton(field);
     browse->setText(QStringLiteral("..."));
     browse->setCursor(Qt::ArrowCursor);
-    browse->setStyleSheet(
-        QStringLiteral("QToolButton{background: transparent; border: none; color: white; font-size: 16px;}"));
+    browse->setStyleSheet(QStringLiteral("QToolButton{background: transparent; border: none; font-size: 16px;}"));
+    QPalette dots = browse->palette();
+    dots.setColor(QPalette::ButtonText, field->palette().color(QPalette::Text));
+    browse->setPalette(dots);
     auto* inside = new QHBoxLayout(field);
     inside->setContentsMargins(0, 0, 2, 0);
     inside->addStretch(1);
@@ -421,8 +429,10 @@ void DispSettingWidget::switchLanguage(int index)
     const QString path = name.isEmpty() ? QString() : AppPaths::assetPath(name);
     if (!path.isEmpty() && QFileInfo::exists(path) && m_translator->load(path)) {
         QCoreApplication::installTranslator(m_translator);
+        m_qtTexts.switchTo(index);
         return;
     }
+    m_qtTexts.switchTo(-1);
     DebugLog::write(QStringLiteral("switchLanguage: no translation for language %1 (%2), source texts shown")
                         .arg(index)
                         .arg(path.isEmpty() ? QStringLiteral("none") : path));

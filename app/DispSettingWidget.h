@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseInfoConfig.h"
+#include "QtOwnTexts.h"
 #include "TitleBandDrag.h"
 
 #include <QPointer>
@@ -42,7 +43,10 @@ struct SettingWindowServices
 //
 // "Auto Run:" shows and stores what the auto-start manager reports, also on the first
 // start (when it is turned on): a failed change puts the box back silently. One
-// translator is installed at a time; a language without its file shows the source texts.
+// translator of the program's texts is installed at a time; a language without its file
+// shows the source texts. Beside it, Qt's own translation of the same language gives the
+// dialogs and standard buttons Qt makes their texts (QtOwnTexts), only while the
+// program's translation is installed, so the two always speak one language.
 //
 // Upgrades: the window checks a logo (LogoUpgradeRules), turns it for the tall panels
 // with the media converter, hands the file to the panel's transport and shows the
@@ -82,7 +86,8 @@ public:
     bool restoreMinimize();
 
     // Replaces the installed translator by the one of the language index (0..13); any
-    // other index, a missing file or one that does not load: no translator.
+    // other index, a missing file or one that does not load: no translator. Qt's own
+    // texts follow: in that language beside a translator, English without one.
     void switchLanguage(int index);
     // The translation file of a language index ("de_DE.qm"); empty outside 0..13.
     static QString languageFileName(int index);
@@ -165,6 +170,7 @@ private:
     MediaConverter* m_converter = nullptr;
     AutoStartManager* m_autoStart = nullptr;
     QTranslator* m_translator = nullptr;
+    QtOwnTexts m_qtTexts;
     QPointer<DispScene> m_scene;
     TitleBandDrag m_drag{1, kTitleHeight - 1};
 

@@ -1,5 +1,6 @@
 #include "HomePageLayout.h"
 
+#include "BarlessTabs.h"
 #include "DispEditorPanel.h"
 #include "DispScene.h"
 #include "DispSceneView.h"
@@ -16,15 +17,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kContext = "DispHomePage";
+
+// The room the left column has at the window's smallest, 1400 wide: the device column
+// (140) and its spacing (20), the page's left margin (5), the spacing between the columns
+// (20) and the display editing area (700) leave 515, not the 520 the row was drawn with;
+// at 520 the editing area lost its right 5 pixels to the window's edge. The row's
+// content takes 507 in English and is centred.
+constexpr int kAngleRowMinimumWidth = 1400 - 140 - 20 - 5 - 20 - 700;
+
+// The panel list is at least 390 wide; its rows take no more than that leaves beside its
+// 5 pixel scroll bar and the list's spacing of 2 around each row, so the list never needs
+// to scroll across (a longer translated title asked for more).
+constexpr int kPanelListWidth = 390;
+constexpr int kPanelListSpacing = 2;
+constexpr int kPanelRowWidth = kPanelListWidth - 5 - 2 * kPanelListSpacing;
 
 QString homeText(const char* text)
 {
@@ -76,6 +93,42 @@ const char* const kPanelListStyle =
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{background: transparent;}"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}";
 
+// A property page's scroll area: see-through like the page, without a frame, its bars as
+// thin as the panel list's.
+const char* const kPageScrollStyle =
+    "QScrollArea#propertyPageScroll{background: transparent; border: none;}"
+    "QScrollBar:vertical{width: 5px; background: transparent;}"
+    "QScrollBar:horizontal{height: 5px; background: transparent;}"
+    "QScrollBar::handle{background: #505050;}"
+    "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px;}"
+    "QScrollBar::add-page, QScrollBar::sub-page{background: transparent;}";
+
+// A property page in a scroll area as large as its tab: a page taller (or wider) than the
+// room the window leaves scrolls, and neither the tabs nor the column they stand in grow
+// with it, whichever page shows.
+QScrollArea* scrollingPage(QWidget* page, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("propertyPageScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setStyleSheet(QString::fromLatin1(kPageScrollStyle));
+    area->setWidget(page);
+    // The page and the area show the panel area's colour through them.
+    page->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
+}
+
+// A page's background colour, for the page alone: a menu, a list's drop-down or a tool tip
+// opened from a widget on the page is that widget's child, and took the page's dark
+// background under its own dark text. What stands on the page shows the colour through.
+QString pageBackground(QWidget* page, const char* name, const char* colour)
+{
+    page->setObjectName(QLatin1String(name));
+    return QStringLiteral("QWidget#%1{background-color: %2;}").arg(QLatin1String(name), QLatin1String(colour));
+}
+
 // The drawn size, or wider where a translation needs it.
 QLabel* fittingLabel(const QString& text, int width, int height, Qt::Alignment alignment, QWidget* parent)
 {
@@ -95,8 +148,7 @@ QToolButton* iconButton(const QString& iconPath, int width, int height, QWidget*
 
 QTabWidget* hiddenBarTabs(QWidget* parent)
 {
-    auto* tabs = new QTabWidget(parent);
-    tabs->tabBar()->hide();
+    auto* tabs = new BarlessTabs(parent);
     tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tabs->setStyleSheet(QString::fromLatin1(kTabStyle));
     return tabs;
@@ -163,7 +215,7 @@ QWidget* HomePageLayout::buildLeftColumn(QWidget* page, DispScene* defaultScene,
 QWidget* HomePageLayout::buildAngleRow(QWidget* parent, HomePageWidgets& widgets)
 {
     auto* angleRow = new QWidget(parent);
-    angleRow->setMinimumSize(520, 50);
+    angleRow->setMinimumSize(kAngleRowMinimumWidth, 50);
     angleRow->setStyleSheet(QString::fromLatin1(kAngleRowStyle));
     auto* row = new QHBoxLayout(angleRow);
     row->setSpacing(1);
@@ -194,7 +246,7 @@ QWidget* HomePageLayout::buildDisplayArea(QWidget* parent, DispScene* defaultSce
     auto* area = new QWidget(parent);
     area->setMinimumSize(700, 650);
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    area->setStyleSheet(QStringLiteral("background-color: #1d1d1d;"));
+    area->setStyleSheet(pageBackground(area, "displayArea", "#1d1d1d"));
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -233,7 +285,9 @@ QWidget* HomePageLayout::buildThemePage(QWidget* parent, DispScene* defaultScene
     auto* themePage = new QWidget(parent);
     themePage->setMinimumSize(700, 650);
     themePage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    themePage->setStyleSheet(QStringLiteral("background-color: #272727;"));
+    // The theme lists' own style leaves their background to the page.
+    themePage->setStyleSheet(pageBackground(themePage, "themePage", "#272727")
+                             + QStringLiteral("QWidget#themePage QListWidget{background-color: #272727;}"));
     auto* column = new QVBoxLayout(themePage);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -271,7 +325,7 @@ QWidget* HomePageLayout::buildThemePage(QWidget* parent, DispScene* defaultScene
     line->setFixedHeight(1);
     line->setMinimumWidth(690);
     line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    line->setStyleSheet(QStringLiteral("background-color: white;"));
+    line->setStyleSheet(QStringLiteral("QLabel{background-color: white;}"));
     grid->addWidget(line, 1, 0, 1, 6);
     column->addWidget(bar);
 
@@ -295,13 +349,16 @@ QWidget* HomePageLayout::buildEditorPage(QWidget* parent, const EditorPanelSet& 
     auto* panelArea = new QWidget(editorPage);
     panelArea->setMinimumSize(700, 650);
     panelArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    panelArea->setStyleSheet(QStringLiteral("background-color: #272727;"));
+    panelArea->setStyleSheet(pageBackground(panelArea, "panelArea", "#272727"));
     auto* row = new QHBoxLayout(panelArea);
     row->setContentsMargins(0, 0, 0, 0);
+    // The list (390) and the tabs (305) fill the 700 of the area between them; the
+    // style's spacing would squeeze the tabs below their least.
+    row->setSpacing(0);
 
     widgets.panelList = new QListWidget(panelArea);
-    widgets.panelList->setSpacing(2);
-    widgets.panelList->setMinimumSize(390, 650);
+    widgets.panelList->setSpacing(kPanelListSpacing);
+    widgets.panelList->setMinimumSize(kPanelListWidth, 650);
     widgets.panelList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     widgets.panelList->setContentsMargins(0, 0, 0, 0);
     widgets.panelList->setStyleSheet(QString::fromLatin1(kPanelListStyle));
@@ -313,12 +370,13 @@ QWidget* HomePageLayout::buildEditorPage(QWidget* parent, const EditorPanelSet& 
     for (EditorPanelKind kind : ActivePanelRule::allKinds()) {
         DispEditorPanel* panel = panels[size_t(ActivePanelRule::propertyTab(kind))];
         QWidget* page = panel ? panel->createEditWidget() : nullptr;
-        widgets.propertyTabs->addTab(page ? page : new QWidget(widgets.propertyTabs), QString());
+        widgets.propertyTabs->addTab(page ? scrollingPage(page, widgets.propertyTabs) : new QWidget(widgets.propertyTabs),
+                                     QString());
         if (!panel)
             continue;
         auto* item = new QListWidgetItem(ActivePanelRule::rowText(kind), widgets.panelList);
         const int height = kind == EditorPanelKind::Capture ? kCaptureRowHeight : kPanelRowHeight;
-        item->setSizeHint(QSize(panel->sizeHint().width(), height));
+        item->setSizeHint(QSize(std::min(panel->sizeHint().width(), kPanelRowWidth), height));
         widgets.panelList->setItemWidget(item, panel);
     }
     widgets.propertyTabs->setCurrentIndex(ActivePanelRule::propertyTab(EditorPanelKind::Background));
@@ -327,6 +385,13 @@ QWidget* HomePageLayout::buildEditorPage(QWidget* parent, const EditorPanelSet& 
     row->addWidget(widgets.propertyTabs);
     column->addWidget(panelArea);
     return editorPage;
+}
+
+QWidget* HomePageLayout::pageAt(const HomePageWidgets& widgets, int tab)
+{
+    QWidget* place = widgets.propertyTabs->widget(tab);
+    auto* area = qobject_cast<QScrollArea*>(place);
+    return area ? area->widget() : place;
 }
 
 void HomePageLayout::retranslate(const HomePageWidgets& widgets)

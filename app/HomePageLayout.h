@@ -70,7 +70,9 @@ struct HomePageWidgets
 // lists) and the editor page (the list of editor panels and their property tabs).
 // The panel list has a row for each panel that exists, in table order; the property tabs
 // keep all eight places, an empty page standing in for a missing panel, so a tab index
-// always names the same kind. Connections are the page's own business.
+// always names the same kind. Each panel's page stands in a scroll area of its tab's
+// size (pageAt gives the page): a page the window has no room for scrolls instead of
+// pushing the column out of the window. Connections are the page's own business.
 // GUI thread only.
 class HomePageLayout
 {
@@ -85,6 +87,8 @@ public:
                                  const EditorPanelSet& panels, QWidget* ledEditor);
     // The seven texts set again on a language change, in the context "DispHomePage".
     static void retranslate(const HomePageWidgets& widgets);
+    // The page in the property tab of that index (the placeholder of a missing panel).
+    static QWidget* pageAt(const HomePageWidgets& widgets, int tab);
 
 private:
     static QWidget* buildLeftColumn(QWidget* page, DispScene* defaultScene, DispSensorManager* sensors,

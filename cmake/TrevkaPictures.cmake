@@ -37,9 +37,22 @@ function(trevka_add_pictures)
   cmake_parse_arguments(P "" "TARGET;QRC" "" ${ARGN})
   get_filename_component(name ${P_QRC} NAME_WE)
   set(out ${CMAKE_BINARY_DIR}/resources/${name})
-  # The qrc beside the rendered pictures, so its relative paths name them.
-  configure_file(${P_QRC} ${out}/${name}.qrc COPYONLY)
   file(READ ${P_QRC} qrc_text)
+  # The qrc beside the rendered pictures, so its relative paths name them; each picture
+  # is followed by its double-size rendering "...@2x.png" (resources/PictureRender.cpp),
+  # under the alias's name too, where Qt looks for it on a scaled screen. Written only
+  # when it changes, so an unchanged qrc compiles nothing again.
+  string(REGEX REPLACE "<file alias=\"([^\"]+)\\.png\">([^<]+)\\.png</file>"
+         "<file alias=\"\\1.png\">\\2.png</file><file alias=\"\\1@2x.png\">\\2@2x.png</file>" qrc_out "${qrc_text}")
+  string(REGEX REPLACE "<file>([^<]+)\\.png</file>" "<file>\\1.png</file><file>\\1@2x.png</file>" qrc_out "${qrc_out}")
+  set(qrc_old "")
+  if(EXISTS ${out}/${name}.qrc)
+    file(READ ${out}/${name}.qrc qrc_old)
+  endif()
+  if(NOT qrc_old STREQUAL qrc_out)
+    file(WRITE ${out}/${name}.qrc "${qrc_out}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${P_QRC})
   string(REGEX MATCHALL "<file[^>]*>[^<]+</file>" entries "${qrc_text}")
   set(manifest "")
   set(pictures "")
@@ -55,6 +68,8 @@ function(trevka_add_pictures)
     string(APPEND manifest "${drawing}|${out}/${picture}|${mode}\n")
   endforeach()
   list(TRANSFORM pictures PREPEND ${out}/ OUTPUT_VARIABLE rendered)
+  list(TRANSFORM rendered REPLACE "\\.png$" "@2x.png" OUTPUT_VARIABLE rendered_double)
+  list(APPEND rendered ${rendered_double})
   # Written only when it changes, so an unchanged qrc renders nothing again.
   file(CONFIGURE OUTPUT ${out}/${name}.manifest CONTENT "${manifest}" @ONLY)
   add_custom_command(

@@ -7,6 +7,7 @@
 #include "DispClippingWidget.h"
 #include "DispColorSelectButton.h"
 #include "DispScene.h"
+#include "ListPopupWidth.h"
 #include "ScreenshotWindowFactory.h"
 #include "ThemeMessageDialogs.h"
 
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,14 +58,26 @@ const char* const kConfirmStyle =
     "QLabel{color: white; border: none; font-size: 16px; font-family: Arial;}"
     "QToolButton{color: white; font-size: 14px; background-color: #808080; border: 1px solid gray;}";
 
+// The least room between the "Path:" label's text and its field.
+constexpr int kLabelToField = 10;
+
+// The type pages' rows stand under the type row's label, without the layout's own margins
+// on their sides, which made the video row wider than the property tabs in some
+// languages.
+const QMargins kTypePageMargins(0, 0, 0, 0);
+
 QWidget* pathPage(QLineEdit** field, QToolButton** select, int spacing, TranslatedTexts& texts,
                   const std::function<QString(const char*)>& translate)
 {
     auto* page = new QWidget();
     auto* row = new QHBoxLayout(page);
     row->setSpacing(spacing);
+    row->setContentsMargins(kTypePageMargins);
     auto* label = new QLabel(translate("Path:"));
     texts.add(label, "Path:");
+    // The picture page's row is drawn with 1 pixel between its widgets: the label keeps
+    // the room the video page's 10 give it, so its text never touches the field.
+    label->setContentsMargins(0, 0, std::max(0, kLabelToField - spacing), 0);
     *field = new QLineEdit();
     (*field)->setReadOnly(true);
     (*field)->setFixedSize(150, 28);
@@ -154,6 +169,7 @@ void DispBackgroundBox::buildPage()
     m_typeList = new QComboBox();
     m_typeList->setFixedSize(150, 28);
     m_typeList->setView(new QListView());
+    ListPopupWidth::follow(m_typeList);
     for (int type = 0; type < 4; ++type) {
         m_typeList->addItem(classText(kTypeTexts[type]));
         m_texts.add(m_typeList, [list = m_typeList.data(), type](const QString& text) { list->setItemText(type, text); },
@@ -171,6 +187,7 @@ void DispBackgroundBox::buildPage()
     auto* colourPage = new QWidget();
     auto* colourRow = new QHBoxLayout(colourPage);
     colourRow->setSpacing(10);
+    colourRow->setContentsMargins(kTypePageMargins);
     auto* colourLabel = new QLabel(classText("Color:"));
     m_texts.add(colourLabel, "Color:");
     m_colourButton = new DispColorSelectButton(QStringLiteral(":/images/textpointer.png"), Qt::black);

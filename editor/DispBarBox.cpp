@@ -6,6 +6,7 @@
 #include "DispProgressBar.h"
 #include "DispProgressBarWidget.h"
 #include "DispScene.h"
+#include "ListPopupWidth.h"
 #include "PixelSize.h"
 #include "PropertyPage.h"
 #include "SensorItemKind.h"
@@ -96,6 +97,7 @@ void DispBarBox::buildPage()
     addRowLabel(grid, "Select Item:", 1);
     m_sensorList = new QComboBox();
     m_sensorList->setFixedSize(165, 28);
+    ListPopupWidth::follow(m_sensorList);
     for (const QString& name : SensorItemKinds::names())
         m_sensorList->addItem(classText(name.toLatin1().constData()));
     grid->addWidget(m_sensorList, 1, 1, 1, 2);
@@ -110,7 +112,8 @@ void DispBarBox::buildPage()
     addRowLabel(grid, "Max Value:", 8);
     m_maxValue = new QLineEdit();
     m_maxValue->setFixedSize(150, 30);
-    m_maxValue->setStyleSheet(QStringLiteral("border:1px solid gray;background:black;color:white;font-size:12px;"));
+    m_maxValue->setStyleSheet(
+        QStringLiteral("QLineEdit{border:1px solid gray;background:black;color:white;font-size:12px;}"));
     grid->addWidget(m_maxValue, 8, 1);
 
     addRowLabel(grid, "Direction:", 9);

@@ -131,7 +131,8 @@ void DispClippingWidget::buildLayout()
     m_background->resize(kDialogWidth + 1, kDialogHeight);
     m_background->lower();
     // Without its picture the dialog keeps its size: the layout below is laid out for it.
-    setFixedSize(backgroundPicture.isNull() ? QSize(kDialogWidth, kDialogHeight) : backgroundPicture.size());
+    setFixedSize(backgroundPicture.isNull() ? QSize(kDialogWidth, kDialogHeight)
+                                            : PictureCache::size(QStringLiteral(":/images/home/clipping_bg.png")));
 
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowMaximizeButtonHint);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);

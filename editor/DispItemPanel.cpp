@@ -8,6 +8,7 @@
 #include "DispWidget.h"
 #include "ItemSectionStacking.h"
 #include "ListItemStrip.h"
+#include "PopupLook.h"
 #include "PropertyPage.h"
 #include "RecordStream.h"
 #include "StackingOrder.h"
@@ -81,11 +82,12 @@ DispItemPanel::DispItemPanel(const EditorPanelTraits& traits, DispScene* scene, 
     // A row of buttons sizes itself; a list strip's header keeps the list's width.
     if (traits.strip == StripKind::List)
         header->setMinimumSize(355, 30);
-    header->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    header->setObjectName(QStringLiteral("panelHeader"));
+    header->setStyleSheet(QStringLiteral("QWidget#panelHeader{background-color: transparent;}"));
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     m_title = new QLabel(classText(traits.headerTitle));
-    m_title->setStyleSheet(QStringLiteral("font-size:12px;"));
+    m_title->setStyleSheet(QStringLiteral("QLabel{font-size:12px;}"));
     m_switch = new QCheckBox();
     m_switch->setStyleSheet(PropertyPage::switchStyle());
     m_switch->setChecked(false);
@@ -212,6 +214,7 @@ QPushButton* DispItemPanel::makeItemButton(ButtonOrigin origin)
 
     auto* menu = new QMenu(button);
     menu->setFixedSize(90, 25);
+    menu->setStyleSheet(PopupLook::menu());
     auto* remove = new QAction(classText("Delete"), button);
     menu->addAction(remove);
     if (origin == ButtonOrigin::Added)

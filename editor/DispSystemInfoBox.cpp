@@ -5,6 +5,7 @@
 #include "DispFontSelectButton.h"
 #include "DispNumberWidget.h"
 #include "DispScene.h"
+#include "ListPopupWidth.h"
 #include "SensorItemKind.h"
 #include "SystemInfoSectionGroup.h"
 
@@ -106,7 +107,7 @@ void DispSystemInfoBox::buildPage()
     m_nameField->setPlaceholderText(classText("Input Item Name"));
     m_texts.add(m_nameField, [field = m_nameField](const QString& text) { field->setPlaceholderText(text); }, "Input Item Name");
     m_nameField->setStyleSheet(
-        QStringLiteral("border:1px solid gray;background-color:black;color:white;font-size:12px;"));
+        QStringLiteral("QLineEdit{border:1px solid gray;background-color:black;color:white;font-size:12px;}"));
     grid->addWidget(m_nameField, 1, 1, 1, 3);
 
     addLabel("Display Name:", 2, 1);
@@ -117,6 +118,7 @@ void DispSystemInfoBox::buildPage()
     addLabel("Select Item:", 3, 1);
     m_kinds = new QComboBox();
     m_kinds->setFixedSize(165, 28);
+    ListPopupWidth::follow(m_kinds);
     const QStringList names = SensorItemKinds::names();
     for (int i = 0; i < names.size(); ++i) {
         const QByteArray source = names.at(i).toLatin1();

@@ -5,6 +5,7 @@
 #include "DispDateWidget.h"
 #include "DispFontSelectButton.h"
 #include "DispScene.h"
+#include "ListPopupWidth.h"
 #include "TextItemSectionGroup.h"
 
 #include <QComboBox>
@@ -61,6 +62,7 @@ void DispTimeBox::buildPage()
     addLabel("Date Type:", 1, 1);
     m_types = new QComboBox();
     m_types->setFixedSize(170, 28);
+    ListPopupWidth::follow(m_types);
     for (const char* text : kTypeTexts)
         m_types->addItem(QString::fromLatin1(text));
     grid->addWidget(m_types, 1, 1, 1, 2);

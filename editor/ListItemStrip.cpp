@@ -22,8 +22,10 @@ const QString& addRowText()
 
 QWidget* makeHolder(QPushButton* button)
 {
+    // The holder alone is see-through; the button and its menu keep their own looks.
     auto* holder = new QWidget();
-    holder->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    holder->setObjectName(QStringLiteral("buttonHolder"));
+    holder->setStyleSheet(QStringLiteral("QWidget#buttonHolder{background-color: transparent;}"));
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button);

@@ -4,6 +4,7 @@
 #include "DispColorSelectButton.h"
 #include "DispFontSelectButton.h"
 #include "FontFallback.h"
+#include "WrappingLabel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,9 +38,7 @@ QWidget* PropertyPage::makePage(QGridLayout** grid)
 
 QLabel* PropertyPage::rowLabel(const QString& text)
 {
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    return label;
+    return new WrappingLabel(text);
 }
 
 QString PropertyPage::pageStyle(int listFontPx)
@@ -50,7 +49,7 @@ QString PropertyPage::pageStyle(int listFontPx)
                "QComboBox::drop-down{width:15px;height:24px;background:transparent;}"
                "QComboBox::down-arrow{image:url(:/images/others/down_arrow.png);}"
                "QComboBox QAbstractItemView{background-color:black;color:white;}"
-               "QCheckBox{color:white;}"
+               "QCheckBox{color:white;font-size:12px;background-color:#272727;}"
                "QLabel{font-size:12px;}"
                "QSlider::groove:horizontal{height:3px;background:rgb(219,219,219);}"
                "QSlider::handle:horizontal{width:16px;height:16px;margin:-7px 0;border-radius:8px;background:white;}"

@@ -33,7 +33,8 @@ public:
     static QWidget* makePage(QGridLayout** grid);
 
     // A row's label: the page's column is as wide as the panel leaves it, and a longer
-    // translation goes on to a second line there rather than be cut off.
+    // translation goes on to a second line there rather than be cut off, breaking only
+    // between words (WrappingLabel).
     static QLabel* rowLabel(const QString& text);
 
     // The page's style sheet: lists (#030303, 1 px gray border, the drop-down arrow, a

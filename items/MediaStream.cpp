@@ -1,6 +1,7 @@
 #include "MediaStream.h"
 
 #include "DebugLog.h"
+#include "MediaDescriptionLog.h"
 #include "MediaRate.h"
 
 extern "C" {
@@ -73,7 +74,7 @@ bool MediaStream::open(const QString& path)
     m_format = MediaFile::openInput(path, &failure);
     if (!m_format)
         return fail(failure);
-    av_dump_format(m_format.get(), 0, path.toUtf8().constData(), 0);
+    MediaDescriptionLog::describeOnce(m_format.get(), path);
     m_streamIndex = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (m_streamIndex < 0)
         return fail(QStringLiteral("No video stream"));

@@ -1,6 +1,7 @@
 #include "ScreenshotArea.h"
 
 #include "ItemPictures.h"
+#include "PopupLook.h"
 #include "ScreenGrabber.h"
 
 #include <QApplication>
@@ -70,6 +71,10 @@ void ScreenshotArea::buildToolbar()
     m_cancel->setText(tr("Cancel"));
     m_cancel->setToolTip(m_cancel->text());
     m_cancel->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The toolbar's black reaches its buttons and their tips: the caption is white on it,
+    // and the tips keep a look of their own.
+    for (QToolButton* button : {m_ok, m_cancel})
+        button->setStyleSheet(QStringLiteral("QToolButton{color: white;}") + PopupLook::toolTip());
     row->addWidget(m_ok);
     row->addWidget(m_cancel);
     connect(m_ok, &QToolButton::clicked, this, &ScreenshotArea::onConfirmClicked);

@@ -5,6 +5,7 @@
 #include "SerialProtocol.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ CdcTransport::CdcTransport(QObject* parent)
     connect(mPort, SIGNAL(readyRead()), this, SLOT(slotRead()));
     connect(mPort, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
             SLOT(slotSerialError(QSerialPort::SerialPortError)));
-    connect(mPort, &QSerialPort::bytesWritten, this, &CdcTransport::settle);
+    connect(mPort, &QSerialPort::bytesWritten, this, &CdcTransport::onBytesWritten);
 }
 
 CdcTransport::~CdcTransport()
@@ -77,8 +78,23 @@ void CdcTransport::close()
 {
     if (mPort->isOpen())
         mPort->close();
+    mSearchUnwritten = 0;
     // What the port still held went with it.
     settle(mReceivedBytes - mSettledBytes.load());
+}
+
+bool CdcTransport::finishWriting()
+{
+    const QDeadlineTimer deadline(kFinishWritingMs);
+    while (mPort->isOpen() && mPort->bytesToWrite() > 0) {
+        const qint64 leftMs = deadline.remainingTime();
+        // Each wait ends when the port has written one more piece.
+        if (leftMs <= 0 || !mPort->waitForBytesWritten(int(std::min<qint64>(leftMs, kWriteStallMs)))) {
+            DebugLog::write(QStringLiteral("port closed with %1 bytes unwritten").arg(mPort->bytesToWrite()));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CdcTransport::isOpen() const
@@ -86,10 +102,18 @@ bool CdcTransport::isOpen() const
     return mPort && mPort->isOpen();
 }
 
-void CdcTransport::sendStartPacket()
+void CdcTransport::sendStartPacket(int zeroLead)
 {
-    if (mPort->isOpen())
-        mPort->write(SerialProtocol::searchPacket());
+    if (!mPort->isOpen())
+        return;
+    const QByteArray bytes = QByteArray(std::max(zeroLead, 0), '\0') + SerialProtocol::searchPacket();
+    if (mPort->write(bytes) > 0)
+        mSearchUnwritten += bytes.size();
+}
+
+bool CdcTransport::isWriting() const
+{
+    return mPort->isOpen() && mPort->bytesToWrite() > 0;
 }
 
 void CdcTransport::slotRead()
@@ -112,6 +136,16 @@ void CdcTransport::slotSendData(QByteArray dat)
         settle(dat.size());
 }
 
+void CdcTransport::onBytesWritten(qint64 bytes)
+{
+    // The port writes in order, and the search bytes went in while it held nothing else.
+    const qint64 search = std::min(bytes, mSearchUnwritten);
+    mSearchUnwritten -= search;
+    settle(bytes - search);
+    if (mPort->bytesToWrite() == 0)
+        emit writtenOut();
+}
+
 qint64 CdcTransport::settledBytes() const
 {
     return mSettledBytes.load();
@@ -119,8 +153,7 @@ qint64 CdcTransport::settledBytes() const
 
 void CdcTransport::settle(qint64 bytes)
 {
-    // The port's written count takes in the search packet too, written before any block
-    // came: the cap at the bytes received keeps it out.
+    // Never past the bytes given: close() settles at once what the port still held.
     const qint64 before = mSettledBytes.load();
     const qint64 settled = std::min(before + std::max<qint64>(bytes, 0), mReceivedBytes);
     if (settled == before)

@@ -18,6 +18,9 @@ class CdcTransport : public QObject
     Q_OBJECT
 public:
     static constexpr qint32 kBaudRate = 1000000;
+    // finishWriting gives up after this long in all, or this long without a byte taken.
+    static constexpr int kFinishWritingMs = 3000;
+    static constexpr int kWriteStallMs = 1000;
 
     explicit CdcTransport(QObject* parent = nullptr);
     ~CdcTransport() override;
@@ -25,12 +28,23 @@ public:
     // name is the port's name as the port listing gives it (or a device path).
     bool open(const QString& name);
     bool openPort(const QString& name);
+    // Closes at once: what the port has not yet written is dropped.
     void close();
+    // Writes what the port holds before an orderly close: a device left inside a packet
+    // takes the next bytes it is sent (the next program's search packet) for the rest of
+    // it. Bounded by kFinishWritingMs, and by kWriteStallMs for a device that stopped
+    // reading. Blocks the calling (GUI) thread; true when nothing is left to write. Bytes
+    // still queued towards slotSendData are whole blocks and stay unsent.
+    bool finishWriting();
     bool isOpen() const;
     // Why the last open failed (the port's own error text); empty after a successful open.
     QString openError() const;
-    // Writes 5A A5 90 00 01 00 00 00 01 when the port is open.
-    void sendStartPacket();
+    // Writes 5A A5 90 00 01 00 00 00 01 when the port is open, behind zeroLead zero bytes.
+    // Called when the port has nothing else to write (just opened, or after writtenOut):
+    // its bytes go out ahead of any block and are not counted as settled.
+    void sendStartPacket(int zeroLead = 0);
+    // The port still holds bytes it has not written.
+    bool isWriting() const;
     // Bytes given to slotSendData that are off the wrapper's hands: handed to the device,
     // or dropped because the port was closed. Only grows; callable from any thread. The
     // port writes on this thread's event loop, a pty-sized piece at a time, so a sender on
@@ -43,6 +57,8 @@ signals:
     void usbConnectState(bool status);
     // settledBytes() grew.
     void bytesSettled();
+    // The port has written everything it held.
+    void writtenOut();
 
 public slots:
     void slotRead();
@@ -52,6 +68,7 @@ public slots:
 private:
     bool applyLineSettings();
     bool failOpen();
+    void onBytesWritten(qint64 bytes);
     void settle(qint64 bytes);
 
     QSerialPort* mPort = nullptr;
@@ -59,5 +76,6 @@ private:
     // logged when it first happens, not at every attempt.
     QString mOpenError;
     qint64 mReceivedBytes = 0; // given to slotSendData
+    qint64 mSearchUnwritten = 0; // bytes of sendStartPacket the port has not written yet
     std::atomic<qint64> mSettledBytes{0};
 };

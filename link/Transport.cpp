@@ -160,7 +160,7 @@ bool Transport::openPort(const QString& com, int vid, int pid)
     mPid.store(pid);
     mReplyParser.reset();
     setConnected(true);
-    mCdc.sendStartPacket();
+    mSearch.begin();
     return true;
 }
 
@@ -174,11 +174,14 @@ QString Transport::openError() const
     return mCdc.openError();
 }
 
-void Transport::closePort()
+void Transport::closePort(PortClosing closing)
 {
     setConnected(false);
     if (mKind != TransportKind::Serial)
         return;
+    mSearch.end();
+    if (closing == PortClosing::FinishWriting)
+        mCdc.finishWriting();
     mCdc.close();
     mReplyParser.reset();
 }
@@ -255,6 +258,7 @@ void Transport::parseReply(const QByteArray& reply)
             mAck.store(panelReply.ack);
             break;
         case PanelReply::Code::Search:
+            mSearch.answered();
             if (!panelReply.panelSizeInRange()) {
                 DebugLog::write(QStringLiteral("Transport::parseReply: panel size out of range, "
                                                "ignored, width: %1, height: %2")
@@ -279,6 +283,7 @@ void Transport::onSerialError()
     DebugLog::write(QStringLiteral("reconnect"));
     // First, so a thread woken by the closing port encodes nothing more for it.
     setConnected(false);
+    mSearch.end();
     if (mCdc.isOpen()) {
         mCdc.close();
         emit cdcErrorSignal(mComName, mVid.load(), mPid.load());

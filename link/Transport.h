@@ -4,6 +4,7 @@
 #include "FrameQueue.h"
 #include "PanelProducts.h"
 #include "ReplyParser.h"
+#include "SearchRepeat.h"
 #include "UpgradeChannel.h"
 #include "UpgradeProcedure.h"
 
@@ -21,6 +22,13 @@
 #include <memory>
 
 class FrameEncoder;
+
+// What closePort does with the bytes the serial port has not yet written.
+enum class PortClosing
+{
+    DropUnwritten, // the device went: nothing would reach it
+    FinishWriting, // an orderly end: the panel is left between two packets (bounded wait)
+};
 
 enum class TransportKind
 {
@@ -73,7 +81,8 @@ public:
     // The panel size is known: sets the encoder up at the transfer size. Result 0.
     int setPanelSize(int width, int height);
 
-    // Serial kind: opens the port (one retry) and sends the search packet.
+    // Serial kind: opens the port (one retry) and sends the search packet, again while it
+    // goes unanswered (SearchRepeat).
     bool openPort(const QString& com, int vid, int pid);
     bool isPortOpen() const;
     // Why the last openPort failed; empty after a successful one.
@@ -82,7 +91,7 @@ public:
     // descriptor and lock file go) and forgets the half-read replies. The thread is
     // stopped first by the owner; openPort() or attachSdkDisplay(), and start(), bring
     // the transport back.
-    void closePort();
+    void closePort(PortClosing closing = PortClosing::DropUnwritten);
 
     // SDK kind: the display's id and the size the library reported; connected from now on.
     void attachSdkDisplay(uint displayId, int width, int height);
@@ -231,4 +240,5 @@ private:
     QString mComName;
     ReplyParser mReplyParser;
     CdcTransport mCdc;
+    SearchRepeat mSearch{&mCdc};
 };

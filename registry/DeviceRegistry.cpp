@@ -516,7 +516,8 @@ void DeviceRegistry::reselect()
 {
     EditedDeviceView* view = m_parts.view;
     if (DeviceRecord* record = recordToReselect()) {
-        // The angle stored for the folder of its last theme; the list shown stays.
+        // The angle stored for the folder of its last theme, or the one it streams at
+        // without a theme; the list shown stays.
         editDisplay(record, ShownList::Keep);
         announceEditedDevice();
         return;
@@ -583,7 +584,9 @@ void DeviceRegistry::releaseAllDevices()
     for (const auto& record : m_devices) {
         disconnect(record->scene->transport(), nullptr, this, nullptr);
         stopDeviceCanvas(record->scene);
-        record->scene->transport()->closePort();
+        // The panels stay plugged in for the next start: none may be left inside a packet,
+        // or it takes that start's search packet for the rest of it and never answers.
+        record->scene->transport()->closePort(PortClosing::FinishWriting);
     }
     for (const auto& record : m_devices)
         m_parts.library->deviceGone(record->name, ThemeLibrary::ThemeLists::Keep);

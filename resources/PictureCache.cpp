@@ -3,7 +3,9 @@
 #include "DebugLog.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
@@ -40,6 +42,20 @@ void readerFor(QImageReader& reader, const QString& path)
         return;
     reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
+}
+
+// The rendering of path for the screens' scale: on a screen scaled to 150 % or more the
+// double-size one beside it ("name@2x.png"), if there is one, which the reader gives a
+// device pixel ratio of 2 by its name; otherwise path itself.
+QString pathForScreens(const QString& path)
+{
+    if (!qGuiApp || qGuiApp->devicePixelRatio() < 1.5)
+        return path;
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= path.lastIndexOf(QLatin1Char('/')))
+        return path;
+    const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return QFile::exists(doubled) ? doubled : path;
 }
 
 // The label's picture still waiting for the label to be shown.
@@ -172,7 +188,7 @@ QPixmap PictureCache::pixmap(const QString& path)
         return found.value();
     ++store.decodes;
     QImageReader reader;
-    readerFor(reader, path);
+    readerFor(reader, pathForScreens(path));
     // Moved in, the decoded image is turned into the pixmap's format where it lies.
     QPixmap picture = QPixmap::fromImage(reader.read());
     if (picture.isNull())
@@ -187,7 +203,7 @@ QSize PictureCache::size(const QString& path)
     Cache& store = cache();
     const auto decoded = store.pictures.constFind(path);
     if (decoded != store.pictures.constEnd())
-        return decoded.value().size();
+        return decoded.value().size() / decoded.value().devicePixelRatio();
     const auto known = store.headerSizes.constFind(path);
     if (known != store.headerSizes.constEnd())
         return known.value();
@@ -196,8 +212,10 @@ QSize PictureCache::size(const QString& path)
     const QSize header = reader.size();
     // A picture without a readable header is decoded (or tried) after all, so that it is
     // reported the same way.
-    if (!header.isValid() || header.isEmpty())
-        return pixmap(path).size();
+    if (!header.isValid() || header.isEmpty()) {
+        const QPixmap picture = pixmap(path);
+        return picture.size() / picture.devicePixelRatio();
+    }
     store.headerSizes.insert(path, header);
     return header;
 }

@@ -12,6 +12,10 @@ class QLabel;
 // nothing again. A picture that does not load gives a null pixmap and one debug-log line
 // naming its path (once per path), instead of a blank widget without a word.
 //
+// On a screen scaled to 150 % or more a picture is read from its double-size rendering
+// beside it, with a device pixel ratio of 2; sizes are always the picture's own, in the
+// widgets' pixels.
+//
 // Most pictures belong to pages and windows that start hidden, so decoding waits until a
 // picture is drawn: icons decode when first painted, labels given a picture through
 // showOn() when first shown, and size() reads only the picture's header.

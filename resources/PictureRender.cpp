@@ -3,9 +3,11 @@
 //   picture_render MANIFEST
 //
 // Each line of the manifest reads "<drawing.svg>|<picture.png>|<plain|pressed>". A picture
-// takes the drawing's own width and height. "pressed" draws the same picture in the
-// window's highlight colour: every use of the line colour becomes the highlight colour,
-// so a button's pressed picture needs no drawing of its own.
+// takes the drawing's own width and height; beside it "<picture>@2x.png" is the same
+// drawing at twice that, which Qt and the picture cache take on a screen scaled to 150 %
+// or more, so a scaled window shows sharp pictures instead of enlarged pixels. "pressed"
+// draws the same picture in the window's highlight colour: every use of the line colour
+// becomes the highlight colour, so a button's pressed picture needs no drawing of its own.
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -20,6 +22,33 @@ namespace {
 
 const QByteArray kLineColour = "#d6d6d6";
 const QByteArray kHighlightColour = "#b39654";
+
+// The picture of a scale beside the plain one, named as Qt looks for it.
+QString scaledPath(const QString& picturePath, int scale)
+{
+    if (scale == 1)
+        return picturePath;
+    QString path = picturePath;
+    return path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+}
+
+bool write(QSvgRenderer& renderer, const QString& picturePath, int scale)
+{
+    const QSize size = renderer.defaultSize() * scale;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    const QString path = scaledPath(picturePath, scale);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!picture.save(path, "PNG")) {
+        std::fprintf(stderr, "picture_render: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
 
 bool render(const QString& drawingPath, const QString& picturePath, bool pressed)
 {
@@ -36,18 +65,7 @@ bool render(const QString& drawingPath, const QString& picturePath, bool pressed
         std::fprintf(stderr, "picture_render: %s is no drawing with a size\n", qPrintable(drawingPath));
         return false;
     }
-    QImage picture(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    QDir().mkpath(QFileInfo(picturePath).absolutePath());
-    if (!picture.save(picturePath, "PNG")) {
-        std::fprintf(stderr, "picture_render: cannot write %s\n", qPrintable(picturePath));
-        return false;
-    }
-    return true;
+    return write(renderer, picturePath, 1) && write(renderer, picturePath, 2);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
+#include <QVector>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -38,14 +40,20 @@ constexpr int kChannelKeep[3] = {0x0000FFFF, 0x00FF00FF, 0x00FFFF00};
 const char* const kGrooveStops[4][2] = {
     {"#7F0000", "#FF0000"}, {"#007F00", "#00FF00"}, {"#00007F", "#0000FF"}, {"#7F7F7F", "#FFFFFF"}};
 
-// The mode and source captions: 12 px, smaller down to kSmallestCaptionPx for a word too
-// long for its button.
+// The mode and source captions: 12 px, smaller down to kSmallestCaptionPx only when a row
+// has no room for its captions at 12 px.
 constexpr int kCaptionPx = 12;
 constexpr int kSmallestCaptionPx = 9;
 // Room a caption leaves on either side, inside the checked button's 2 px border.
 constexpr int kCaptionInset = 4;
-const QSize kModeButton(100, 60);
-const QSize kSourceButton(160, 50);
+// The buttons' drawn sizes; a caption that needs more widens its button while the row has
+// room (the boxes are 650 wide and the rows start 15 in, so each row has 620).
+const QSize kModeButton(95, 60);
+const QSize kSourceButton(100, 50);
+constexpr int kRowRoom = 650 - 2 * 15;
+// The link picture stands over the join of the two linkage modes' buttons, the last two.
+const QPoint kLinkPicture(430, 65);
+constexpr int kLinkedModes = 4;
 // The titles take the width of their box, less their indent on both sides.
 constexpr int kTitleWidth = 600;
 
@@ -80,6 +88,13 @@ QWidget* frame(QWidget* parent, const QRect& geometry, const char* colour)
     return box;
 }
 
+QFont captionFont(const QWidget* button, int pixels)
+{
+    QFont font = button->font();
+    font.setPixelSize(pixels);
+    return font;
+}
+
 // The words of text on as few lines as fit in room with these metrics (a word longer
 // than room stays on a line of its own).
 QStringList wrapped(const QString& text, const QFontMetrics& metrics, int room)
@@ -94,6 +109,14 @@ QStringList wrapped(const QString& text, const QFontMetrics& metrics, int room)
     return lines;
 }
 
+int widestLine(const QStringList& lines, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 // Shows text on button in lines that fit its width and height: wrapped at spaces, in a
 // smaller font when a single word is wider than the button.
 void fitCaption(QToolButton* button, const QString& text)
@@ -102,19 +125,78 @@ void fitCaption(QToolButton* button, const QString& text)
     int pixels = kCaptionPx;
     QStringList lines;
     for (; pixels >= kSmallestCaptionPx; --pixels) {
-        QFont font = button->font();
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
+        const QFontMetrics metrics(captionFont(button, pixels));
         lines = wrapped(text, metrics, room);
-        bool fits = lines.size() * metrics.lineSpacing() <= button->height() - 2 * kCaptionInset;
-        for (const QString& line : lines)
-            fits = fits && metrics.horizontalAdvance(line) <= room;
-        if (fits)
+        if (lines.size() * metrics.lineSpacing() <= button->height() - 2 * kCaptionInset
+            && widestLine(lines, metrics) <= room)
             break;
     }
     pixels = std::max(pixels, kSmallestCaptionPx);
     button->setStyleSheet(pixels == kCaptionPx ? QString() : QStringLiteral("font: %1px;").arg(pixels));
     button->setText(lines.join(QLatin1Char('\n')));
+}
+
+// A row's captions laid out: the pixel size they share and each button's width.
+struct RowCaptions
+{
+    int pixels = kCaptionPx;
+    QVector<int> widths;
+};
+
+// The widths of a row of buttons for their captions at a pixel size, each at least its
+// drawn width: one line each (oneLine) or wrapped at spaces within the drawn width, a
+// longer word widening its button; empty when they do not fit the row or the height.
+QVector<int> captionWidths(const QList<QAbstractButton*>& buttons, const QStringList& texts, QSize drawnSize,
+                           int pixels, bool oneLine)
+{
+    const int lineRoom = drawnSize.width() - 2 * kCaptionInset;
+    QVector<int> widths;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QFontMetrics metrics(captionFont(buttons[i], pixels));
+        const QStringList lines = oneLine ? QStringList{texts[i]} : wrapped(texts[i], metrics, lineRoom);
+        if (lines.size() * metrics.lineSpacing() > drawnSize.height() - 2 * kCaptionInset)
+            return {};
+        widths << std::max(drawnSize.width(), widestLine(lines, metrics) + 2 * kCaptionInset);
+    }
+    if (std::accumulate(widths.begin(), widths.end(), 0) > kRowRoom)
+        return {};
+    return widths;
+}
+
+// The largest pixel size at which the whole row's captions fit the row, the same for all
+// of them so that none is drawn smaller than its neighbours: on one line each while the
+// row has room, else wrapped at spaces. Where not even the smallest size fits, the row's
+// room is shared alike and each caption fits its own button (fitCaption).
+RowCaptions rowCaptions(const QList<QAbstractButton*>& buttons, const QStringList& texts, QSize drawnSize)
+{
+    for (int pixels = kCaptionPx; pixels >= kSmallestCaptionPx; --pixels) {
+        for (bool oneLine : {true, false}) {
+            const QVector<int> widths = captionWidths(buttons, texts, drawnSize, pixels, oneLine);
+            if (!widths.isEmpty())
+                return {pixels, widths};
+        }
+    }
+    return {0, QVector<int>(buttons.size(), std::max(drawnSize.width(), kRowRoom / int(buttons.size())))};
+}
+
+// Sizes each button of a row for its caption and shows the caption in it.
+void showCaptions(QButtonGroup* group, const QStringList& texts, QSize drawnSize)
+{
+    const QList<QAbstractButton*> buttons = group->buttons();
+    const RowCaptions row = rowCaptions(buttons, texts, drawnSize);
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* button = static_cast<QToolButton*>(buttons[i]);
+        button->setFixedSize(row.widths[i], drawnSize.height());
+        if (row.pixels == 0) {
+            fitCaption(button, texts[i]);
+            continue;
+        }
+        const QFontMetrics metrics(captionFont(button, row.pixels));
+        button->setStyleSheet(row.pixels == kCaptionPx ? QString() : QStringLiteral("font: %1px;").arg(row.pixels));
+        button->setText(wrapped(texts[i], metrics, button->width() - 2 * kCaptionInset).join(QLatin1Char('\n')));
+    }
+    if (QWidget* bar = buttons.isEmpty() ? nullptr : buttons.first()->parentWidget())
+        bar->adjustSize();
 }
 
 QLabel* picture(QWidget* parent, QPoint at, const char* path)
@@ -187,7 +269,7 @@ void ColorAdjustWidget::buildColourBox(QWidget* outer)
 {
     QWidget* colourBox = frame(outer, QRect(25, 50, 650, 490), "#202020");
     mColourTitle = text(colourBox, QRect(25, 30, kTitleWidth, 25));
-    picture(colourBox, QPoint(430, 65), ":/images/linkage.png");
+    mLink = picture(colourBox, kLinkPicture, ":/images/linkage.png");
     mModes = buttonBar(colourBox, QPoint(15, 80), kModeCount, kModeButton, kModeBarStyle);
 
     QWidget* wheelFrame = frame(colourBox, QRect(25, 165, 290, 290), "#101010");
@@ -323,10 +405,16 @@ void ColorAdjustWidget::retranslateUi()
 {
     mColourTitle->setText(tr(kColourTitle));
     mFunctionTitle->setText(tr(kFunctionTitle));
+    QStringList modes;
     for (int id = 0; id < kModeCount; ++id)
-        fitCaption(static_cast<QToolButton*>(mModes->button(id)), tr(kModeTexts[id]));
-    for (int id = 0; id < 2; ++id)
-        fitCaption(static_cast<QToolButton*>(mSources->button(id)), tr(kSourceTexts[id]));
+        modes << tr(kModeTexts[id]);
+    showCaptions(mModes, modes, kModeButton);
+    showCaptions(mSources, {tr(kSourceTexts[0]), tr(kSourceTexts[1])}, kSourceButton);
+    // The link stays over the join of the linkage modes as the buttons before it widen.
+    int join = 0;
+    for (int id = 0; id <= kLinkedModes; ++id)
+        join += mModes->button(id)->width();
+    mLink->move(kLinkPicture.x() + join - (kLinkedModes + 1) * kModeButton.width(), kLinkPicture.y());
 }
 
 void ColorAdjustWidget::changeEvent(QEvent* event)

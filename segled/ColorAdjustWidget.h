@@ -80,6 +80,7 @@ private:
     QLabel* mColourTitle = nullptr;
     QLabel* mFunctionTitle = nullptr;
     QButtonGroup* mModes = nullptr;
+    QLabel* mLink = nullptr;
     QButtonGroup* mPresets = nullptr;
     QButtonGroup* mSources = nullptr;
     ColorSelection* mWheel = nullptr;

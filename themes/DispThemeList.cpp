@@ -2,6 +2,7 @@
 
 #include "DebugLog.h"
 #include "MediaFile.h"
+#include "PopupLook.h"
 #include "ThemeDirectory.h"
 #include "ThemeFolders.h"
 #include "ThemeMessageDialogs.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
@@ -23,10 +25,6 @@
 namespace {
 
 const char* const kViewStyle = "QListWidget{border: none; outline: 0px;}QListWidget::Item{color: white;}";
-const char* const kMenuStyle = "QMenu{background-color: white; color: black;}"
-                               "QMenu::item{background-color: white; color: black;}"
-                               "QMenu::item:selected{background-color: gray; color: white;}"
-                               "QMenu::item:disabled{background-color: transparent; color: gray;}";
 
 QString extensionOf(const QString& path)
 {
@@ -88,7 +86,7 @@ DispThemeList::DispThemeList(QGraphicsScene* scene, QWidget* parent)
     layout->addWidget(m_view);
 
     m_menu = new QMenu(this);
-    m_menu->setStyleSheet(QString::fromLatin1(kMenuStyle));
+    m_menu->setStyleSheet(PopupLook::menu());
     m_deleteAction = new QAction(tr("Delete"), this);
     m_menu->addAction(m_deleteAction);
 
@@ -297,6 +295,13 @@ void DispThemeList::onActionDelete()
         return;
     emit deleteHomeTheme(name);
     removeItemAndEntry(item, index);
+}
+
+void DispThemeList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_deleteAction->setText(tr("Delete"));
+    QWidget::changeEvent(event);
 }
 
 void DispThemeList::removeItemAndEntry(QListWidgetItem* item, int entryIndex)

@@ -73,6 +73,10 @@ signals:
     void updateThemeName(QString name);
     void deleteHomeTheme(QString name);
 
+protected:
+    // A language switch while the program runs: the menu's text follows it.
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void onContextMenuRequested(const QPoint& pos);
 

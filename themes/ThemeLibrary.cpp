@@ -1,31 +1,30 @@
-// ThemeLibrary, part one: construction, the wiring to the panels and theme lists, the
-// current device with its folders and settings groups, the state kept in step with the
-// home page's controls, and the queue of theme downloads. Saving and loading are in
-// ThemeLibrarySaveLoad.cpp, what the user asks for in ThemeLibraryUserOperations.cpp.
 #include "ThemeLibrary.h"
 
-#include "BaseInfoConfig.h"
 #include "DebugLog.h"
-#include "DispScene.h"
 #include "DispThemeList.h"
 #include "ThemeDirectory.h"
-#include "ThemeFolders.h"
-#include "ThemeMessageDialogs.h"
-#include "ThemeNames.h"
 #include "ThemeSaveFolder.h"
-#include "ThemeSectionDispatcher.h"
-#include "ThemeSectionProvider.h"
-#include "ThemeSectionTag.h"
 
 #include <QFileInfo>
 
 ThemeLibrary::ThemeLibrary(BaseInfoConfig* settings, ThemeDialogs* dialogs, QObject* parent)
     : QObject(parent)
-    , m_settings(settings)
-    , m_ownDialogs(dialogs ? nullptr : std::make_unique<ThemeMessageDialogs>())
-    , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
+    , m_dialogs(dialogs)
+    , m_panel(settings)
+    , m_operations(m_panel, m_lists, m_canvas, m_dialogs)
 {
     qRegisterMetaType<ThemeLibrary::Surface>("ThemeLibrary::Surface");
+    connect(&m_panel, &ThemeCurrentPanel::lastThemeChanged, this,
+            [this](const QString& deviceName, const QString& themeFile) {
+                m_lists.markOpenTheme(m_panel.lastTheme());
+                emit lastThemeChanged(deviceName, themeFile);
+            });
+    connect(&m_panel, &ThemeCurrentPanel::topicNameShown, this, &ThemeLibrary::topicNameShown);
+    connect(&m_canvas, &ThemeCanvasTransfer::activeSurfaceFound, this, [this](bool background) {
+        emit activeSurfaceChanged(background ? Surface::Background : Surface::Capture);
+    });
+    connect(&m_operations, &ThemeUserOperations::angleShown, this, &ThemeLibrary::angleShown);
+    connect(&m_operations, &ThemeUserOperations::shownListChanged, this, &ThemeLibrary::shownListChanged);
 }
 
 ThemeLibrary::~ThemeLibrary() = default;
@@ -34,28 +33,33 @@ ThemeLibrary::~ThemeLibrary() = default;
 
 void ThemeLibrary::setProviders(const QList<ThemeSectionProvider*>& providers)
 {
-    m_providers = providers;
+    m_canvas.setProviders(providers);
 }
 
 void ThemeLibrary::setThemeLists(DispThemeList* landscape, DispThemeList* portrait)
 {
-    m_landscapeList = landscape;
-    m_portraitList = portrait;
+    m_lists.set(landscape, portrait);
     for (DispThemeList* list : {landscape, portrait}) {
         if (!list)
             continue;
-        list->setDialogs(m_dialogs);
+        list->setDialogs(m_dialogs.dialogs());
         list->setLoadedThemeCheck([this](const QString& themeFile) { return isThemeLoaded(themeFile); });
         connect(list, &DispThemeList::updateThemeName, this, &ThemeLibrary::applyTheme);
     }
 }
 
+void ThemeLibrary::setHomePageTexts(ThemeLibraryDialogs::Translation homePageText)
+{
+    m_dialogs.setHomePageTexts(std::move(homePageText));
+}
+
+// ---------------------------------------------------------------- the panel being edited
+
 void ThemeLibrary::setCurrentDevice(const ThemeDevice& device, DispScene* scene)
 {
-    m_device = device;
-    m_scene = scene;
-    m_lastThemes.insert(device.name, device.lastTheme);
-    updateOpenThemeNames();
+    m_panel.setDevice(device);
+    m_canvas.setScene(scene);
+    m_lists.markOpenTheme(m_panel.lastTheme());
 }
 
 void ThemeLibrary::setUpDevice(const ThemeDevice& device, DispScene* scene)
@@ -65,11 +69,11 @@ void ThemeLibrary::setUpDevice(const ThemeDevice& device, DispScene* scene)
     ThemeSaveFolder::cleanLeftovers(officialFolder());
     ThemeSaveFolder::cleanLeftovers(personalFolder());
     reloadLists();
-    QString theme = m_settings->path(deviceGroup());
-    if (!QFileInfo(theme).isFile() && m_landscapeList)
-        theme = m_landscapeList->firstThemePath();
+    QString theme = m_panel.rememberedTheme();
+    if (!QFileInfo(theme).isFile() && m_lists.landscape())
+        theme = m_lists.landscape()->firstThemePath();
     if (!theme.isEmpty() && QFileInfo(theme).isFile()) {
-        setLastTheme(theme);
+        m_panel.setLastTheme(theme);
         loadTheme(theme);
     } else {
         resetTheme();
@@ -81,210 +85,161 @@ void ThemeLibrary::setUpDevice(const ThemeDevice& device, DispScene* scene)
 void ThemeLibrary::selectDevice(const ThemeDevice& device, DispScene* scene)
 {
     setCurrentDevice(device, scene);
-    announceActiveSurface();
+    m_canvas.announceActiveSurface();
     reloadLists();
 }
 
 void ThemeLibrary::deviceGone(const QString& deviceName, ThemeLists lists)
 {
-    m_lastThemes.remove(deviceName);
-    if (!m_device || m_device->name != deviceName)
-        return;
-    m_device.reset();
-    if (lists == ThemeLists::Keep)
-        return;
-    for (DispThemeList* list : {m_landscapeList.data(), m_portraitList.data()}) {
-        if (list) {
-            list->clearThemes();
-            list->setOpenThemeName(QString());
-        }
-    }
+    if (m_panel.forget(deviceName) && lists == ThemeLists::Clear)
+        m_lists.clear();
 }
 
 void ThemeLibrary::clearCurrentDevice()
 {
-    m_device.reset();
+    m_panel.clearDevice();
 }
 
 void ThemeLibrary::setScene(DispScene* scene)
 {
-    m_scene = scene;
+    m_canvas.setScene(scene);
 }
 
 bool ThemeLibrary::hasCurrentDevice() const
 {
-    return m_device.has_value();
+    return m_panel.hasDevice();
 }
 
 std::optional<ThemeDevice> ThemeLibrary::currentDevice() const
 {
-    return m_device;
+    return m_panel.device();
 }
 
 DispScene* ThemeLibrary::scene() const
 {
-    return m_scene;
+    return m_canvas.scene();
 }
 
 QString ThemeLibrary::lastTheme() const
 {
-    return m_device ? m_device->lastTheme : QString();
+    return m_panel.lastTheme();
 }
 
 bool ThemeLibrary::isThemeLoaded(const QString& themeFile) const
 {
-    for (const QString& loaded : m_lastThemes) {
-        if (!loaded.isEmpty() && sameTheme(loaded, themeFile))
-            return true;
-    }
-    return false;
+    return m_panel.isThemeLoaded(themeFile);
 }
 
 QString ThemeLibrary::topicName() const
 {
-    return m_topicName;
+    return m_panel.topicName();
 }
 
 int ThemeLibrary::angle() const
 {
-    return m_angle;
+    return m_panel.angle();
 }
 
 OrientationRule::List ThemeLibrary::shownList() const
 {
-    return m_shownList;
+    return m_panel.shownList();
 }
 
 void ThemeLibrary::setEditMode(EditMode mode)
 {
-    m_editMode = mode;
+    m_panel.setEditMode(mode);
 }
 
 QString ThemeLibrary::officialFolder() const
 {
-    return m_device ? ThemeFolders::officialFolder(m_device->width, m_device->height) : QString();
+    return m_panel.officialFolder();
 }
 
 QString ThemeLibrary::personalFolder() const
 {
-    return m_device ? ThemeFolders::personalFolder(m_device->width, m_device->height) : QString();
+    return m_panel.personalFolder();
 }
 
 QString ThemeLibrary::resolutionFolder() const
 {
-    return m_device ? ThemeFolders::resolutionFolder(m_device->width, m_device->height) : QString();
+    return m_panel.resolutionFolder();
 }
 
 QString ThemeLibrary::shownFolder() const
 {
-    return m_shownList == OrientationRule::List::Landscape ? officialFolder() : personalFolder();
+    return m_panel.shownFolder();
 }
 
-QString ThemeLibrary::deviceGroup() const
+// ---------------------------------------------------------------- the operations
+
+bool ThemeLibrary::saveTheme(const QString& base, QString* failureReason)
 {
-    return m_device ? ThemeFolders::deviceGroup(m_device->width, m_device->height, m_device->name) : QString();
+    return m_canvas.save(base, failureReason);
 }
 
-QString ThemeLibrary::resolutionGroup() const
+bool ThemeLibrary::loadTheme(const QString& themeFile)
 {
-    return m_device ? ThemeFolders::resolutionGroup(m_device->width, m_device->height) : QString();
+    return m_operations.loadTheme(themeFile);
 }
 
-DispThemeList* ThemeLibrary::shownListWidget() const
+void ThemeLibrary::resetTheme()
 {
-    return m_shownList == OrientationRule::List::Landscape ? m_landscapeList.data() : m_portraitList.data();
+    m_canvas.reset();
 }
 
-QList<ThemeSectionProvider*> ThemeLibrary::providersInSaveOrder() const
+bool ThemeLibrary::copyDir(const QString& source, const QString& target)
 {
-    QList<ThemeSectionProvider*> ordered;
-    for (int tag : ThemeSectionTag::kSaveOrder) {
-        if (ThemeSectionProvider* provider = providerFor(tag))
-            ordered.append(provider);
-    }
-    return ordered;
+    return ThemeDirectory::copyDir(source, target);
 }
 
-ThemeSectionProvider* ThemeLibrary::providerFor(int tag) const
+void ThemeLibrary::removeFilesInDir(const QString& folder)
 {
-    return ThemeSectionDispatcher::providerFor(m_providers, tag);
+    ThemeDirectory::removeFilesInDir(folder, m_canvas.mediaInUse());
 }
 
-// ---------------------------------------------------------------- state kept in step
-
-void ThemeLibrary::setLastTheme(const QString& themeFile)
+void ThemeLibrary::reloadLists()
 {
-    if (!m_device)
-        return;
-    m_device->lastTheme = themeFile;
-    m_lastThemes.insert(m_device->name, themeFile);
-    updateOpenThemeNames();
-    emit lastThemeChanged(m_device->name, themeFile);
+    m_lists.reload(m_panel);
 }
 
-void ThemeLibrary::rememberForShownList(const QString& themeFile)
+void ThemeLibrary::applyTheme(const QString& themeFile)
 {
-    if (m_shownList == OrientationRule::List::Landscape)
-        m_settings->setLandscapeTheme(deviceGroup(), themeFile);
-    else
-        m_settings->setPortraitTheme(deviceGroup(), themeFile);
+    m_operations.applyTheme(themeFile);
 }
 
-void ThemeLibrary::updateOpenThemeNames()
+void ThemeLibrary::switchOrientation(int id)
 {
-    const QString theme = lastTheme();
-    const QString themeListFolder = QFileInfo(QFileInfo(theme).absolutePath()).absolutePath();
-    for (DispThemeList* list : {m_landscapeList.data(), m_portraitList.data()}) {
-        if (!list)
-            continue;
-        const bool fromThisList = !theme.isEmpty() && !list->folder().isEmpty()
-                                  && ThemeDirectory::resolvedPath(list->folder())
-                                         == ThemeDirectory::resolvedPath(themeListFolder);
-        list->setOpenThemeName(fromThisList ? ThemeNames::themeNameOf(theme) : QString());
-    }
+    m_operations.switchOrientation(id);
 }
 
-void ThemeLibrary::showTopicName(const QString& name)
+void ThemeLibrary::onAngleChanged(int index)
 {
-    m_topicName = name;
-    emit topicNameShown(name);
+    m_operations.onAngleChanged(index);
 }
 
 void ThemeLibrary::setTopicName(const QString& name)
 {
-    m_topicName = name;
+    m_panel.setTopicName(name);
 }
 
-void ThemeLibrary::showAngle(int index)
+void ThemeLibrary::saveThemeAs()
 {
-    if (index == m_angle)
-        return;
-    emit angleShown(index);
-    // The control may or may not have reported the change back already.
-    if (m_angle != index)
-        onAngleChanged(index);
+    m_operations.saveThemeAs();
 }
 
-void ThemeLibrary::applyRotationToCanvas(int index)
+void ThemeLibrary::exportTheme()
 {
-    if (m_scene)
-        m_scene->setRotation(index);
-    for (ThemeSectionProvider* provider : providersInSaveOrder())
-        provider->setRotation(index);
+    m_operations.exportTheme();
 }
 
-void ThemeLibrary::stopMedia()
+void ThemeLibrary::importTheme()
 {
-    for (ThemeSectionProvider* provider : providersInSaveOrder())
-        provider->stopMedia();
+    m_operations.importTheme();
 }
 
-bool ThemeLibrary::sameTheme(const QString& a, const QString& b) const
+void ThemeLibrary::saveCurrentTheme()
 {
-    if (a == b)
-        return true;
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+    m_operations.saveCurrentTheme();
 }
 
 // ---------------------------------------------------------------- downloads
@@ -315,6 +270,7 @@ void ThemeLibrary::onThemeDownloaded()
 void ThemeLibrary::reloadListsForDownloadTarget()
 {
     const std::optional<ThemeDownloadQueue::Request> served = m_downloads.target();
-    if (served && m_device && served->deviceName == m_device->name)
+    const std::optional<ThemeDevice>& device = m_panel.device();
+    if (served && device && served->deviceName == device->name)
         reloadLists();
 }

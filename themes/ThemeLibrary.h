@@ -1,18 +1,18 @@
 #pragma once
 
 #include "OrientationRule.h"
+#include "ThemeCanvasTransfer.h"
+#include "ThemeCurrentPanel.h"
 #include "ThemeDevice.h"
 #include "ThemeDownloadQueue.h"
-#include "ThemeKeptSections.h"
+#include "ThemeLibraryDialogs.h"
+#include "ThemeListPair.h"
+#include "ThemeUserOperations.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QSet>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class BaseInfoConfig;
@@ -29,25 +29,24 @@ class ThemeSectionProvider;
 // did), so it runs without the home page.
 //
 // A theme is a folder "theme_<name>" holding "<name>.theme" (ThemeFileReader's format)
-// and a "res" folder with its media; see ThemeFolders for where the folders live.
+// and a "res" folder with its media; see ThemeFolders for where the folders live. Names
+// that become paths must be plain names (ThemeNames).
 //
-// Writes are safe: a theme is built in a folder of its own and takes its place only once
-// it is wholly on disk (ThemeSaveFolder); a failed save says so ("Save Failed" and the
-// system's reason) and leaves the old theme as it was. A save never writes more than the
-// reader takes back: sections kept unread are dropped past the reader's limits first. Names that become paths must be plain names (ThemeNames). Sections no panel reads
-// are kept with the canvas they were loaded into and written back in their place
-// (ThemeKeptSections), so saving a theme over itself loses nothing this build does not
-// understand.
+// The library holds the roles together and hands each to a member: the panel being
+// edited and its controls (ThemeCurrentPanel), the two theme lists (ThemeListPair),
+// saving and loading between disk and the canvas (ThemeCanvasTransfer, which says how
+// writes are kept safe), what the user asks for (ThemeUserOperations) and the boxes and
+// file dialogs that go with it (ThemeLibraryDialogs). It keeps the queue of theme
+// downloads itself.
 //
 // GUI thread only. The only other threads involved are the panels' media decoders, which
-// the library asks the panels to stop (stopMedia) before another theme is loaded. Media
-// files are replaced by renaming over them, so items may play them meanwhile.
+// the library asks the panels to stop before another theme is loaded.
 class ThemeLibrary : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class EditMode { Preview, Edit };
+    using EditMode = ThemeEditMode;
     enum class Surface { Background, Capture };
     Q_ENUM(Surface)
 
@@ -60,6 +59,9 @@ public:
     // The eight editor panels, in any order; each tag at most once.
     void setProviders(const QList<ThemeSectionProvider*>& providers);
     void setThemeLists(DispThemeList* landscape, DispThemeList* portrait);
+    // The boxes and file dialogs of loading, Save As, Export and Import show texts of the
+    // home page, translated in its context (ThemeLibraryDialogs).
+    void setHomePageTexts(ThemeLibraryDialogs::Translation homePageText);
 
     // --- the panel being edited
     // Makes device the current one, editing scene; remembers its last theme.
@@ -151,49 +153,12 @@ signals:
     void themeDownloadRequested(int width, int height);
 
 private:
-    QString deviceGroup() const;
-    QString resolutionGroup() const;
-    DispThemeList* shownListWidget() const;
-    QList<ThemeSectionProvider*> providersInSaveOrder() const;
-    ThemeSectionProvider* providerFor(int tag) const;
-
-    void clearEditor();
-    void announceActiveSurface();
-    void setLastTheme(const QString& themeFile);
-    void rememberForShownList(const QString& themeFile);
-    void showTopicName(const QString& name);
-    void showAngle(int index);
-    void applyRotationToCanvas(int index);
-    void stopMedia();
-    void updateOpenThemeNames();
-    bool sameTheme(const QString& a, const QString& b) const;
-    QSet<QString> mediaInUse() const;
-    bool writeThemeFile(const QString& themeFile, const QByteArray& bytes, QString* reason);
-    QByteArray collectSections(const QString& resFolder, bool* ok, QString* reason);
-    ThemeKeptSections keptSectionsThatFit(int writtenSections, qint64 writtenPayload) const;
-    // themeFile's sections, or nothing (the user told why) when it is missing or unreadable.
-    std::optional<ThemeFileContent> readTheme(const QString& themeFile);
-    void showTheme(const ThemeFileContent& content, const QString& themeFile);
-    void showSaveFailure(const QString& reason);
-    void keepUnreadSections(const ThemeFileContent& content);
-    bool overwriteTheme(const QString& base);
     void reloadListsForDownloadTarget();
-    bool saveNewTheme(const QString& base);
 
-    BaseInfoConfig* m_settings;
-    std::unique_ptr<ThemeDialogs> m_ownDialogs;
-    ThemeDialogs* m_dialogs;
-    QList<ThemeSectionProvider*> m_providers;
-    QPointer<DispThemeList> m_landscapeList;
-    QPointer<DispThemeList> m_portraitList;
-    QPointer<DispScene> m_scene;
-    std::optional<ThemeDevice> m_device;
-    QHash<QString, QString> m_lastThemes; // device name -> theme file
-    QString m_topicName;
-    int m_angle = 0;
-    OrientationRule::List m_shownList = OrientationRule::List::Landscape;
-    EditMode m_editMode = EditMode::Preview;
+    ThemeLibraryDialogs m_dialogs;
+    ThemeCurrentPanel m_panel;
+    ThemeListPair m_lists;
+    ThemeCanvasTransfer m_canvas;
+    ThemeUserOperations m_operations;
     ThemeDownloadQueue m_downloads;
-    // Per edited canvas: the sections of its loaded theme that no panel reads.
-    QHash<const DispScene*, ThemeKeptSections> m_kept;
 };

@@ -558,11 +558,11 @@
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Hintergrundfarbe:</translation>
+            <translation>Hintergrund­farbe:</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Vordergrundfarbe:</translation>
+            <translation>Vordergrund­farbe:</translation>
         </message>
         <message>
             <source>gradientColor:</source>
@@ -753,11 +753,11 @@
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Hintergrundfarbe:</translation>
+            <translation>Hintergrund­farbe:</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Vordergrundfarbe:</translation>
+            <translation>Vordergrund­farbe:</translation>
         </message>
         <message>
             <source>gradientColor:</source>
@@ -1296,11 +1296,11 @@
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Hintergrundfarbe:</translation>
+            <translation>Hintergrund­farbe:</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Vordergrundfarbe:</translation>
+            <translation>Vordergrund­farbe:</translation>
         </message>
         <message>
             <source>gradientColor:</source>
@@ -1499,11 +1499,11 @@
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Hintergrundfarbe:</translation>
+            <translation>Hintergrund­farbe:</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Vordergrundfarbe:</translation>
+            <translation>Vordergrund­farbe:</translation>
         </message>
         <message>
             <source>gradientColor:</source>

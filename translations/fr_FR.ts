@@ -9,27 +9,27 @@
         </message>
         <message>
             <source>Setting:</source>
-            <translation>Réglage :</translation>
+            <translation>Réglage :</translation>
         </message>
         <message>
             <source>Auto Run:</source>
-            <translation>Démarrage automatique :</translation>
+            <translation>Démarrage automatique :</translation>
         </message>
         <message>
             <source>Minimize:</source>
-            <translation>Réduire :</translation>
+            <translation>Réduire :</translation>
         </message>
         <message>
             <source>Unit:</source>
-            <translation>Unité :</translation>
+            <translation>Unité :</translation>
         </message>
         <message>
             <source>Language:</source>
-            <translation>Langue :</translation>
+            <translation>Langue :</translation>
         </message>
         <message>
             <source>Brightness:</source>
-            <translation>Luminosité :</translation>
+            <translation>Luminosité :</translation>
         </message>
         <message>
             <source>Device Version</source>
@@ -45,11 +45,11 @@
         </message>
         <message>
             <source>About:</source>
-            <translation>À propos :</translation>
+            <translation>À propos :</translation>
         </message>
         <message>
             <source>Expansion Screen Mode:</source>
-            <translation>Mode écran étendu :</translation>
+            <translation>Mode écran étendu :</translation>
         </message>
         <message>
             <source>English</source>
@@ -124,27 +124,27 @@
         </message>
         <message>
             <source>Setting:</source>
-            <translation>Réglage :</translation>
+            <translation>Réglage :</translation>
         </message>
         <message>
             <source>Auto Run:</source>
-            <translation>Démarrage automatique :</translation>
+            <translation>Démarrage automatique :</translation>
         </message>
         <message>
             <source>Minimize:</source>
-            <translation>Réduire :</translation>
+            <translation>Réduire :</translation>
         </message>
         <message>
             <source>Unit:</source>
-            <translation>Unité :</translation>
+            <translation>Unité :</translation>
         </message>
         <message>
             <source>Language:</source>
-            <translation>Langue :</translation>
+            <translation>Langue :</translation>
         </message>
         <message>
             <source>Brightness:</source>
-            <translation>Luminosité :</translation>
+            <translation>Luminosité :</translation>
         </message>
         <message>
             <source>Device Version</source>
@@ -160,11 +160,11 @@
         </message>
         <message>
             <source>About:</source>
-            <translation>À propos :</translation>
+            <translation>À propos :</translation>
         </message>
         <message>
             <source>Expansion Screen Mode:</source>
-            <translation>Mode écran étendu :</translation>
+            <translation>Mode écran étendu :</translation>
         </message>
         <message>
             <source>English</source>
@@ -297,7 +297,7 @@
         <name>AutoStartManager</name>
         <message>
             <source>Failed to enable auto-start: both methods failed</source>
-            <translation>Impossible d'activer le démarrage automatique : les deux méthodes ont échoué</translation>
+            <translation>Impossible d'activer le démarrage automatique : les deux méthodes ont échoué</translation>
         </message>
         <message>
             <source>Failed to create scheduled task</source>
@@ -309,7 +309,7 @@
         </message>
         <message>
             <source>Failed to create startup folder: </source>
-            <translation>Impossible de créer le dossier de démarrage : </translation>
+            <translation>Impossible de créer le dossier de démarrage : </translation>
         </message>
         <message>
             <source>Failed to create shortcut in startup folder</source>
@@ -317,11 +317,11 @@
         </message>
         <message>
             <source>Shortcut deletion failed; </source>
-            <translation>Échec de la suppression du raccourci ; </translation>
+            <translation>Échec de la suppression du raccourci ; </translation>
         </message>
         <message>
             <source>Cannot find startup folder; </source>
-            <translation>Dossier de démarrage introuvable ; </translation>
+            <translation>Dossier de démarrage introuvable ; </translation>
         </message>
         <message>
             <source>Scheduled task deletion failed</source>
@@ -329,7 +329,7 @@
         </message>
         <message>
             <source>Failed to fully disable auto-start: </source>
-            <translation>Impossible de désactiver complètement le démarrage automatique : </translation>
+            <translation>Impossible de désactiver complètement le démarrage automatique : </translation>
         </message>
     </context>
     <context>
@@ -358,15 +358,15 @@
         <name>DispHomePage</name>
         <message>
             <source>Angle:</source>
-            <translation>Angle :</translation>
+            <translation>Angle :</translation>
         </message>
         <message>
             <source>Topic Name:</source>
-            <translation>Nom du thème :</translation>
+            <translation>Nom du thème :</translation>
         </message>
         <message>
             <source>Save As:</source>
-            <translation>Enregistrer sous :</translation>
+            <translation>Enregistrer sous :</translation>
         </message>
         <message>
             <source>Landscape Theme</source>
@@ -378,11 +378,11 @@
         </message>
         <message>
             <source>Import:</source>
-            <translation>Importer :</translation>
+            <translation>Importer :</translation>
         </message>
         <message>
             <source>Export:</source>
-            <translation>Exporter :</translation>
+            <translation>Exporter :</translation>
         </message>
         <message>
             <source>Error</source>
@@ -402,7 +402,7 @@
         </message>
         <message>
             <source>Theme Name Is Exist, Overlay?</source>
-            <translation>Ce nom de thème existe déjà. Le remplacer ?</translation>
+            <translation>Ce nom de thème existe déjà. Le remplacer ?</translation>
         </message>
         <message>
             <source>OK</source>
@@ -447,23 +447,23 @@
         <name>DispWidget</name>
         <message>
             <source>name:</source>
-            <translation>nom :</translation>
+            <translation>nom :</translation>
         </message>
         <message>
             <source>x:</source>
-            <translation>x :</translation>
+            <translation>x :</translation>
         </message>
         <message>
             <source>y:</source>
-            <translation>y :</translation>
+            <translation>y :</translation>
         </message>
         <message>
             <source>w:</source>
-            <translation>l :</translation>
+            <translation>l :</translation>
         </message>
         <message>
             <source>h:</source>
-            <translation>h :</translation>
+            <translation>h :</translation>
         </message>
     </context>
     <context>
@@ -546,31 +546,31 @@
         </message>
         <message>
             <source>Select Item:</source>
-            <translation>Élément :</translation>
+            <translation>Élément :</translation>
         </message>
         <message>
             <source>Size:</source>
-            <translation>Taille :</translation>
+            <translation>Taille :</translation>
         </message>
         <message>
             <source>LineWidth:</source>
-            <translation>Épaisseur :</translation>
+            <translation>Épaisseur :</translation>
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Couleur de fond :</translation>
+            <translation>Couleur de fond :</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Couleur principale :</translation>
+            <translation>Couleur principale :</translation>
         </message>
         <message>
             <source>gradientColor:</source>
-            <translation>Couleur du dégradé :</translation>
+            <translation>Couleur du dégradé :</translation>
         </message>
         <message>
             <source>Max Value:</source>
-            <translation>Valeur max. :</translation>
+            <translation>Valeur max. :</translation>
         </message>
         <message>
             <source>Transparent</source>
@@ -582,7 +582,7 @@
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
         <message>
             <source>Add</source>
@@ -741,31 +741,31 @@
         </message>
         <message>
             <source>Select Item:</source>
-            <translation>Élément :</translation>
+            <translation>Élément :</translation>
         </message>
         <message>
             <source>Size:</source>
-            <translation>Taille :</translation>
+            <translation>Taille :</translation>
         </message>
         <message>
             <source>LineWidth:</source>
-            <translation>Épaisseur :</translation>
+            <translation>Épaisseur :</translation>
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Couleur de fond :</translation>
+            <translation>Couleur de fond :</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Couleur principale :</translation>
+            <translation>Couleur principale :</translation>
         </message>
         <message>
             <source>gradientColor:</source>
-            <translation>Couleur du dégradé :</translation>
+            <translation>Couleur du dégradé :</translation>
         </message>
         <message>
             <source>Max Value:</source>
-            <translation>Valeur max. :</translation>
+            <translation>Valeur max. :</translation>
         </message>
         <message>
             <source>Transparent</source>
@@ -777,7 +777,7 @@
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
     </context>
     <context>
@@ -928,7 +928,7 @@
         </message>
         <message>
             <source>Custom Name:</source>
-            <translation>Nom personnalisé :</translation>
+            <translation>Nom personnalisé :</translation>
         </message>
         <message>
             <source>Input Item Name</source>
@@ -936,15 +936,15 @@
         </message>
         <message>
             <source>Display Name:</source>
-            <translation>Afficher le nom :</translation>
+            <translation>Afficher le nom :</translation>
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
         <message>
             <source>Select Item:</source>
-            <translation>Élément :</translation>
+            <translation>Élément :</translation>
         </message>
     </context>
     <context>
@@ -994,23 +994,23 @@
         <name>Disp3DWidget</name>
         <message>
             <source>xAngle:</source>
-            <translation>Angle X :</translation>
+            <translation>Angle X :</translation>
         </message>
         <message>
             <source>yAngle:</source>
-            <translation>Angle Y :</translation>
+            <translation>Angle Y :</translation>
         </message>
         <message>
             <source>zAngle:</source>
-            <translation>Angle Z :</translation>
+            <translation>Angle Z :</translation>
         </message>
         <message>
             <source>Src:</source>
-            <translation>Source :</translation>
+            <translation>Source :</translation>
         </message>
         <message>
             <source>Color:</source>
-            <translation>Couleur :</translation>
+            <translation>Couleur :</translation>
         </message>
     </context>
     <context>
@@ -1104,7 +1104,7 @@
         </message>
         <message>
             <source>Type:</source>
-            <translation>Type :</translation>
+            <translation>Type :</translation>
         </message>
         <message>
             <source>Color</source>
@@ -1124,11 +1124,11 @@
         </message>
         <message>
             <source>Color:</source>
-            <translation>Couleur :</translation>
+            <translation>Couleur :</translation>
         </message>
         <message>
             <source>Path:</source>
-            <translation>Chemin :</translation>
+            <translation>Chemin :</translation>
         </message>
         <message>
             <source>Select</source>
@@ -1136,7 +1136,7 @@
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
-            <translation>Capture d'écran terminée. Voulez-vous l'enregistrer ?</translation>
+            <translation>Capture d'écran terminée. Voulez-vous l'enregistrer ?</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -1187,7 +1187,7 @@
         </message>
         <message>
             <source>Type:</source>
-            <translation>Type :</translation>
+            <translation>Type :</translation>
         </message>
         <message>
             <source>Color</source>
@@ -1207,11 +1207,11 @@
         </message>
         <message>
             <source>Color:</source>
-            <translation>Couleur :</translation>
+            <translation>Couleur :</translation>
         </message>
         <message>
             <source>Path:</source>
-            <translation>Chemin :</translation>
+            <translation>Chemin :</translation>
         </message>
         <message>
             <source>Select</source>
@@ -1219,7 +1219,7 @@
         </message>
         <message>
             <source>Screenshot completed. Do you want to save it?</source>
-            <translation>Capture d'écran terminée. Voulez-vous l'enregistrer ?</translation>
+            <translation>Capture d'écran terminée. Voulez-vous l'enregistrer ?</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -1238,11 +1238,11 @@
         </message>
         <message>
             <source>Path:</source>
-            <translation>Chemin :</translation>
+            <translation>Chemin :</translation>
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
         <message>
             <source>Add</source>
@@ -1269,11 +1269,11 @@
         </message>
         <message>
             <source>Path:</source>
-            <translation>Chemin :</translation>
+            <translation>Chemin :</translation>
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
     </context>
     <context>
@@ -1284,39 +1284,39 @@
         </message>
         <message>
             <source>Select Item:</source>
-            <translation>Élément :</translation>
+            <translation>Élément :</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation>Longueur :</translation>
+            <translation>Longueur :</translation>
         </message>
         <message>
             <source>Height:</source>
-            <translation>Hauteur :</translation>
+            <translation>Hauteur :</translation>
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Couleur de fond :</translation>
+            <translation>Couleur de fond :</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Couleur principale :</translation>
+            <translation>Couleur principale :</translation>
         </message>
         <message>
             <source>gradientColor:</source>
-            <translation>Couleur du dégradé :</translation>
+            <translation>Couleur du dégradé :</translation>
         </message>
         <message>
             <source>borderColor:</source>
-            <translation>Couleur de bordure :</translation>
+            <translation>Couleur de bordure :</translation>
         </message>
         <message>
             <source>Max Value:</source>
-            <translation>Valeur max. :</translation>
+            <translation>Valeur max. :</translation>
         </message>
         <message>
             <source>Direction:</source>
-            <translation>Direction :</translation>
+            <translation>Direction :</translation>
         </message>
         <message>
             <source>Transparent</source>
@@ -1328,7 +1328,7 @@
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
         <message>
             <source>Add</source>
@@ -1487,39 +1487,39 @@
         </message>
         <message>
             <source>Select Item:</source>
-            <translation>Élément :</translation>
+            <translation>Élément :</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation>Longueur :</translation>
+            <translation>Longueur :</translation>
         </message>
         <message>
             <source>Height:</source>
-            <translation>Hauteur :</translation>
+            <translation>Hauteur :</translation>
         </message>
         <message>
             <source>BackColor:</source>
-            <translation>Couleur de fond :</translation>
+            <translation>Couleur de fond :</translation>
         </message>
         <message>
             <source>ForeColor:</source>
-            <translation>Couleur principale :</translation>
+            <translation>Couleur principale :</translation>
         </message>
         <message>
             <source>gradientColor:</source>
-            <translation>Couleur du dégradé :</translation>
+            <translation>Couleur du dégradé :</translation>
         </message>
         <message>
             <source>borderColor:</source>
-            <translation>Couleur de bordure :</translation>
+            <translation>Couleur de bordure :</translation>
         </message>
         <message>
             <source>Max Value:</source>
-            <translation>Valeur max. :</translation>
+            <translation>Valeur max. :</translation>
         </message>
         <message>
             <source>Direction:</source>
-            <translation>Direction :</translation>
+            <translation>Direction :</translation>
         </message>
         <message>
             <source>Transparent</source>
@@ -1531,7 +1531,7 @@
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
     </context>
     <context>
@@ -1542,11 +1542,11 @@
         </message>
         <message>
             <source>Date Type:</source>
-            <translation>Type de date :</translation>
+            <translation>Type de date :</translation>
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
         <message>
             <source>Add</source>
@@ -1565,11 +1565,11 @@
         </message>
         <message>
             <source>Date Type:</source>
-            <translation>Type de date :</translation>
+            <translation>Type de date :</translation>
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
     </context>
     <context>
@@ -1584,7 +1584,7 @@
         </message>
         <message>
             <source>Input Content:</source>
-            <translation>Contenu :</translation>
+            <translation>Contenu :</translation>
         </message>
         <message>
             <source>Input Content</source>
@@ -1592,11 +1592,11 @@
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
         <message>
             <source>Effect:</source>
-            <translation>Effet :</translation>
+            <translation>Effet :</translation>
         </message>
         <message>
             <source>Default</source>
@@ -1643,7 +1643,7 @@
         </message>
         <message>
             <source>Input Content:</source>
-            <translation>Contenu :</translation>
+            <translation>Contenu :</translation>
         </message>
         <message>
             <source>Input Content</source>
@@ -1651,11 +1651,11 @@
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
         <message>
             <source>Effect:</source>
-            <translation>Effet :</translation>
+            <translation>Effet :</translation>
         </message>
         <message>
             <source>Default</source>
@@ -1690,7 +1690,7 @@
         </message>
         <message>
             <source>Custom Name:</source>
-            <translation>Nom personnalisé :</translation>
+            <translation>Nom personnalisé :</translation>
         </message>
         <message>
             <source>Input Item Name</source>
@@ -1698,15 +1698,15 @@
         </message>
         <message>
             <source>Display Name:</source>
-            <translation>Afficher le nom :</translation>
+            <translation>Afficher le nom :</translation>
         </message>
         <message>
             <source>TransParent:</source>
-            <translation>Opacité :</translation>
+            <translation>Opacité :</translation>
         </message>
         <message>
             <source>Select Item:</source>
-            <translation>Élément :</translation>
+            <translation>Élément :</translation>
         </message>
         <message>
             <source>Add</source>
@@ -1861,7 +1861,7 @@
         <name>DispAnalogClockWidget</name>
         <message>
             <source>Background:</source>
-            <translation>Arrière-plan :</translation>
+            <translation>Arrière-plan :</translation>
         </message>
         <message>
             <source>Background Image</source>
@@ -1901,7 +1901,7 @@
         </message>
         <message>
             <source>pivot:</source>
-            <translation>Pivot :</translation>
+            <translation>Pivot :</translation>
         </message>
     </context>
     <context>
@@ -1916,7 +1916,7 @@
         </message>
         <message>
             <source>path:</source>
-            <translation>Chemin :</translation>
+            <translation>Chemin :</translation>
         </message>
         <message>
             <source>open...</source>
@@ -1924,7 +1924,7 @@
         </message>
         <message>
             <source>speed(fps):</source>
-            <translation>Vitesse (fps) :</translation>
+            <translation>Vitesse (fps) :</translation>
         </message>
     </context>
 </TS>

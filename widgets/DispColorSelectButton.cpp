@@ -3,6 +3,7 @@
 #include "PictureCache.h"
 
 #include <QColorDialog>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -56,16 +57,23 @@ void DispColorSelectButton::buttonTriggered()
 
 void DispColorSelectButton::updateIcon()
 {
-    QPixmap pixmap(kIconWidth, kIconHeight);
+    // Drawn at the screens' scale, so a scaled screen shows the picture sharp.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(kIconWidth, kIconHeight) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     if (!m_iconPath.isEmpty()) {
         painter.fillRect(kColorBand, m_color);
         const QPixmap picture = PictureCache::pixmap(m_iconPath);
-        if (!picture.isNull())
-            painter.drawPixmap(kPictureTarget, picture, kPictureSource);
+        if (!picture.isNull()) {
+            // The source is counted in the picture's own pixels.
+            const qreal scale = picture.devicePixelRatio();
+            const QRectF source(kPictureSource.topLeft() * scale, QSizeF(kPictureSource.size()) * scale);
+            painter.drawPixmap(QRectF(kPictureTarget), picture, source);
+        }
     } else {
-        painter.fillRect(pixmap.rect(), m_color);
+        painter.fillRect(QRect(0, 0, kIconWidth, kIconHeight), m_color);
     }
     painter.end();
     setIcon(QIcon(pixmap));

@@ -8,7 +8,7 @@ FittingLabel::FittingLabel(const QString& text, QSize drawnSize, QWidget* parent
     : QLabel(text, parent)
     , m_drawnSize(drawnSize)
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
 void FittingLabel::setWidestWidth(int width)
@@ -17,15 +17,19 @@ void FittingLabel::setWidestWidth(int width)
     updateGeometry();
 }
 
-QSize FittingLabel::sizeHint() const
+int FittingLabel::textWidth() const
 {
     ensurePolished();
-    const int textWidth = fontMetrics().horizontalAdvance(text()) + 2 * (margin() + kSidePadding);
+    return std::min(fontMetrics().horizontalAdvance(text()) + 2 * (margin() + kSidePadding), m_widest);
+}
+
+QSize FittingLabel::sizeHint() const
+{
     const int height = std::max(m_drawnSize.height(), QLabel::sizeHint().height());
-    return QSize(std::min(std::max(m_drawnSize.width(), textWidth), m_widest), height);
+    return QSize(std::min(std::max(m_drawnSize.width(), textWidth()), m_widest), height);
 }
 
 QSize FittingLabel::minimumSizeHint() const
 {
-    return sizeHint();
+    return QSize(textWidth(), sizeHint().height());
 }

@@ -2,18 +2,19 @@
 
 #include <QLabel>
 
-// A one-line label that keeps the size its layout was drawn for, and grows when its text
-// (a translation, say) needs more: it asks for the wider of the two, with a few pixels on
-// both sides so a centred text does not touch its neighbours, but never more than the
-// widest it may take; and at least as high as the text. It asks again whenever its text
-// or font changes.
+// A one-line label that asks for the size its layout was drawn for, and for more when its
+// text (a translation, say) needs it, with some pixels on both sides so that its text
+// never touches the widgets beside it, but never more than the widest it may take; and at
+// least as high as the text. Where its row has less room than all its labels ask for, it
+// gives up the blank beside its text first: it takes no less than its text and that
+// margin. It asks again whenever its text or font changes.
 // GUI thread.
 class FittingLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kSidePadding = 4;
+    static constexpr int kSidePadding = 8;
 
     FittingLabel(const QString& text, QSize drawnSize, QWidget* parent = nullptr);
 
@@ -24,6 +25,9 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
+    // The text with its margin on both sides, within the widest.
+    int textWidth() const;
+
     QSize m_drawnSize;
     int m_widest = QWIDGETSIZE_MAX;
 };

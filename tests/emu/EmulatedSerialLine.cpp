@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -28,7 +31,7 @@ EmulatedSerialLine::~EmulatedSerialLine()
     if (mSlaveFd >= 0)
         ::close(mSlaveFd);
     removeDeviceLink();
-    for (int fd : mWakeFds) {
+    for (int fd : {mWakeFds[0], mWakeFds[1], mNotifyFd}) {
         if (fd >= 0)
             ::close(fd);
     }
@@ -68,13 +71,37 @@ bool EmulatedSerialLine::openPty()
         mError = QStringLiteral("cannot open %1").arg(ptyPath);
         return false;
     }
-    if (!makeDeviceLink(ptyPath))
+    if (!makeDeviceLink(ptyPath) || !watchLineState(ptyPath))
         return false;
     termios raw{};
     ::tcgetattr(mSlaveFd, &raw);
     ::cfmakeraw(&raw);
     ::tcsetattr(mSlaveFd, TCSANOW, &raw);
     return true;
+}
+
+bool EmulatedSerialLine::watchLineState(const QString& ptyPath)
+{
+    mNotifyFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (mNotifyFd < 0
+        || ::inotify_add_watch(mNotifyFd, ptyPath.toLocal8Bit().constData(), IN_OPEN | IN_CLOSE) < 0) {
+        mError = QStringLiteral("cannot watch %1: %2").arg(ptyPath, QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+void EmulatedSerialLine::setReadPace(int chunkBytes, int pauseMs)
+{
+    mPaceChunkBytes.store(std::max(chunkBytes, 0));
+    mPacePauseMs.store(std::max(pauseMs, 0));
+    wakeReader(kPaceReason);
+}
+
+void EmulatedSerialLine::setReadingHeld(bool held)
+{
+    mReadingHeld.store(held);
+    wakeReader(kPaceReason);
 }
 
 bool EmulatedSerialLine::makeDeviceLink(const QString& ptyPath)
@@ -106,8 +133,7 @@ void EmulatedSerialLine::unplug()
 {
     removePortFile();
     if (mThread.joinable()) {
-        const char stop = 's';
-        [[maybe_unused]] const auto written = ::write(mWakeFds[1], &stop, 1);
+        wakeReader(kStopReason);
         mThread.join();
     }
     if (mMasterFd >= 0) {
@@ -190,21 +216,110 @@ void EmulatedSerialLine::run(const ReadHandler& onRead, const IdleHandler& onIdl
 {
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     for (;;) {
-        pollfd fds[2] = {{mMasterFd, POLLIN, 0}, {mWakeFds[0], POLLIN, 0}};
-        const int ready = ::poll(fds, 2, onIdle ? idleMs : -1);
+        // A held line reads nothing, and its line events wait too: a drop is told after
+        // every byte that came before it.
+        const bool held = mReadingHeld.load();
+        pollfd fds[3] = {{mWakeFds[0], POLLIN, 0}, {held ? -1 : mMasterFd, POLLIN, 0}, {held ? -1 : mNotifyFd, POLLIN, 0}};
+        const int ready = ::poll(fds, 3, onIdle && !held ? idleMs : -1);
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready < 0 || (fds[1].revents & POLLIN))
+        if (ready < 0 || ((fds[0].revents & POLLIN) && !takeWakeUp()))
             return;
         if (ready == 0) {
             onIdle();
-        } else if (fds[0].revents & POLLIN) {
-            const ssize_t got = ::read(mMasterFd, chunk.data(), size_t(chunk.size()));
-            if (got > 0)
-                onRead(QByteArray(chunk.constData(), int(got)));
-        } else if (fds[0].revents & (POLLHUP | POLLERR)) {
-            // Our own slave descriptor keeps the line up; this only happens on teardown.
+            continue;
+        }
+        if ((fds[1].revents & POLLIN) && (!readOnce(chunk, onRead) || !pause()))
             return;
+        if (fds[2].revents & POLLIN)
+            takeLineEvents(chunk, onRead);
+        // Our own slave descriptor keeps the line up; this only happens on teardown.
+        if (!(fds[1].revents & POLLIN) && (fds[1].revents & (POLLHUP | POLLERR)))
+            return;
+    }
+}
+
+bool EmulatedSerialLine::takeWakeUp()
+{
+    char reason = 0;
+    return ::read(mWakeFds[0], &reason, 1) == 1 && reason != kStopReason;
+}
+
+void EmulatedSerialLine::wakeReader(char reason)
+{
+    if (mWakeFds[1] >= 0)
+        [[maybe_unused]] const auto written = ::write(mWakeFds[1], &reason, 1);
+}
+
+bool EmulatedSerialLine::readOnce(QByteArray& chunk, const ReadHandler& onRead)
+{
+    const int paceBytes = mPaceChunkBytes.load();
+    const int most = paceBytes > 0 ? std::min(paceBytes, int(chunk.size())) : int(chunk.size());
+    const ssize_t got = ::read(mMasterFd, chunk.data(), size_t(most));
+    if (got < 0)
+        return errno == EINTR || errno == EAGAIN;
+    if (got > 0)
+        onRead(QByteArray(chunk.constData(), int(got)));
+    return true;
+}
+
+bool EmulatedSerialLine::pause()
+{
+    const int pauseMs = mPacePauseMs.load();
+    if (pauseMs <= 0)
+        return true;
+    pollfd wake{mWakeFds[0], POLLIN, 0};
+    return ::poll(&wake, 1, pauseMs) <= 0 || takeWakeUp();
+}
+
+bool EmulatedSerialLine::lineFull() const
+{
+    if (mSlaveFd < 0)
+        return false;
+    pollfd slave{mSlaveFd, POLLOUT, 0};
+    return ::poll(&slave, 1, 0) == 0;
+}
+
+void EmulatedSerialLine::readAll(QByteArray& chunk, const ReadHandler& onRead)
+{
+    for (;;) {
+        pollfd master{mMasterFd, POLLIN, 0};
+        if (::poll(&master, 1, 0) <= 0 || !(master.revents & POLLIN))
+            return;
+        const ssize_t got = ::read(mMasterFd, chunk.data(), size_t(chunk.size()));
+        if (got <= 0)
+            return;
+        onRead(QByteArray(chunk.constData(), int(got)));
+    }
+}
+
+void EmulatedSerialLine::takeLineEvents(QByteArray& chunk, const ReadHandler& onRead)
+{
+    alignas(inotify_event) char events[4096];
+    for (;;) {
+        const ssize_t got = ::read(mNotifyFd, events, sizeof events);
+        if (got <= 0)
+            return;
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            if (event->mask & IN_OPEN) {
+                ++mProgramDescriptors;
+            } else if ((event->mask & IN_CLOSE) && mProgramDescriptors > 0 && --mProgramDescriptors == 0) {
+                // Events of one batch cannot be told apart from the bytes: a program that
+                // opened the port again before this one was read would have its first
+                // bytes taken before the drop. Restarts take far longer than this read.
+                dropLine(chunk, onRead);
+            }
         }
     }
+}
+
+void EmulatedSerialLine::dropLine(QByteArray& chunk, const ReadHandler& onRead)
+{
+    readAll(chunk, onRead);
+    if (mSlaveFd >= 0)
+        ::ioctl(mSlaveFd, TIOCNXCL);
+    if (mOnLineDrop)
+        mOnLineDrop();
 }

@@ -24,6 +24,8 @@ public:
     // one pack). When the line has gone quiet, accept what is there as that packet.
     void flushShortUpgradePacket();
     bool hasPartialPacket() const { return !mBuffer.isEmpty(); }
+    // Forgets the bytes of a packet not yet complete.
+    void dropPartialPacket() { mBuffer.clear(); }
     QStringList takeViolations();
 
 private:

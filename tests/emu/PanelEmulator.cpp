@@ -57,6 +57,7 @@ void PanelEmulator::setFrameCallback(std::function<void(const DecodedFrame&)> ca
 
 bool PanelEmulator::start()
 {
+    mLine.setLineDropHandler([this] { onLineDrop(); });
     return mLine.start([this](const QByteArray& bytes) { consume(bytes); }, [this] { onIdle(); }, kIdleFlushMs);
 }
 
@@ -72,6 +73,12 @@ void PanelEmulator::consume(const QByteArray& bytes)
         addViolation(violation);
     for (const HostPacket& packet : mReader.takePackets())
         handle(packet);
+    {
+        // Counted once the bytes are handled: a wait for them sees what they did.
+        std::lock_guard<std::mutex> lock(mMutex);
+        mStats.bytesRead += bytes.size();
+    }
+    mChanged.notify_all();
 }
 
 void PanelEmulator::onIdle()
@@ -79,6 +86,22 @@ void PanelEmulator::onIdle()
     // The line is quiet: a short first upgrade pack is complete.
     mReader.flushShortUpgradePacket();
     consume(QByteArray());
+}
+
+void PanelEmulator::onLineDrop()
+{
+    const bool insidePacket = mReader.hasPartialPacket();
+    if (!mOptions.holdPartPacketOverLineDrop)
+        mReader.dropPartialPacket();
+    // The next program begins a pass of its own.
+    mLastPassRank = -1;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        ++mStats.lineDrops;
+        if (insidePacket)
+            ++mStats.lineDropsInsidePacket;
+    }
+    mChanged.notify_all();
 }
 
 void PanelEmulator::handle(const HostPacket& packet)
@@ -307,4 +330,10 @@ bool PanelEmulator::waitForCommand(quint8 command, int timeoutMs) const
         }
         return false;
     });
+}
+
+bool PanelEmulator::waitUntil(const std::function<bool(const Stats&)>& condition, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return condition(mStats); });
 }

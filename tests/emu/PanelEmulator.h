@@ -22,8 +22,11 @@
 // A serial panel on the device side of a pty. It registers itself as an emulated port,
 // answers the search with its size (and optional expansion byte), the information request
 // with a version text and every upgrade packet with an acknowledgement, records every
-// packet, decodes frames, and lists every protocol violation it saw. Its reader thread
-// owns the pty; the accessors may be called from any thread.
+// packet, decodes frames, and lists every protocol violation it saw. When the program
+// closes the port (or dies) the panel forgets a packet it has only partly received, as a
+// USB serial device does when its line state drops; a panel may be told to hold it
+// instead, to show what the program does about a panel left inside a packet. Its reader
+// thread owns the pty; the accessors may be called from any thread.
 class PanelEmulator
 {
 public:
@@ -47,6 +50,9 @@ public:
         // Runs on the reader thread before each search reply; it may block to hold the
         // reply back (so a test decides which of two panels answers first).
         std::function<void()> beforeSearchReply;
+        // A panel that ignores its line state: a packet still incomplete when the program
+        // closed the port stays so, and the next program's first bytes complete it.
+        bool holdPartPacketOverLineDrop = false;
     };
 
     struct Stats
@@ -62,6 +68,9 @@ public:
         int expansionMode = -1;  // last 0x91 value
         int infoRequests = 0;
         int searches = 0;
+        qint64 bytesRead = 0;
+        int lineDrops = 0;             // the program's last descriptor of the port closed
+        int lineDropsInsidePacket = 0; // ... while a packet was only partly received
     };
 
     explicit PanelEmulator(Options options);
@@ -79,6 +88,10 @@ public:
     // lists it again under the same name.
     void withdrawPort() { mLine.withdrawPort(); }
     bool restorePort() { return mLine.restorePort(); }
+    // A panel slower than the program (see EmulatedSerialLine::setReadPace).
+    void setReadPace(int chunkBytes, int pauseMs) { mLine.setReadPace(chunkBytes, pauseMs); }
+    void setReadingHeld(bool held) { mLine.setReadingHeld(held); }
+    bool lineFull() const { return mLine.lineFull(); }
 
     QString devicePath() const { return mLine.devicePath(); }
     QString portFile() const { return mLine.portFile(); }
@@ -99,10 +112,13 @@ public:
     bool waitForPackets(int count, int timeoutMs) const;
     // Waits until a packet with this command arrived.
     bool waitForCommand(quint8 command, int timeoutMs) const;
+    // Waits until the statistics meet the condition (called under the emulator's lock).
+    bool waitUntil(const std::function<bool(const Stats&)>& condition, int timeoutMs) const;
 
 private:
     void consume(const QByteArray& bytes);
     void onIdle();
+    void onLineDrop();
     void handle(const HostPacket& packet);
     void handleFrame(const HostPacket& packet);
     void handleUpgrade(const HostPacket& packet);

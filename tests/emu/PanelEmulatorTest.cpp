@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <turbojpeg.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@ public:
     }
     ~HostSide() { if (mFd >= 0) ::close(mFd); }
     bool ok() const { return mFd >= 0; }
+    int fd() const { return mFd; }
 
     void write(const QByteArray& bytes)
     {
@@ -186,6 +188,52 @@ private slots:
         host.write(first);
         QCOMPARE(host.read(5), QByteArray::fromHex("5AA5008F01"));
         QVERIFY(panel.violations().isEmpty());
+    }
+
+    // A program that ends inside a packet (closed in the middle of a write, or killed): a
+    // USB serial device sees its line state drop and forgets the part it has, so the next
+    // program's search is answered; a panel that ignores its line state takes that search
+    // for the rest of the packet. Either way the port's exclusive mode ends with the
+    // program, as a real port's does at its last close.
+    void programEndingInsideAPacket_data()
+    {
+        QTest::addColumn<bool>("holdPartPacket");
+        QTest::addColumn<int>("searchesAnswered");
+        QTest::newRow("forgets the part packet") << false << 2;
+        QTest::newRow("holds the part packet") << true << 1;
+    }
+
+    void programEndingInsideAPacket()
+    {
+        QFETCH(bool, holdPartPacket);
+        QFETCH(int, searchesAnswered);
+        PanelEmulator::Options options;
+        options.holdPartPacketOverLineDrop = holdPartPacket;
+        PanelEmulator panel(options);
+        QVERIFY2(panel.start(), qPrintable(panel.error()));
+        const QByteArray search = packet(0x90, QByteArray(1, '\x01'));
+        const QByteArray partFrame = packet(0x85, QByteArray(4000, 'f')).left(1000);
+        {
+            HostSide first(panel.devicePath());
+            QVERIFY(first.ok());
+            QCOMPARE(::ioctl(first.fd(), TIOCEXCL), 0);
+            first.write(search);
+            QCOMPARE(first.read(12).size(), 12);
+            first.write(partFrame);
+        } // closed without leaving exclusive mode, as the kernel closes a killed program's port
+        QVERIFY(panel.waitUntil([](const PanelEmulator::Stats& stats) { return stats.lineDrops == 1; }, kWaitMs));
+        QCOMPARE(panel.stats().lineDropsInsidePacket, 1);
+
+        HostSide next(panel.devicePath());
+        QVERIFY(next.ok());
+        int exclusive = -1;
+        QCOMPARE(::ioctl(next.fd(), TIOCGEXCL, &exclusive), 0);
+        QCOMPARE(exclusive, 0);
+        next.write(search);
+        const qint64 sent = search.size() + partFrame.size() + search.size();
+        QVERIFY(panel.waitUntil([&](const PanelEmulator::Stats& stats) { return stats.bytesRead == sent; }, kWaitMs));
+        QCOMPARE(panel.stats().searches, searchesAnswered);
+        QVERIFY2(panel.violations().isEmpty(), qPrintable(panel.violations().join('\n')));
     }
 
     void registersAndUnregistersItsPort()

@@ -9,9 +9,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <limits>
+#include <mutex>
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 Q_DECLARE_METATYPE(AVRational)
 
@@ -41,6 +49,48 @@ QList<int> playIndices(MediaStream& stream, int count, Indexer index)
     }
     return seen;
 }
+
+// The lines FFmpeg logs while it lives; one at a time, as FFmpeg's log callback is global.
+class FfmpegLogLines
+{
+public:
+    FfmpegLogLines()
+    {
+        sLines().clear();
+        av_log_set_callback(&FfmpegLogLines::keep);
+    }
+    ~FfmpegLogLines() { av_log_set_callback(av_log_default_callback); }
+
+    // av_dump_format's first line names the file: "Input #0, <formats>, from '<path>':".
+    int descriptionsOf(const QString& path) const
+    {
+        std::lock_guard<std::mutex> lock(sMutex());
+        const QString named = QStringLiteral("from '%1'").arg(path);
+        return int(std::count_if(sLines().begin(), sLines().end(),
+                                 [&](const QString& line) { return line.contains(named); }));
+    }
+
+private:
+    static void keep(void*, int level, const char* format, va_list args)
+    {
+        if (level > av_log_get_level())
+            return;
+        char line[4096];
+        std::vsnprintf(line, sizeof line, format, args);
+        std::lock_guard<std::mutex> lock(sMutex());
+        sLines() << QString::fromUtf8(line);
+    }
+    static std::mutex& sMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static QStringList& sLines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+};
 
 } // namespace
 
@@ -446,6 +496,44 @@ private slots:
         QFETCH(qint64, budget);
         QFETCH(QSize, fitted);
         QCOMPARE(MediaFile::withinBudget(size, budget), fitted);
+    }
+
+    // FFmpeg describes a file once, however often it is opened (a theme's video at every
+    // theme switch and re-plug), and again once a file of another size or time replaced it.
+    void describedOncePerFile_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("descriptionsOfA");
+        QTest::addColumn<int>("descriptionsOfB");
+        QTest::newRow("one file opened three times") << QStringList{"a", "a", "a"} << 1 << 0;
+        QTest::newRow("two files in turns") << QStringList{"a", "b", "a", "b"} << 1 << 1;
+        QTest::newRow("a file replaced under its name") << QStringList{"a", "replace a", "a", "a"} << 2 << 0;
+    }
+
+    void describedOncePerFile()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, descriptionsOfA);
+        QFETCH(int, descriptionsOfB);
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.mp4"));
+        const QString b = dir.filePath(QStringLiteral("b.mp4"));
+        QVERIFY(QFile::copy(mediaFixture(QStringLiteral("indexed-25fps.mp4")), a));
+        QVERIFY(QFile::copy(mediaFixture(QStringLiteral("rate-10fps.mp4")), b));
+        FfmpegLogLines log;
+        MediaStream stream;
+        for (const QString& step : steps) {
+            if (step == QLatin1String("replace a")) {
+                QVERIFY(QFile::remove(a));
+                QVERIFY(QFile::copy(mediaFixture(QStringLiteral("rate-30fps.mp4")), a));
+                QVERIFY(QFileInfo(a).size() != QFileInfo(mediaFixture(QStringLiteral("indexed-25fps.mp4"))).size());
+                continue;
+            }
+            QVERIFY(stream.open(step == QLatin1String("a") ? a : b));
+            stream.close();
+        }
+        QCOMPARE(log.descriptionsOf(a), descriptionsOfA);
+        QCOMPARE(log.descriptionsOf(b), descriptionsOfB);
     }
 
     void missingFile()

@@ -2,6 +2,7 @@
 // drag, the picture taken only after the program's hidden windows left the screen, and
 // the ways it ends (confirm, cancel, keys, a desktop without grabs).
 #include "FakeScreenGrabber.h"
+#include "TextLegibility.h"
 #include "ScreenshotArea.h"
 
 #include <QMouseEvent>
@@ -39,6 +40,7 @@ private slots:
     void cancelAndEscapeClose();
     void withoutAPictureConfirmingDoesNothing();
     void paintsDimOutlineAndSize();
+    void toolbarCaptionAndTipsCanBeRead();
 };
 
 void ScreenshotAreaTest::placement_data()
@@ -258,6 +260,21 @@ void ScreenshotAreaTest::paintsDimOutlineAndSize()
     QCOMPARE(QColor(image.pixel(pos.x(), pos.y() + 50)), QColor(Qt::red));
     QCOMPARE(QColor(image.pixel(pos.x() + 200, pos.y() + 50)), QColor(Qt::red));
     QVERIFY(qRed(image.pixel(pos.x() + 7, pos.y() + 7)) < 100);
+    area.close();
+}
+
+// The cancel button's caption on the black toolbar, and both buttons' tips.
+void ScreenshotAreaTest::toolbarCaptionAndTipsCanBeRead()
+{
+    FakeScreenGrabber desktop(QSize(800, 600), Qt::green);
+    ScreenshotArea area(200, 100);
+    area.show();
+    QTRY_VERIFY_WITH_TIMEOUT(area.isVisible(), kWaitMs);
+    QWidget* toolbar = area.cancelButton()->parentWidget();
+    const QStringList found = TextLegibility::unreadableTexts(toolbar, QStringLiteral("toolbar"),
+                                                              [](QAbstractButton*) { return false; })
+                              + TextLegibility::unreadablePopups(toolbar, QStringLiteral("toolbar"));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     area.close();
 }
 

@@ -27,6 +27,8 @@ private slots:
     void closedPortWritesNothing();
     void unplugReportsAnError();
     void settledBytesFollowThePort();
+    void orderlyCloseFinishesWriting_data();
+    void orderlyCloseFinishesWriting();
 
 private:
     QTemporaryDir mPortsDir;
@@ -137,10 +139,15 @@ void CdcTransportTest::settledBytesFollowThePort()
     QCOMPARE(port.settledBytes(), 9);
     QCOMPARE(settledSignal.count(), 1);
 
-    // A device that takes one read and then stops reading.
+    // A device that reads 32 KB and then stops reading. The port tells of a write only
+    // when the line next has room, so a device that stopped after its first read could
+    // leave the first piece of the block untold.
     auto reading = std::make_shared<std::atomic<bool>>(false);
+    auto taken = std::make_shared<std::atomic<qint64>>(0);
     EmulatedSerialLine line({QStringLiteral("slow-line"), mPortsDir.path(), 0, 0});
-    QVERIFY(line.start([reading](const QByteArray&) {
+    QVERIFY(line.start([reading, taken](const QByteArray& bytes) {
+        if ((*taken += bytes.size()) < 32 * 1024)
+            return;
         while (!reading->load())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }));
@@ -164,6 +171,45 @@ void CdcTransportTest::settledBytesFollowThePort()
     port.slotSendData(QByteArray(kBlock, 'z'));
     QTRY_COMPARE_WITH_TIMEOUT(port.settledBytes(), 9 + 2 * kBlock, kWaitMs);
     port.close();
+    line.unplug();
+}
+
+// Before an orderly close the port writes what it still holds, so the device is left
+// between two packets rather than inside one; a device that stopped reading holds the
+// close up for a bounded time only, and the rest is dropped.
+void CdcTransportTest::orderlyCloseFinishesWriting_data()
+{
+    QTest::addColumn<bool>("deviceReads");
+    QTest::newRow("device reading") << true;
+    QTest::newRow("device stopped reading") << false;
+}
+
+void CdcTransportTest::orderlyCloseFinishesWriting()
+{
+    QFETCH(bool, deviceReads);
+    auto received = std::make_shared<std::atomic<qint64>>(0);
+    auto dropped = std::make_shared<std::atomic<bool>>(false);
+    EmulatedSerialLine line({QStringLiteral("closing-line"), mPortsDir.path(), 0, 0});
+    line.setLineDropHandler([dropped] { dropped->store(true); });
+    line.setReadingHeld(true);
+    QVERIFY2(line.start([received](const QByteArray& bytes) { *received += bytes.size(); }),
+             qPrintable(line.error()));
+    CdcTransport port;
+    QVERIFY(port.open(QStringLiteral("closing-line")));
+    constexpr int kBlock = 512 * 1024; // many times what the line holds
+    port.slotSendData(QByteArray(kBlock, 'y'));
+    QTRY_VERIFY_WITH_TIMEOUT(line.lineFull(), kWaitMs);
+
+    line.setReadingHeld(!deviceReads);
+    QCOMPARE(port.finishWriting(), deviceReads);
+    port.close();
+    QCOMPARE(port.settledBytes(), kBlock);
+
+    // The line drops once the device has read what came before; then it has all of it, or
+    // not.
+    line.setReadingHeld(false);
+    QTRY_VERIFY_WITH_TIMEOUT(dropped->load(), kWaitMs);
+    QCOMPARE(received->load() == kBlock, deviceReads);
     line.unplug();
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSlider>
@@ -56,6 +57,28 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Gives the six mode captions their own texts.
+class CaptionTranslator : public QTranslator
+{
+public:
+    explicit CaptionTranslator(QMap<QString, QString> captions)
+        : m_captions(std::move(captions))
+    {
+    }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "ColorAdjustWidget") != 0)
+            return QString();
+        return m_captions.value(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QMap<QString, QString> m_captions;
+};
+
+const QStringList kModeSources{"Color Adiust", "Breath Mode", "Gradient", "Rainbow Mode", "Temp Linkage", "Load Linkage"};
+
 } // namespace
 
 class ColorAdjustWidgetTest : public QObject
@@ -76,6 +99,8 @@ private slots:
     void loadingTheShownValuesAnnouncesNothing();
     void sourceButtonsNameThePreviewsSource();
     void textsFollowTheLanguage();
+    void modeCaptionsTakeTheirWidth_data();
+    void modeCaptionsTakeTheirWidth();
 
 private:
     SegScene* mScene = nullptr;
@@ -112,7 +137,9 @@ void ColorAdjustWidgetTest::startsAsTheEditorShowsIt()
     const QStringList modes{"Color Adiust", "Breath Mode", "Gradient", "Rainbow Mode", "Temp Linkage", "Load Linkage"};
     for (int id = 0; id < modes.size(); ++id) {
         QCOMPARE(mEditor->modeButton(id)->text(), modes[id]);
-        QCOMPARE(mEditor->modeButton(id)->size(), QSize(100, 60));
+        // As drawn, or as wide as the caption needs.
+        QVERIFY(mEditor->modeButton(id)->width() >= 95);
+        QCOMPARE(mEditor->modeButton(id)->height(), 60);
         // The six stay inside their box (650 wide, the row starting at 15).
         QVERIFY(mEditor->modeButton(id)->mapTo(mEditor, QPoint(100, 0)).x() <= 25 + 650);
     }
@@ -304,6 +331,55 @@ void ColorAdjustWidgetTest::textsFollowTheLanguage()
     QVERIFY(titles.contains(QStringLiteral("R")));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(mEditor->modeButton(5)->text(), QStringLiteral("Load Linkage"));
+}
+
+void ColorAdjustWidgetTest::modeCaptionsTakeTheirWidth_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    // Whether each caption shows on one line, all in one size.
+    QTest::addColumn<bool>("oneLineEach");
+    QTest::newRow("German") << QStringList{"Farbanpassung", "Atemmodus", "Farbverlauf", "Regenbogenmodus",
+                                           "Temperaturkopplung", "Lastkopplung"}
+                            << true;
+    QStringList tooLong;
+    for (int id = 0; id < 6; ++id)
+        tooLong << QStringLiteral("Überaus lange Beschriftung eines Modus");
+    QTest::newRow("longer than the row") << tooLong << false;
+}
+
+// Each mode button is as wide as its caption needs, and no narrower than drawn, the
+// captions all in one size, as large as the row has room for; where it has none they
+// wrap and shrink, but stay in their buttons and the buttons in their box.
+void ColorAdjustWidgetTest::modeCaptionsTakeTheirWidth()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(bool, oneLineEach);
+    QMap<QString, QString> texts;
+    for (int id = 0; id < kModeSources.size(); ++id)
+        texts.insert(kModeSources[id], captions[id]);
+    CaptionTranslator translator(texts);
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(mEditor->modeButton(5)->text().remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+                 captions[5].remove(QLatin1Char(' ')));
+    QWidget* box = mEditor->modeButton(0)->parentWidget()->parentWidget();
+    int previousRight = -1;
+    for (int id = 0; id < kModeSources.size(); ++id) {
+        auto* button = mEditor->modeButton(id);
+        const QRect place(button->mapTo(box, QPoint()), button->size());
+        QVERIFY2(box->rect().contains(place), qPrintable(QStringLiteral("button %1 leaves its box").arg(id)));
+        QVERIFY(place.left() > previousRight);
+        previousRight = place.right();
+        QVERIFY(button->width() >= 95);
+        if (oneLineEach) {
+            QCOMPARE(button->text(), captions[id]);
+            // None drawn smaller than its neighbours.
+            QCOMPARE(button->font().pixelSize(), mEditor->modeButton(0)->font().pixelSize());
+        }
+        const QFontMetrics metrics(button->font());
+        for (const QString& line : button->text().split(QLatin1Char('\n')))
+            QVERIFY2(metrics.horizontalAdvance(line) + 8 <= button->width(), qPrintable(line));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(ColorAdjustWidgetTest)

@@ -3,11 +3,15 @@
 // the windows, and the version field of its own panel.
 #include "SettingsRig.h"
 #include "ShownTexts.h"
+#include "TextLegibility.h"
+#include "VisibleArea.h"
 
+#include "ActivePanelRule.h"
 #include "AppPaths.h"
 #include "BaseInfoConfig.h"
 #include "DebugLog.h"
 #include "DeviceRecord.h"
+#include "DispItemPanel.h"
 #include "DispScene.h"
 #include "ExecLine.h"
 #include "FakeAutoStartPlatform.h"
@@ -17,9 +21,13 @@
 #include "FileBytes.h"
 #include "TranslationTable.h"
 #include "HomePageLayout.h"
+#include "ItemStrip.h"
 #include "SensorReadingList.h"
+#include "QtOwnTexts.h"
 #include "Transport.h"
+#include "WrappingLabel.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +37,10 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -107,38 +118,104 @@ void showMainWindow(SettingsRig& rig)
     settle();
 }
 
-// Every page of the main window and the settings window in turn, with the captions cut off there.
-QStringList cutOffOnEveryPage(SettingsRig& rig, const QString& language)
+// Where a page of the main window and the settings window is saved for a reviewer, when
+// TREVKA_SCREENSHOT_DIR names a folder.
+void keepScreenshot(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TREVKA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("-"));
+    window->grab().save(QDir(dir).filePath(file + QStringLiteral(".png")));
+}
+
+// What a caption put out of sight on purpose is (the "Add" buttons): one with no room.
+bool captionHidden(QAbstractButton* button)
+{
+    return ShownTexts::captionRoom(button) <= 0;
+}
+
+// The faults of the window's page that shows now: captions cut off, labels and buttons
+// out of view, texts that cannot be read, and popups that cannot be read or cut their
+// entries short.
+QStringList faultsOfShownPage(QWidget* window, const QString& page)
+{
+    QStringList found;
+    const QString where = page + QLatin1Char(':');
+    found << ShownTexts::cutOff(window, where);
+    found << VisibleArea::outOfView(window, where);
+    found << VisibleArea::crowded(window, where, [](QLabel* label) {
+        return qobject_cast<WrappingLabel*>(label) ? WrappingLabel::layoutText(label->text()) : label->text();
+    });
+    found << TextLegibility::unreadableTexts(window, where, captionHidden);
+    found << TextLegibility::unreadablePopups(window, where);
+    keepScreenshot(window, page);
+    return found;
+}
+
+// Where the right-hand column and the panel list stand in the window.
+QString columnGeometry(const HomePageWidgets& home)
+{
+    QStringList places;
+    for (QWidget* widget : {static_cast<QWidget*>(home.rightTabs), static_cast<QWidget*>(home.panelList),
+                            static_cast<QWidget*>(home.propertyTabs)}) {
+        places << VisibleArea::rectText(QRect(widget->mapTo(widget->window(), QPoint()), widget->size()));
+    }
+    return places.join(QStringLiteral("; "));
+}
+
+// Every page of the main window and the settings window in turn, with the faults found
+// there; on the editor page the right-hand column must stand where it stood on the
+// first property page. Every item panel holds an item, so its button's menu exists.
+QStringList faultsOnEveryPage(SettingsRig& rig, const QString& language)
 {
     QStringList found;
     const HomePageWidgets& home = rig.home->widgets();
+    for (EditorPanelKind kind : ActivePanelRule::allKinds()) {
+        if (auto* panel = qobject_cast<DispItemPanel*>(rig.home->editorPanel(kind)))
+            panel->strip()->addButton()->click();
+    }
     // The segment-LED colour page, the right-hand tab a segment-LED device shows.
     home.rightTabs->setCurrentIndex(HomePageLayout::kLedEditorTab);
     settle();
-    found << ShownTexts::cutOff(rig.window.get(), language + QStringLiteral(" LED colour page:"));
+    found << faultsOfShownPage(rig.window.get(), language + QStringLiteral(" LED colour page"));
     home.rightTabs->setCurrentIndex(HomePageLayout::kDisplayTab);
     home.previewEditStack->setCurrentIndex(0);
     settle();
-    found << ShownTexts::cutOff(rig.window.get(), language + QStringLiteral(" theme page:"));
+    found << faultsOfShownPage(rig.window.get(), language + QStringLiteral(" theme page"));
     home.previewEditStack->setCurrentIndex(1);
+    QString firstColumn;
     for (int tab = 0; tab < home.propertyTabs->count(); ++tab) {
         home.propertyTabs->setCurrentIndex(tab);
         settle();
         const QString page = language + QStringLiteral(" editor page, property tab %1").arg(tab);
-        found << ShownTexts::cutOff(rig.window.get(), page + QLatin1Char(':'));
+        found << faultsOfShownPage(rig.window.get(), page);
+        // The panel list and a property page scroll down where they must, never across.
+        auto* pageArea = qobject_cast<QAbstractScrollArea*>(home.propertyTabs->currentWidget());
+        for (QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(home.panelList), pageArea}) {
+            if (area && area->horizontalScrollBar()->isVisible())
+                found << QStringLiteral("%1: %2 scrolls across").arg(page, VisibleArea::nameOf(area));
+        }
+        const QString column = columnGeometry(home);
+        if (firstColumn.isEmpty())
+            firstColumn = column;
+        else if (column != firstColumn)
+            found << QStringLiteral("%1: the column moves from %2 to %3").arg(page, firstColumn, column);
         // A page's own pages (the background's four kinds) one after the other.
         for (QTabWidget* kinds : home.propertyTabs->currentWidget()->findChildren<QTabWidget*>()) {
             for (int kind = 0; kind < kinds->count(); ++kind) {
                 kinds->setCurrentIndex(kind);
                 settle();
-                found << ShownTexts::cutOff(rig.window.get(), page + QStringLiteral(" kind %1:").arg(kind));
+                found << faultsOfShownPage(rig.window.get(), page + QStringLiteral(" kind %1").arg(kind));
             }
             kinds->setCurrentIndex(0);
         }
     }
     rig.settings->show();
     settle();
-    found << ShownTexts::cutOff(rig.settings, language + QStringLiteral(" settings window:"));
+    found << faultsOfShownPage(rig.settings, language + QStringLiteral(" settings window"));
     rig.settings->hide();
     // A widget every page shows is named once, on the first page it was found on.
     QStringList unique;
@@ -374,6 +451,102 @@ private slots:
         QCOMPARE(settings->findChildren<QTranslator*>().size(), 1);
     }
 
+    // A language chosen while the program runs shows every text as a start in that
+    // language does, but for what stays as it was made: the item panels' "Add" captions,
+    // and the two Chinese entries of the language list, shown untranslated at a start.
+    void liveSwitchShowsWhatAStartShows()
+    {
+        TranslationTable table;
+        QString error;
+        QVERIFY2(table.parse(readFileBytes(QStringLiteral(TREVKA_TRANSLATIONS_DIR "/texts.txt")), &error),
+                 qPrintable(error));
+        installLanguageFiles(TranslationTable::languages());
+        const QString russian = TranslationTable::languages().at(13);
+        QMap<QString, QString> switched;
+        {
+            BaseInfoConfig().setLanguage(5);
+            SettingsRig rig;
+            rig.settings->languageBox()->setCurrentIndex(13);
+            // The items' grids are made when asked for, in the language of that moment.
+            ItemGrids grids;
+            switched = everyShownText(rig, grids);
+        }
+        QMap<QString, QString> started;
+        {
+            BaseInfoConfig().setLanguage(13);
+            SettingsRig rig;
+            ItemGrids grids;
+            started = everyShownText(rig, grids);
+        }
+        const auto keptAsMade = [&](const QString& shown) {
+            for (const TranslationTable::Text& entry : table.texts()) {
+                if (entry.source == QLatin1String("Add") && TranslationTable::translation(entry, russian) == shown)
+                    return true;
+            }
+            return shown == QLatin1String("Simplified Chinese") || shown == QLatin1String("Traditional Chinese");
+        };
+        QStringList differ;
+        for (auto it = started.constBegin(); it != started.constEnd(); ++it) {
+            if (switched.value(it.key()) != it.value() && !keptAsMade(it.value()) && !keptInEveryLanguage(it.value()))
+                differ << QStringLiteral("\"%1\" where a start shows \"%2\" (%3)")
+                              .arg(switched.value(it.key()), it.value(), it.key());
+        }
+        for (const QString& line : differ)
+            qWarning("after the switch: %s", qPrintable(line));
+        QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("%1 texts differ").arg(differ.size())));
+    }
+
+    // Qt's own texts (standard buttons, file dialogs) speak the chosen language from the
+    // start and after every switch, and English again where the program shows its source
+    // texts; Qt's Arabic does not turn the windows right to left.
+    void qtOwnTextsFollowTheLanguage()
+    {
+        installLanguageFiles(TranslationTable::languages());
+        BaseInfoConfig store;
+        store.setLanguage(5);
+        SettingsRig rig;
+        const auto cancel = [] {
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            return box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&'));
+        };
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+
+        QStringList english;
+        for (int language = 0; language < BaseInfoConfig::kLanguageCount; ++language) {
+            rig.settings->languageBox()->setCurrentIndex(language);
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+            if ((language == 0) != (cancel() == QStringLiteral("Cancel")))
+                english << TranslationTable::languages().at(language) + QStringLiteral(": ") + cancel();
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+
+        // No program translation: Qt's texts are English too.
+        QFile::remove(AppPaths::programDir() + QStringLiteral("/ru_RU.qm"));
+        rig.settings->languageBox()->setCurrentIndex(12);
+        rig.settings->languageBox()->setCurrentIndex(13);
+        QCOMPARE(rig.settings->titleLabel()->text(), QStringLiteral("Settings"));
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    }
+
+    void qtOwnTextsWithoutQtsTranslationsStayEnglish()
+    {
+        QTemporaryDir empty;
+        QtOwnTexts texts(empty.path());
+        texts.switchTo(5);
+        QVERIFY(!texts.installed());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QVERIFY(DebugLog::captured().join(QLatin1Char('\n')).contains(QStringLiteral("qttranslations5-l10n")));
+        QtOwnTexts real;
+        real.switchTo(5);
+        QVERIFY(real.installed());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        real.switchTo(0);
+        QVERIFY(!real.installed());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
     void versionFieldShowsItsOwnPanelOnly()
     {
         SettingsRig rig;
@@ -401,11 +574,11 @@ private slots:
             showMainWindow(rig);
             if (QTest::currentTestFailed())
                 return;
-            cut << cutOffOnEveryPage(rig, TranslationTable::languages().at(language));
+            cut << faultsOnEveryPage(rig, TranslationTable::languages().at(language));
         }
         for (const QString& line : cut)
-            qWarning("cut off: %s", qPrintable(line));
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 captions cut off").arg(cut.size())));
+            qWarning("%s", qPrintable(line));
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts cut off, out of view or unreadable").arg(cut.size())));
     }
 
     // Each language against the source texts: a text that stays as it was is one the

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "WrappingLabel.h"
+
 namespace ShownTexts {
 
 // A widget's place: the class names and sibling indexes from the root down.
@@ -120,7 +122,8 @@ inline QString cutOffLabel(QLabel* label, const QString& place)
     if (label->wordWrap()) {
         // Laid out the way the label wraps it: no line may stay wider than the room, and
         // the lines together must fit the label's height.
-        QTextLayout layout(text, label->font());
+        // A label that keeps words together is laid out as it lays itself out.
+        QTextLayout layout(qobject_cast<WrappingLabel*>(label) ? WrappingLabel::layoutText(text) : text, label->font());
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);

@@ -4,6 +4,7 @@
 #include "TranslationTable.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
 
@@ -43,6 +44,20 @@ private slots:
                 }
             }
         }
+    }
+
+    // French puts a space before ":", ";", "?" and "!": a no-break one, or a narrow
+    // label ends a line with the text and starts the next with the sign alone.
+    void frenchSignsStayWithTheirWord()
+    {
+        static const QRegularExpression plainSpaceBeforeSign(QStringLiteral(" [:;?!]"));
+        QStringList loose;
+        for (const TranslationTable::Text& text : m_table.texts()) {
+            const QString french = TranslationTable::translation(text, QStringLiteral("fr_FR"));
+            if (french.contains(plainSpaceBeforeSign))
+                loose << french;
+        }
+        QVERIFY2(loose.isEmpty(), qPrintable(loose.join(QStringLiteral(" | "))));
     }
 
     void tableMistakesAreNamed_data()

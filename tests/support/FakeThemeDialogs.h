@@ -13,23 +13,29 @@ public:
     {
         shown << title + QStringLiteral("|") + text;
     }
-    Answer askOkCancel(const QString& title, const QString& text, const QString&, const QString&) override
+    Answer askOkCancel(const QString& title, const QString& text, const QString& okText,
+                       const QString& cancelText) override
     {
         shown << title + QStringLiteral("|") + text;
+        asked << okText + QStringLiteral("|") + cancelText;
         return okCancelAnswer;
     }
-    QString saveFileName(const QString&, const QString& folder, const QString&) override
+    QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override
     {
         lastDialogFolder = folder;
+        asked << caption + QStringLiteral("|") + filter;
         return saveAnswer;
     }
-    QString openFileName(const QString&, const QString& folder, const QString&) override
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override
     {
         lastDialogFolder = folder;
+        asked << caption + QStringLiteral("|") + filter;
         return openAnswer;
     }
 
     QStringList shown;
+    // The buttons of each question and the caption and filter of each file dialog.
+    QStringList asked;
     Answer okCancelAnswer = Answer::Ok;
     QString saveAnswer;
     QString openAnswer;

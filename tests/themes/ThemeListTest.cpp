@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -120,6 +121,7 @@ private slots:
     void cacheKeepsAThumbnailUntilTheListIsCleared();
     void doubleClickAsksToApply();
     void contextMenuOnlyOverTheCurrentItem();
+    void menuFollowsALanguageSwitch();
     void deleteStopsAtTheThemesRoot();
     void deleteRefusesTheOpenTheme();
     void deleteFollowsNoLinks();
@@ -406,6 +408,36 @@ void ThemeListTest::contextMenuOnlyOverTheCurrentItem()
     QVERIFY(!list.contextMenuAllowedAt(other.center()));
     QVERIFY(!list.contextMenuAllowedAt(QPoint(880, 380)));
     QCOMPARE(list.contextMenu()->actions(), QList<QAction*>{list.deleteAction()});
+}
+
+namespace {
+
+// Marks every text of the list's context, so a retranslated text shows it.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArray(context) != "DispThemeList")
+            return QString();
+        return QStringLiteral("~") + QString::fromLatin1(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// A language chosen while the program runs reaches the menu, and leaving it brings the
+// source text back.
+void ThemeListTest::menuFollowsALanguageSwitch()
+{
+    DispThemeList list(&m_scene);
+    QCOMPARE(list.deleteAction()->text(), QStringLiteral("Delete"));
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QTRY_COMPARE(list.deleteAction()->text(), QStringLiteral("~Delete"));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(list.deleteAction()->text(), QStringLiteral("Delete"));
 }
 
 void ThemeListTest::deleteStopsAtTheThemesRoot()

@@ -44,6 +44,15 @@ struct ThemeRig
         return folder + QStringLiteral("/theme_") + name + QLatin1Char('/') + name + QStringLiteral(".theme");
     }
 
+    // An empty folder of that name in the temporary folder.
+    static QString tempFolder(const QString& name)
+    {
+        const QString folder = QDir::tempPath() + QLatin1Char('/') + name;
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        return folder;
+    }
+
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     static QString writePicture(const QString& path, const QColor& colour, const QSize& size = QSize(8, 8))

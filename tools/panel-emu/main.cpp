@@ -23,6 +23,7 @@ struct Arguments
     QString portsDir = qEnvironmentVariable("TREVKA_EMULATED_PORTS");
     QString name = QStringLiteral("panel-emu");
     std::optional<quint8> expansion;
+    bool holdPartPackets = false;
     bool help = false;
 };
 
@@ -30,6 +31,7 @@ void usage(FILE* to)
 {
     std::fprintf(to,
                  "usage: panel-emu [--dir DIR] [--product N] [--size WxH] [--frames DIR] [--name NAME] [--expansion B]\n"
+                 "                 [--hold-part-packets]\n"
                  "  --dir DIR      the ports folder, where the port file NAME.port is written; the program\n"
                  "                 lists the panel when TREVKA_EMULATED_PORTS names the same folder\n"
                  "                 (default: $TREVKA_EMULATED_PORTS)\n"
@@ -38,6 +40,10 @@ void usage(FILE* to)
                  "  --frames DIR   write every decoded frame to DIR as frame-NNNNNN.png (default: none)\n"
                  "  --name NAME    the port's name, no slash (default: panel-emu)\n"
                  "  --expansion B  the expansion byte of the search reply, 0..255 (default: none)\n"
+                 "  --hold-part-packets\n"
+                 "                 keep a packet the program left half-sent when it closed the port, as a\n"
+                 "                 panel that ignores its line state would (default: forget it, as a USB\n"
+                 "                 serial device does)\n"
                  "  --help         this text\n",
                  PanelProducts::kProductCount);
 }
@@ -64,6 +70,10 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
         if (flag == QLatin1String("--help") || flag == QLatin1String("-h")) {
             args.help = true;
             return args;
+        }
+        if (flag == QLatin1String("--hold-part-packets")) {
+            args.holdPartPackets = true;
+            continue;
         }
         if (i + 1 >= argc)
             return std::nullopt;
@@ -112,6 +122,7 @@ PanelEmulator::Options optionsFor(const Arguments& args)
                                                                    : PanelEmulator::FrameCodec::H264;
     options.keepFramePayloads = false;
     options.keptImages = 1;
+    options.holdPartPacketOverLineDrop = args.holdPartPackets;
     return options;
 }
 

@@ -2,6 +2,8 @@
 // their places, the active editor panel, the preview/edit switch, the seven retranslated
 // texts, and the settings window with the panel's brightness.
 #include "HomePageRig.h"
+#include "TextLegibility.h"
+#include "VisibleArea.h"
 
 #include "ActivePanelRule.h"
 #include "AppPaths.h"
@@ -31,6 +33,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -85,6 +90,8 @@ private slots:
     void rowClickAndAddMakeTheArcPanelActive();
     void previewLocksAndEditFreesTheItems();
     void languageChangeRetranslatesTheSevenTexts();
+    void tallPropertyPageScrollsInPlace();
+    void itemMenusCanBeRead();
     void settingsWindowOpensOnlyForAPanelWithItsBrightness();
     void settingsWindowMinimizeAndUnlistedExpansion();
     void updaterIsLaunchedOnceAtStart();
@@ -160,7 +167,7 @@ void HomePageLayoutTest::treeHoldsThePanelsAndListsThatExist()
         QCOMPARE(widgets.panelList->itemWidget(row), static_cast<QWidget*>(panel));
         QCOMPARE(row->sizeHint().height(), kind == EditorPanelKind::Capture ? HomePageLayout::kCaptureRowHeight
                                                                             : HomePageLayout::kPanelRowHeight);
-        QCOMPARE(widgets.propertyTabs->widget(ActivePanelRule::propertyTab(kind)), panel->createEditWidget());
+        QCOMPARE(HomePageLayout::pageAt(widgets, ActivePanelRule::propertyTab(kind)), panel->createEditWidget());
         QCOMPARE(panel->scene(), home->defaultScene());
     }
 }
@@ -397,6 +404,96 @@ void HomePageLayoutTest::languageChangeRetranslatesTheSevenTexts()
     // Without the translator the source texts come back.
     QCoreApplication::processEvents();
     QCOMPARE(widgets.angleLabel->text(), QStringLiteral("Angle:"));
+}
+
+namespace {
+
+// Makes every row label of the bar page a sentence of many words, so the page wraps them
+// onto many lines and grows taller than the room the window leaves.
+class WordyTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if ((QByteArray(context) != "DispBarBox" && QByteArray(context) != "dispbarbox")
+            || !QByteArray(sourceText).endsWith(':'))
+            return QString();
+        return QString::fromLatin1(sourceText) + QStringLiteral(" with a few more words that wrap");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Where the right-hand column, the panel list and the property tabs stand in the window.
+QList<QRect> columnPlaces(const HomePageWidgets& widgets)
+{
+    QList<QRect> places;
+    for (QWidget* widget : {static_cast<QWidget*>(widgets.rightTabs), static_cast<QWidget*>(widgets.panelList),
+                            static_cast<QWidget*>(widgets.propertyTabs)})
+        places << QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+    return places;
+}
+
+void showEditorPageAtTheSmallestSize(HomePageRig& rig)
+{
+    rig.window->onUpdateDeviceList(true, QStringLiteral("ttyTALL0"), 480, 480);
+    rig.window->show();
+    rig.window->resize(DispMainWindow::kMinimumWidth, DispMainWindow::kMinimumHeight);
+    rig.home->widgets().editButton->click();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+}
+
+} // namespace
+
+// A property page taller than the room the window leaves scrolls down in its place: the
+// column stands where it stood on a short page, and nothing of the window is cut off.
+void HomePageLayoutTest::tallPropertyPageScrollsInPlace()
+{
+    showEditorPageAtTheSmallestSize(*mRig);
+    const HomePageWidgets& widgets = mRig->home->widgets();
+    widgets.propertyTabs->setCurrentIndex(ActivePanelRule::propertyTab(EditorPanelKind::Background));
+    QCoreApplication::processEvents();
+    const QList<QRect> shortPage = columnPlaces(widgets);
+
+    WordyTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    widgets.propertyTabs->setCurrentIndex(ActivePanelRule::propertyTab(EditorPanelKind::Bar));
+    auto* scroller = qobject_cast<QScrollArea*>(widgets.propertyTabs->currentWidget());
+    QVERIFY(scroller);
+    const auto retranslated = [scroller] {
+        for (QLabel* label : scroller->widget()->findChildren<QLabel*>()) {
+            if (label->text().endsWith(QLatin1String("that wrap")))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(retranslated(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(scroller->verticalScrollBar()->isVisible(), 60000);
+    QCOMPARE(columnPlaces(widgets), shortPage);
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    const QStringList outside = VisibleArea::outOfView(mRig->window.get(), QStringLiteral("bar page"));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The "Delete" menu of each item panel's button: black text on white, whatever the page
+// and the button it opens over paint.
+void HomePageLayoutTest::itemMenusCanBeRead()
+{
+    showEditorPageAtTheSmallestSize(*mRig);
+    QStringList found;
+    for (EditorPanelKind kind : ActivePanelRule::allKinds()) {
+        auto* panel = qobject_cast<DispItemPanel*>(mRig->home->editorPanel(kind));
+        if (!panel)
+            continue;
+        panel->strip()->addButton()->click();
+        QPushButton* button = panel->entryAt(0).button;
+        auto* menu = button->findChild<QMenu*>();
+        QVERIFY(menu);
+        const QString why = TextLegibility::judgeMenu(menu, button->mapToGlobal(QPoint(10, 10)));
+        if (!why.isEmpty())
+            found << QString::fromLatin1(panel->metaObject()->className()) + QStringLiteral(": ") + why;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void HomePageLayoutTest::settingsWindowOpensOnlyForAPanelWithItsBrightness()

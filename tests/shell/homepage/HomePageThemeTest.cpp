@@ -18,6 +18,7 @@
 #include "DispWidget.h"
 #include "ThemeDownloadQueue.h"
 #include "ThemeFolders.h"
+#include "ThemeLibrary.h"
 #include "ThumbnailCache.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -89,6 +91,21 @@ public:
     QPointer<QWidget> window;
 };
 
+// Marks each text of the home page's and Qt's generic context with the context it was
+// looked up in.
+class ContextMarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        const QByteArray name(context);
+        if (name != "DispHomePage" && name != "QObject")
+            return QString();
+        return QString::fromLatin1(name) + QLatin1Char(':') + QString::fromLatin1(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 QColor thumbnailColour(const DispThemeList* list, const QString& name)
 {
     const QListWidgetItem* row = listRow(list, name);
@@ -109,6 +126,7 @@ private slots:
     void cleanup();
 
     void themeSavedAndLoadedThroughTheControls();
+    void themeBoxesSpeakInTheHomePageTexts();
     void orientationButtonsAndAngleList();
     void backgroundPanelFollowsDevicesAndTurns();
     void screenCaptureSavedIntoTheEditedTheme();
@@ -220,6 +238,35 @@ void HomePageThemeTest::themeSavedAndLoadedThroughTheControls()
     QFile file(one);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void HomePageThemeTest::themeBoxesSpeakInTheHomePageTexts()
+{
+    // The boxes and file dialogs behind the page's buttons are translated where the
+    // translation files keep their texts: the page's own context, or Qt's generic one.
+    ContextMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY(mRig->attachDisplay(1, 480, 320));
+    const HomePageWidgets& widgets = mRig->home->widgets();
+    mRig->dialogs.shown.clear();
+
+    saveAs(QStringLiteral("one"));
+    saveAs(QStringLiteral("one"));
+    const QString missing = ThemeFolders::themesRoot() + QStringLiteral("/missing.theme");
+    QVERIFY(!mRig->home->themeLibrary()->loadTheme(missing));
+    widgets.exportButton->click();
+    widgets.importButton->click();
+
+    const QString page = QStringLiteral("DispHomePage:");
+    const QString generic = QStringLiteral("QObject:");
+    QCOMPARE(mRig->dialogs.shown,
+             QStringList({generic + "Information|" + generic + "Save Finish",
+                          page + "Info|" + page + "Theme Name Is Exist, Overlay?",
+                          page + "Error|" + (page + "file %1 not found").arg(missing)}));
+    QCOMPARE(mRig->dialogs.asked, QStringList({page + "OK|" + page + "Cancel",
+                                               page + "Export|" + page + "theme folder(*)",
+                                               page + "Import|*.theme"}));
 }
 
 void HomePageThemeTest::orientationButtonsAndAngleList()

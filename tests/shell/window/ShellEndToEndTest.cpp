@@ -3,23 +3,36 @@
 // streams decodable frames to it, and leaves through the way out of the tray's "Exit"
 // with code 0, every thread stopped and nothing reported by the sanitizers. A second
 // start while the first runs says "app is already running." and returns -1; a start
-// after the first was killed with SIGKILL succeeds.
+// after the first was killed with SIGKILL succeeds, and panels left plugged in across a
+// restart are found again and stream.
 //
 // The program takes SIGTERM through the same path as the tray's "Exit" (DispMainWindow::
 // onExit); that is how these tests press "Exit", since a virtual X server has no tray.
+#include "BaseInfoConfig.h"
+#include "DispBackgroundBox.h"
+#include "DispScene.h"
+#include "FakeThemeDialogs.h"
 #include "PanelEmulator.h"
 #include "PanelProducts.h"
+#include "ProductPanels.h"
+#include "ThemeFolders.h"
+#include "ThemeLibrary.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <memory>
 #include <sys/types.h>
+#include <vector>
 
 namespace {
 
@@ -32,6 +45,93 @@ constexpr int kThreadsNamedLikeTheProgram = 2;
 constexpr int kThreadsNamedLikeTheProgram = 1;
 #endif
 const char* const kStarted = "DispMainWindow: start-up";
+const char* const kExiting = "DispMainWindow::onExit";
+
+// The three kinds of panel a restart is tried with.
+struct PanelKind
+{
+    const char* port;
+    int product;
+    QSize size;
+};
+const PanelKind kPanelKinds[] = {
+    {"ttyRH264", 1, QSize(480, 480)},  // H.264
+    {"ttyRJPEG", 5, QSize(480, 480)},  // JPEG
+    {"ttyRWIDE", 7, QSize(1920, 480)}, // JPEG, product 7
+};
+
+// A theme whose background is a moving, grainy picture, in the official folder of its
+// size, which a panel of that size shows when it first arrives: every frame it is sent
+// then is many kilobytes, in any encoding, and a full line ends in the middle of one.
+QString officialFolder(const QString& programDir, QSize size)
+{
+    return QStringLiteral("%1/themes/%2/official").arg(programDir, ThemeFolders::resolutionKey(size.width(), size.height()));
+}
+
+QString movingThemeFile(const QString& programDir, QSize size)
+{
+    return officialFolder(programDir, size) + QStringLiteral("/theme_moving/moving.theme");
+}
+
+bool writeMovingTheme(const QString& programDir, QSize size)
+{
+    const QString video = QDir(programDir).filePath(QStringLiteral("moving.mp4"));
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                  QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("testsrc2=size=%1x%2:rate=30:duration=4,noise=alls=40:allf=t")
+                      .arg(size.width())
+                      .arg(size.height()),
+                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), video});
+    if (!ffmpeg.waitForFinished(kWaitMs) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return false;
+
+    DispScene canvas(nullptr, false);
+    canvas.setSceneRect(0, 0, size.width(), size.height());
+    DispBackgroundBox background(&canvas, nullptr);
+    FakeThemeDialogs dialogs;
+    dialogs.openAnswer = video;
+    background.setDialogs(&dialogs);
+    background.setPanelSize(size.width(), size.height());
+    const std::unique_ptr<QWidget> page(background.createEditWidget());
+    background.ensureBackgroundItem();
+    background.typeList()->setCurrentIndex(DispBackgroundBox::Video);
+    background.selectFile();
+    background.onBackgroundPathUpdated(0, video);
+
+    BaseInfoConfig settings;
+    ThemeLibrary library(&settings, &dialogs);
+    library.setProviders({&background});
+    library.setScene(&canvas);
+    const QString official = officialFolder(programDir, size);
+    const bool saved = QDir().mkpath(official) && library.saveTheme(official + QStringLiteral("/moving"));
+    background.clearThread();
+    canvas.clearThread();
+    return saved && QFileInfo(movingThemeFile(programDir, size)).isFile();
+}
+
+// A panel's complaints other than those about the half packet a killed program left it
+// with: completed by the next program's zeros, it is a broken frame, and the zeros after
+// it lie outside any packet.
+QStringList notLeftByTheKill(const QStringList& violations)
+{
+    static const QRegularExpression leftByTheKill(QStringLiteral("did not decode|stray bytes outside a packet"));
+    QStringList others;
+    for (const QString& violation : violations) {
+        if (!leftByTheKill.match(violation).hasMatch())
+            others << violation;
+    }
+    return others;
+}
+
+// The device list's log line names every row.
+QString listedRow(const PanelEmulator& panel)
+{
+    return QStringLiteral("DISPLAY_") + panel.portName();
+}
 const char* const kAlreadyRunning = "app is already running.";
 
 // One run of the program, its standard output and error merged and kept.
@@ -235,9 +335,117 @@ private slots:
         QVERIFY2(next.problems().isEmpty(), qPrintable(next.failureText()));
     }
 
+    // Panels left plugged in while the program restarts are found again and stream, however
+    // the program ended. Before the end every panel stops reading until the program has
+    // more to write than the line takes, so the end comes in the middle of a packet. An
+    // orderly end (the tray's "Exit" and the ending signals take one path) finishes the
+    // packet in flight: even panels that would hold a half packet are left between two.
+    // A killed program leaves every panel inside a packet, which it forgets as the line
+    // drops, like a USB serial device; a panel that holds it takes the next start's search
+    // for the rest of it, and the search goes again behind zero bytes that complete it.
+    void panelsLeftPluggedInComeBackAfterARestart_data()
+    {
+        QTest::addColumn<int>("endSignal");
+        QTest::addColumn<bool>("holdPartPackets");
+        QTest::newRow("orderly end") << int(SIGTERM) << true;
+        QTest::newRow("killed mid-frame") << int(SIGKILL) << false;
+        QTest::newRow("killed mid-frame, panels holding the half packet") << int(SIGKILL) << true;
+    }
+
+    void panelsLeftPluggedInComeBackAfterARestart()
+    {
+        QFETCH(int, endSignal);
+        QFETCH(bool, holdPartPackets);
+        const bool killed = endSignal == SIGKILL;
+        if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+            QSKIP("ffmpeg is not installed (scripts/setup-deps installs it)");
+        // The 1920x480 panel's frames are large enough on a plain canvas.
+        const QString programDir = qEnvironmentVariable("TREVKA_PROGRAM_DIR");
+        if (!QFile::exists(movingThemeFile(programDir, QSize(480, 480))))
+            QVERIFY(writeMovingTheme(programDir, QSize(480, 480)));
+        std::vector<std::unique_ptr<PanelEmulator>> panels;
+        for (const PanelKind& kind : kPanelKinds) {
+            PanelEmulator::Options options =
+                productPanelOptions(kind.product, kind.size, QLatin1String(kind.port), mPortsDir.path());
+            options.transferSize = PanelProducts::transferSize(kind.size, options.vendorId, options.productId);
+            options.keepFramePayloads = false;
+            options.keptImages = 1;
+            options.holdPartPacketOverLineDrop = holdPartPackets;
+            panels.push_back(startPanelEmulator(options));
+            QVERIFY(panels.back());
+        }
+
+        {
+            ProgramRun first(mPortsDir.path());
+            QVERIFY(first.start());
+            for (const auto& panel : panels) {
+                QVERIFY2(first.waitForOutput(listedRow(*panel)), qPrintable(panel->portName()));
+                QVERIFY2(panel->waitForFrames(3, kWaitMs), qPrintable(first.output()));
+                panel->setReadingHeld(true);
+            }
+            for (const auto& panel : panels)
+                QVERIFY2(QTest::qWaitFor([&] { return panel->lineFull(); }, kWaitMs), qPrintable(panel->portName()));
+
+            first.signal(endSignal);
+            if (killed) {
+                QCOMPARE(first.waitForExit(), -1000);
+            } else {
+                // Slowly at first, so the program finds its ports still writing when it
+                // ends; at full speed once it has begun to end.
+                for (const auto& panel : panels) {
+                    panel->setReadPace(1024, 20);
+                    panel->setReadingHeld(false);
+                }
+                QVERIFY(first.waitForOutput(QLatin1String(kExiting)));
+                for (const auto& panel : panels)
+                    panel->setReadPace(0, 0);
+                QVERIFY2(first.waitForExit() == 0, qPrintable(first.output()));
+                QVERIFY2(first.problems().isEmpty(), qPrintable(first.failureText()));
+            }
+            int leftInsideAPacket = 0;
+            for (const auto& panel : panels) {
+                panel->setReadingHeld(false);
+                QVERIFY2(panel->waitUntil([](const PanelEmulator::Stats& stats) { return stats.lineDrops == 1; },
+                                          kWaitMs),
+                         qPrintable(panel->portName()));
+                leftInsideAPacket += panel->stats().lineDropsInsidePacket;
+            }
+            // What the end left the panels with: the test ended the program where it meant to.
+            // A full line may end between two small H.264 packets; the panels of large JPEG
+            // frames are as good as sure to be left inside one.
+            if (killed)
+                QVERIFY(leftInsideAPacket >= 1);
+            else
+                QCOMPARE(leftInsideAPacket, 0);
+        }
+
+        std::vector<int> framesBefore;
+        for (const auto& panel : panels)
+            framesBefore.push_back(panel->stats().decodedFrames);
+        ProgramRun next(mPortsDir.path());
+        QVERIFY(next.start());
+        for (size_t i = 0; i < panels.size(); ++i) {
+            PanelEmulator& panel = *panels[i];
+            QVERIFY2(next.waitForOutput(listedRow(panel)), qPrintable(panel.portName()));
+            QVERIFY2(panel.waitForFrames(framesBefore[i] + 10, kWaitMs), qPrintable(panel.portName()));
+            const std::deque<DecodedFrame> frames = panel.recentFrames();
+            QVERIFY(!frames.empty());
+            QCOMPARE(frames.back().image.size(), kPanelKinds[i].size);
+        }
+        next.signal(SIGTERM);
+        QVERIFY2(next.waitForExit() == 0, qPrintable(next.output()));
+        QVERIFY2(next.problems().isEmpty(), qPrintable(next.failureText()));
+        for (const auto& panel : panels) {
+            QStringList violations = panel->violations();
+            if (killed && holdPartPackets)
+                violations = notLeftByTheKill(violations);
+            QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
+        }
+    }
+
 private:
     QTemporaryDir mPortsDir;
 };
 
-QTEST_GUILESS_MAIN(ShellEndToEndTest)
+QTEST_MAIN(ShellEndToEndTest)
 #include "ShellEndToEndTest.moc"

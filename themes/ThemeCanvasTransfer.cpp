@@ -1,30 +1,22 @@
-// ThemeLibrary, part two: writing the edited canvas as a theme and reading a theme into
-// it, the sections no panel reads, clearing the editor, and the loose working files.
-#include "ThemeLibrary.h"
+#include "ThemeCanvasTransfer.h"
 
 #include "DebugLog.h"
 #include "DispScene.h"
-#include "DispThemeList.h"
 #include "FileSystemCalls.h"
-#include "HomePageText.h"
-#include "ThemeDialogs.h"
-#include "ThemeDirectory.h"
 #include "ThemeFileReader.h"
 #include "ThemeNames.h"
 #include "ThemeSaveFolder.h"
 #include "ThemeSectionDispatcher.h"
 #include "ThemeSectionProvider.h"
+#include "ThemeSectionTag.h"
 #include "WholeFileWrite.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
 namespace {
-
-using HomePageText::homeText;
 
 const char* const kBackgroundItemName = "image_background";
 
@@ -47,9 +39,41 @@ bool sectionLengthsHold(const QByteArray& sections)
 
 } // namespace
 
-// ---------------------------------------------------------------- save and load
+// ---------------------------------------------------------------- the panels and the canvas
 
-bool ThemeLibrary::saveTheme(const QString& base, QString* failureReason)
+void ThemeCanvasTransfer::setProviders(const QList<ThemeSectionProvider*>& providers)
+{
+    m_providers = providers;
+}
+
+QList<ThemeSectionProvider*> ThemeCanvasTransfer::providersInSaveOrder() const
+{
+    QList<ThemeSectionProvider*> ordered;
+    for (int tag : ThemeSectionTag::kSaveOrder) {
+        if (ThemeSectionProvider* provider = providerFor(tag))
+            ordered.append(provider);
+    }
+    return ordered;
+}
+
+ThemeSectionProvider* ThemeCanvasTransfer::providerFor(int tag) const
+{
+    return ThemeSectionDispatcher::providerFor(m_providers, tag);
+}
+
+void ThemeCanvasTransfer::setScene(DispScene* scene)
+{
+    m_scene = scene;
+}
+
+DispScene* ThemeCanvasTransfer::scene() const
+{
+    return m_scene;
+}
+
+// ---------------------------------------------------------------- save
+
+bool ThemeCanvasTransfer::save(const QString& base, QString* failureReason)
 {
     const QString name = QFileInfo(base).fileName();
     if (!ThemeNames::isSafeName(name)) {
@@ -84,7 +108,7 @@ bool ThemeLibrary::saveTheme(const QString& base, QString* failureReason)
     return true;
 }
 
-QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok, QString* reason)
+QByteArray ThemeCanvasTransfer::collectSections(const QString& resFolder, bool* ok, QString* reason)
 {
     *ok = false;
     ThemeSaveContext context;
@@ -118,7 +142,7 @@ QByteArray ThemeLibrary::collectSections(const QString& resFolder, bool* ok, QSt
     return file;
 }
 
-ThemeKeptSections ThemeLibrary::keptSectionsThatFit(int writtenSections, qint64 writtenPayload) const
+ThemeKeptSections ThemeCanvasTransfer::keptSectionsThatFit(int writtenSections, qint64 writtenPayload) const
 {
     const ThemeKeptSections kept = m_kept.value(m_scene.data());
     const ThemeKeptSections fit = kept.fitting(ThemeFileReader::kMaxSections - writtenSections,
@@ -129,7 +153,7 @@ ThemeKeptSections ThemeLibrary::keptSectionsThatFit(int writtenSections, qint64 
     return fit;
 }
 
-bool ThemeLibrary::writeThemeFile(const QString& themeFile, const QByteArray& bytes, QString* reason)
+bool ThemeCanvasTransfer::writeThemeFile(const QString& themeFile, const QByteArray& bytes, QString* reason)
 {
     QSaveFile file(themeFile);
     // Unbuffered and written whole, so that a full disk is reported with its reason; the
@@ -146,31 +170,9 @@ bool ThemeLibrary::writeThemeFile(const QString& themeFile, const QByteArray& by
     return true;
 }
 
-std::optional<ThemeFileContent> ThemeLibrary::readTheme(const QString& themeFile)
-{
-    if (!QFileInfo::exists(themeFile)) {
-        m_dialogs->warning(homeText("Error"), homeText("file %1 not found").arg(themeFile));
-        return std::nullopt;
-    }
-    ThemeFileContent content = ThemeFileReader::readFile(themeFile);
-    if (content.outcome == ThemeFileContent::Outcome::Unreadable) {
-        m_dialogs->warning(homeText("Error"),
-                           homeText("file %1 cannot be read").arg(themeFile) + QStringLiteral(": ") + content.error);
-        return std::nullopt;
-    }
-    return content;
-}
+// ---------------------------------------------------------------- load and clear
 
-bool ThemeLibrary::loadTheme(const QString& themeFile)
-{
-    const std::optional<ThemeFileContent> content = readTheme(themeFile);
-    if (!content || !m_scene)
-        return false;
-    showTheme(*content, themeFile);
-    return true;
-}
-
-void ThemeLibrary::showTheme(const ThemeFileContent& content, const QString& themeFile)
+void ThemeCanvasTransfer::show(const ThemeFileContent& content, const QString& themeFile, int rotation)
 {
     if (!m_scene)
         return;
@@ -178,13 +180,13 @@ void ThemeLibrary::showTheme(const ThemeFileContent& content, const QString& the
     keepUnreadSections(content);
     ThemeLoadContext context;
     context.themeFolder = QFileInfo(themeFile).absolutePath();
-    context.rotation = m_angle;
+    context.rotation = rotation;
     ThemeSectionDispatcher::dispatch(content, m_providers, context);
     announceActiveSurface();
     m_scene->clearSelection();
 }
 
-void ThemeLibrary::keepUnreadSections(const ThemeFileContent& content)
+void ThemeCanvasTransfer::keepUnreadSections(const ThemeFileContent& content)
 {
     QList<int> writtenTags;
     for (ThemeSectionProvider* provider : providersInSaveOrder())
@@ -199,7 +201,7 @@ void ThemeLibrary::keepUnreadSections(const ThemeFileContent& content)
     m_kept.insert(scene, kept);
 }
 
-void ThemeLibrary::resetTheme()
+void ThemeCanvasTransfer::reset()
 {
     if (!m_scene)
         return;
@@ -211,7 +213,7 @@ void ThemeLibrary::resetTheme()
     m_scene->clearSelection();
 }
 
-void ThemeLibrary::clearEditor()
+void ThemeCanvasTransfer::clearEditor()
 {
     const auto kept = m_kept.find(m_scene.data());
     if (kept != m_kept.end())
@@ -226,27 +228,56 @@ void ThemeLibrary::clearEditor()
         provider->clearForLoad();
 }
 
-void ThemeLibrary::announceActiveSurface()
+void ThemeCanvasTransfer::announceActiveSurface()
 {
     if (!m_scene)
         return;
     QGraphicsObject* background = m_scene->findItem(QString::fromLatin1(kBackgroundItemName));
     if (!background)
         return;
-    emit activeSurfaceChanged(background->isVisible() ? Surface::Background : Surface::Capture);
+    emit activeSurfaceFound(background->isVisible());
 }
 
-bool ThemeLibrary::copyDir(const QString& source, const QString& target)
+// ---------------------------------------------------------------- the panels' media and rotation
+
+void ThemeCanvasTransfer::stopMedia()
 {
-    return ThemeDirectory::copyDir(source, target);
+    for (ThemeSectionProvider* provider : providersInSaveOrder())
+        provider->stopMedia();
 }
 
-void ThemeLibrary::removeFilesInDir(const QString& folder)
+void ThemeCanvasTransfer::turn(int index)
 {
-    ThemeDirectory::removeFilesInDir(folder, mediaInUse());
+    if (m_scene)
+        m_scene->setRotation(index);
+    for (ThemeSectionProvider* provider : providersInSaveOrder())
+        provider->setRotation(index);
 }
 
-QSet<QString> ThemeLibrary::mediaInUse() const
+void ThemeCanvasTransfer::turnBackgroundFirst(int index)
+{
+    turnBackground(index);
+    if (m_scene)
+        m_scene->setRotation(index);
+    for (ThemeSectionProvider* provider : providersInSaveOrder()) {
+        if (provider->sectionTag() != ThemeSectionTag::kBackground)
+            provider->setRotation(index);
+    }
+}
+
+void ThemeCanvasTransfer::turnBackground(int index)
+{
+    if (ThemeSectionProvider* background = providerFor(ThemeSectionTag::kBackground))
+        background->setRotation(index);
+}
+
+void ThemeCanvasTransfer::tellSavedAsNew(const QString& base)
+{
+    for (ThemeSectionProvider* provider : providersInSaveOrder())
+        provider->themeSavedAsNew(base);
+}
+
+QSet<QString> ThemeCanvasTransfer::mediaInUse() const
 {
     QSet<QString> used;
     for (ThemeSectionProvider* provider : m_providers) {
@@ -257,17 +288,4 @@ QSet<QString> ThemeLibrary::mediaInUse() const
         }
     }
     return used;
-}
-
-void ThemeLibrary::reloadLists()
-{
-    if (!m_device)
-        return;
-    const int longSide = std::max(m_device->width, m_device->height);
-    const int shortSide = std::min(m_device->width, m_device->height);
-    if (m_landscapeList)
-        m_landscapeList->loadThemes(officialFolder(), longSide, shortSide);
-    if (m_portraitList)
-        m_portraitList->loadThemes(personalFolder(), shortSide, longSide);
-    updateOpenThemeNames();
 }
