@@ -2,12 +2,10 @@
 
 #include "DebugLog.h"
 #include "FittingLabel.h"
-#include "FramelessGeometry.h"
 #include "PictureCache.h"
 #include "PopupLook.h"
 #include "ShellPictures.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,12 +72,6 @@ QIcon trayIconPicture()
     return QIcon(mark);
 }
 
-bool isMouseEvent(QEvent::Type type)
-{
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-           || type == QEvent::MouseMove;
-}
-
 } // namespace
 
 DispMainWindow::DispMainWindow(QWidget* parent) : DispMainWindow(HomePageServices(), parent) {}
@@ -87,6 +79,7 @@ DispMainWindow::DispMainWindow(QWidget* parent) : DispMainWindow(HomePageService
 DispMainWindow::DispMainWindow(HomePageServices services, QWidget* parent)
     : QWidget(parent)
     , m_defaultScene(nullptr, false, nullptr)
+    , m_drag(this)
 {
     build(std::move(services));
 }
@@ -94,7 +87,7 @@ DispMainWindow::DispMainWindow(HomePageServices services, QWidget* parent)
 DispMainWindow::~DispMainWindow()
 {
     qApp->removeEventFilter(this);
-    clearOverrideCursor();
+    m_drag.clearOverrideCursor();
     // The home page, its view and its canvases refer to the default canvas, a member that
     // is destroyed before the child widgets would be. The page stops the threads it owns
     // (sensor thread, device transports, the display SDK library) as it goes; the default
@@ -518,148 +511,50 @@ void DispMainWindow::retranslate()
 
 int DispMainWindow::edgeAt(QPoint pos) const
 {
-    return FramelessGeometry::edgeAt(size(), pos);
+    return m_drag.edgeAt(pos);
 }
 
 void DispMainWindow::setEdgeCursor(int edge)
 {
-    const std::optional<Qt::CursorShape> shape = FramelessGeometry::cursorFor(edge);
-    if (!shape) {
-        clearOverrideCursor();
-        return;
-    }
-    if (m_cursorOverridden) {
-        QApplication::changeOverrideCursor(QCursor(*shape));
-        return;
-    }
-    QApplication::setOverrideCursor(QCursor(*shape));
-    m_cursorOverridden = true;
+    m_drag.setEdgeCursor(edge);
 }
 
 bool DispMainWindow::hasOverrideCursor() const
 {
-    return m_cursorOverridden;
-}
-
-void DispMainWindow::clearOverrideCursor()
-{
-    if (!m_cursorOverridden)
-        return;
-    QApplication::restoreOverrideCursor();
-    m_cursorOverridden = false;
-}
-
-void DispMainWindow::pressAt(QPoint pos, QPoint globalPos, Qt::MouseButton button)
-{
-    if (button != Qt::LeftButton)
-        return;
-    const auto state = isMaximized() ? FramelessGeometry::WindowState::Maximised
-                                     : FramelessGeometry::WindowState::Normal;
-    switch (FramelessGeometry::pressAction(size(), pos, state)) {
-    case FramelessGeometry::PressAction::Resize:
-        m_resizing = true;
-        m_resizeEdge = edgeAt(pos);
-        m_pressGlobalPos = globalPos;
-        m_pressGeometry = geometry();
-        setEdgeCursor(m_resizeEdge);
-        break;
-    case FramelessGeometry::PressAction::Drag:
-        m_dragging = true;
-        m_dragOffset = globalPos - this->pos();
-        break;
-    case FramelessGeometry::PressAction::None:
-        break;
-    }
-}
-
-void DispMainWindow::moveAt(QPoint pos, QPoint globalPos, Qt::MouseButtons buttons)
-{
-    const bool leftHeld = buttons.testFlag(Qt::LeftButton);
-    if (m_resizing && leftHeld) {
-        setGeometry(FramelessGeometry::resized(m_pressGeometry, m_resizeEdge,
-                                               globalPos - m_pressGlobalPos, minimumSize()));
-        return;
-    }
-    if (m_dragging && leftHeld) {
-        move(FramelessGeometry::dragged(globalPos, m_dragOffset));
-        return;
-    }
-    if (isMaximized())
-        clearOverrideCursor();
-    else
-        setEdgeCursor(edgeAt(pos));
-}
-
-void DispMainWindow::releaseAt(QPoint pos)
-{
-    if (m_resizing) {
-        m_resizing = false;
-        m_resizeEdge = FramelessGeometry::kEdgeNone;
-        if (isMaximized())
-            clearOverrideCursor();
-        else
-            setEdgeCursor(edgeAt(pos));
-    }
-    m_dragging = false;
+    return m_drag.hasOverrideCursor();
 }
 
 void DispMainWindow::mousePressEvent(QMouseEvent* event)
 {
-    pressAt(event->pos(), event->globalPos(), event->button());
+    m_drag.pressAt(event->pos(), event->globalPos(), event->button());
     QWidget::mousePressEvent(event);
 }
 
 void DispMainWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    releaseAt(event->pos());
+    m_drag.releaseAt(event->pos());
     QWidget::mouseReleaseEvent(event);
 }
 
 void DispMainWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    moveAt(event->pos(), event->globalPos(), event->buttons());
+    m_drag.moveAt(event->pos(), event->globalPos(), event->buttons());
     QWidget::mouseMoveEvent(event);
 }
 
 void DispMainWindow::leaveEvent(QEvent* event)
 {
-    clearOverrideCursor();
+    m_drag.clearOverrideCursor();
     QWidget::leaveEvent(event);
 }
 
 bool DispMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Paint && watched == this && !m_painted) {
+    if (event->type() == QEvent::Paint && watched == this && !m_painted) {
         // The start-up benchmark measures the time to this line.
         m_painted = true;
         DebugLog::write(QStringLiteral("DispMainWindow: first paint"));
     }
-    if (!isMouseEvent(type) && type != QEvent::Leave)
-        return QWidget::eventFilter(watched, event);
-    // Children of this window only: the border and the top strip work over them too.
-    if (watched == this || !watched->isWidgetType())
-        return QWidget::eventFilter(watched, event);
-    auto* child = static_cast<QWidget*>(watched);
-    if (child->window() != this)
-        return QWidget::eventFilter(watched, event);
-
-    if (type == QEvent::Leave) {
-        clearOverrideCursor();
-        return QWidget::eventFilter(watched, event);
-    }
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (qobject_cast<QAbstractButton*>(child)) {
-        if (type == QEvent::MouseMove)
-            clearOverrideCursor();
-        return QWidget::eventFilter(watched, event);
-    }
-    const QPoint pos = mapFromGlobal(mouse->globalPos());
-    if (type == QEvent::MouseButtonPress)
-        pressAt(pos, mouse->globalPos(), mouse->button());
-    else if (type == QEvent::MouseButtonRelease)
-        releaseAt(pos);
-    else
-        moveAt(pos, mouse->globalPos(), mouse->buttons());
+    m_drag.childEvent(watched, event);
     return QWidget::eventFilter(watched, event);
 }

@@ -2,10 +2,10 @@
 
 #include "DispHomePage.h"
 #include "DispScene.h"
+#include "FramelessWindowDrag.h"
 
 #include <QIcon>
 #include <QPoint>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -25,7 +25,7 @@ class QToolButton;
 // devices with the settings button on the left and the home page on the right. It owns
 // the default canvas (480 x 480, shown while no panel is edited) and the tray icon whose
 // "Exit" ends the program, moves when its top strip is dragged, resizes from its border
-// with the aspect ratio kept (FramelessGeometry), and starts the display SDK library
+// with the aspect ratio kept (FramelessWindowDrag), and starts the display SDK library
 // 10 ms after it is built. It passes the user's choice of device to the home page and
 // lists the devices the home page reports; it never talks to a device itself.
 //
@@ -114,12 +114,6 @@ private:
     void retranslate();
     static QString rowText(const QString& com, int w, int h);
 
-    // Press, move and release in window coordinates, for the window and its children.
-    void pressAt(QPoint pos, QPoint globalPos, Qt::MouseButton button);
-    void moveAt(QPoint pos, QPoint globalPos, Qt::MouseButtons buttons);
-    void releaseAt(QPoint pos);
-    void clearOverrideCursor();
-
     DispScene m_defaultScene;
     DispHomePage* m_homePage = nullptr;
     QStackedWidget* m_pageStack = nullptr;
@@ -143,12 +137,5 @@ private:
     std::optional<QPoint> m_hiddenAt;
     bool m_painted = false;
 
-    // Mouse state of a move or resize.
-    bool m_resizing = false;
-    int m_resizeEdge = 0;
-    QPoint m_pressGlobalPos;
-    QRect m_pressGeometry;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
-    bool m_cursorOverridden = false;
+    FramelessWindowDrag m_drag;
 };

@@ -7,7 +7,7 @@
 #   trevka_add_benchmark(NAME n SOURCES ... [LIBS ...])
 
 set(TREVKA_TEST_AREAS link sensors scene items registry segled sdk idd usbchip shell
-    themes editor download e2e platform settings)
+    themes editor capturewindows widgets painting downloads e2e platform settings)
 set(TREVKA_ISOLATED_RUN ${CMAKE_SOURCE_DIR}/tests/isolated-run)
 option(TREVKA_FUZZ "Build libFuzzer targets (needs clang)" OFF)
 

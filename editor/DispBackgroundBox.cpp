@@ -1,39 +1,30 @@
-// DispBackgroundBox, part one: construction, the header button, the property page with
-// its type pages, the screenshot confirmation window, the panel's texts, and the
-// accessors tests read. The item and its media are in DispBackgroundBoxMedia.cpp, the
-// canvases and the theme section in DispBackgroundBoxSection.cpp.
 #include "DispBackgroundBox.h"
 
+#include "DebugLog.h"
 #include "DispClippingWidget.h"
 #include "DispColorSelectButton.h"
+#include "DispImageWidget.h"
 #include "DispScene.h"
-#include "ListPopupWidth.h"
 #include "ScreenshotWindowFactory.h"
-#include "ThemeMessageDialogs.h"
+#include "ThemeFolders.h"
+#include "ThemeMediaNames.h"
+#include "ThemeSectionTag.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
-const char* const kTypeTexts[] = {"Color", "Picture", "Video", "Screen Capture"};
-
-const char* const kConfirmText = "Screenshot completed. Do you want to save it?";
-
-constexpr int kConfirmWidth = 400;
-constexpr int kConfirmHeight = 200;
+using BackgroundItemAndTypes::isMediaType;
+using BackgroundItemAndTypes::kItemName;
+using BackgroundItemAndTypes::loadableType;
 
 const char* const kHeaderButtonStyle =
     "QPushButton{border-image: url(:/images/home/bg_picture.png); color: white; font-size: 11px;"
@@ -41,66 +32,11 @@ const char* const kHeaderButtonStyle =
     "QPushButton:pressed, QPushButton:checked{border-image: url(:/images/home/bg_picture_pressed.png);"
     " color: #b49653;}";
 
-const char* const kPageStyle =
-    "QComboBox{background-color: #030303; color: white; font-size: 14px; border: 1px solid gray;}"
-    "QComboBox::drop-down{border: none; background: transparent;}"
-    "QComboBox::down-arrow{image: url(:/images/others/down_arrow.png); width: 15px; height: 24px;"
-    " background: transparent;}"
-    "QComboBox QAbstractItemView{background-color: black; color: white;}"
-    "QToolButton{color: white; font-size: 14px; background-color: #808080; border: 1px solid gray;}"
-    "QLineEdit{color: white; font-size: 12px; background-color: #030303; border: 1px solid gray;}"
-    "QLabel{font-size: 12px;}"
-    "QTabWidget::pane{border: none; background: transparent;}"
-    "QTabBar::tab{background: transparent;}";
-
-const char* const kConfirmStyle =
-    "QWidget{background-color: #282828; font-size: 16px; font-family: Arial;}"
-    "QLabel{color: white; border: none; font-size: 16px; font-family: Arial;}"
-    "QToolButton{color: white; font-size: 14px; background-color: #808080; border: 1px solid gray;}";
-
-// The least room between the "Path:" label's text and its field.
-constexpr int kLabelToField = 10;
-
-// The type pages' rows stand under the type row's label, without the layout's own margins
-// on their sides, which made the video row wider than the property tabs in some
-// languages.
-const QMargins kTypePageMargins(0, 0, 0, 0);
-
-QWidget* pathPage(QLineEdit** field, QToolButton** select, int spacing, TranslatedTexts& texts,
-                  const std::function<QString(const char*)>& translate)
-{
-    auto* page = new QWidget();
-    auto* row = new QHBoxLayout(page);
-    row->setSpacing(spacing);
-    row->setContentsMargins(kTypePageMargins);
-    auto* label = new QLabel(translate("Path:"));
-    texts.add(label, "Path:");
-    // The picture page's row is drawn with 1 pixel between its widgets: the label keeps
-    // the room the video page's 10 give it, so its text never touches the field.
-    label->setContentsMargins(0, 0, std::max(0, kLabelToField - spacing), 0);
-    *field = new QLineEdit();
-    (*field)->setReadOnly(true);
-    (*field)->setFixedSize(150, 28);
-    *select = new QToolButton();
-    (*select)->setText(translate("Select"));
-    (*select)->setFixedSize(60, 28);
-    texts.add(*select, "Select");
-    row->addWidget(label);
-    row->addWidget(*field);
-    row->addWidget(*select);
-    row->addStretch();
-    return page;
-}
-
 } // namespace
 
 DispBackgroundBox::DispBackgroundBox(DispScene* scene, DispClippingWidget* clippingDialog, QWidget* parent)
     : DispEditorPanel(*EditorPanelTraits::find(EditorPanelKind::Background), scene, parent)
-    , m_clippingDialog(clippingDialog)
-    , m_ownDialogs(std::make_unique<ThemeMessageDialogs>())
-    , m_dialogs(m_ownDialogs.get())
-    , m_screenshots(ScreenshotWindowFactory::makeDefault())
-    , m_lastFolder(QDir::currentPath())
+    , m_media(std::make_unique<BackgroundMediaFlow>(traits(), clippingDialog))
 {
     buildHeader();
     buildPage();
@@ -108,26 +44,29 @@ DispBackgroundBox::DispBackgroundBox(DispScene* scene, DispClippingWidget* clipp
     ensureBackgroundItem();
     createConfirmDialog();
     connect(m_headerButton, &QPushButton::clicked, this, &DispBackgroundBox::onHeaderClicked);
-    connectClippingDialog();
+    connect(m_media.get(), &BackgroundMediaFlow::hideMainWindow, this, &DispBackgroundBox::hideMainWindow);
+    connect(m_media.get(), &BackgroundMediaFlow::captureGivenUp, this, [this] { showAppliedType(m_appliedType); });
+    if (clippingDialog)
+        connect(clippingDialog, &DispClippingWidget::updateBackgroundPath, this,
+                &DispBackgroundBox::onBackgroundPathUpdated);
 }
 
 DispBackgroundBox::~DispBackgroundBox()
 {
-    if (m_captureWindow)
-        delete m_captureWindow.data();
+    // The capture window goes first: a window that tells of its end still finds the panel.
+    m_media.reset();
     if (!m_pageHandedOver)
-        delete m_page.data();
+        delete m_page.page.data();
 }
 
 void DispBackgroundBox::setDialogs(ThemeDialogs* dialogs)
 {
-    m_dialogs = dialogs ? dialogs : m_ownDialogs.get();
+    m_media->setDialogs(dialogs);
 }
 
 void DispBackgroundBox::setScreenshotWindowFactory(std::unique_ptr<ScreenshotWindowFactory> factory)
 {
-    if (factory)
-        m_screenshots = std::move(factory);
+    m_media->setScreenshotWindowFactory(std::move(factory));
 }
 
 // ---------------------------------------------------------------- building
@@ -151,123 +90,440 @@ void DispBackgroundBox::buildHeader()
 
 void DispBackgroundBox::buildPage()
 {
-    auto* page = new QWidget();
-    page->setStyleSheet(QString::fromLatin1(kPageStyle));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(15, 5, 0, 0);
-    column->setSpacing(10);
-    const auto translate = [this](const char* text) { return classText(text); };
-
-    auto* title = new QLabel(classText("Background Edit"));
-    m_texts.add(title, "Background Edit");
-    column->addWidget(title);
-
-    auto* typeRow = new QHBoxLayout();
-    typeRow->setSpacing(10);
-    auto* typeLabel = new QLabel(classText("Type:"));
-    m_texts.add(typeLabel, "Type:");
-    m_typeList = new QComboBox();
-    m_typeList->setFixedSize(150, 28);
-    m_typeList->setView(new QListView());
-    ListPopupWidth::follow(m_typeList);
-    for (int type = 0; type < 4; ++type) {
-        m_typeList->addItem(classText(kTypeTexts[type]));
-        m_texts.add(m_typeList, [list = m_typeList.data(), type](const QString& text) { list->setItemText(type, text); },
-                    kTypeTexts[type]);
-    }
-    typeRow->addWidget(typeLabel);
-    typeRow->addWidget(m_typeList);
-    typeRow->addStretch();
-    column->addLayout(typeRow);
-
-    m_typePages = new QTabWidget();
-    m_typePages->setFixedHeight(40);
-    m_typePages->tabBar()->hide();
-
-    auto* colourPage = new QWidget();
-    auto* colourRow = new QHBoxLayout(colourPage);
-    colourRow->setSpacing(10);
-    colourRow->setContentsMargins(kTypePageMargins);
-    auto* colourLabel = new QLabel(classText("Color:"));
-    m_texts.add(colourLabel, "Color:");
-    m_colourButton = new DispColorSelectButton(QStringLiteral(":/images/textpointer.png"), Qt::black);
-    m_colourButton->setColor(m_colour);
-    m_colourButton->setStyleSheet(QStringLiteral("background-color: white; border-radius: 5px;"));
-    colourRow->addWidget(colourLabel);
-    colourRow->addWidget(m_colourButton);
-    colourRow->addStretch();
-
-    QLineEdit* pictureField = nullptr;
-    QToolButton* pictureSelect = nullptr;
-    QWidget* picturePage = pathPage(&pictureField, &pictureSelect, 1, m_texts, translate);
-    QLineEdit* videoField = nullptr;
-    QToolButton* videoSelect = nullptr;
-    QWidget* videoPage = pathPage(&videoField, &videoSelect, 10, m_texts, translate);
-    m_pictureField = pictureField;
-    m_pictureSelect = pictureSelect;
-    m_videoField = videoField;
-    m_videoSelect = videoSelect;
-
-    m_typePages->addTab(colourPage, QString());
-    m_typePages->addTab(picturePage, QString());
-    m_typePages->addTab(videoPage, QString());
-    m_typePages->addTab(new QWidget(), QString());
-    column->addWidget(m_typePages);
-    column->addStretch();
-    m_page = page;
-
-    connect(m_typeList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    m_page = BackgroundPage::build([this](const char* text) { return classText(text); }, m_texts, m_colour);
+    connect(m_page.typeList, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &DispBackgroundBox::changeBackgroundType);
-    connect(m_colourButton, &DispColorSelectButton::colorChanged, this, &DispBackgroundBox::onColourChosen);
-    connect(m_pictureSelect, &QToolButton::clicked, this, &DispBackgroundBox::selectFile);
-    connect(m_videoSelect, &QToolButton::clicked, this, &DispBackgroundBox::selectFile);
+    connect(m_page.colourButton, &DispColorSelectButton::colorChanged, this, &DispBackgroundBox::onColourChosen);
+    connect(m_page.pictureSelect, &QToolButton::clicked, this, &DispBackgroundBox::selectFile);
+    connect(m_page.videoSelect, &QToolButton::clicked, this, &DispBackgroundBox::selectFile);
 }
 
 void DispBackgroundBox::createConfirmDialog()
 {
-    m_confirm = std::make_unique<QWidget>();
-    QWidget* window = m_confirm.get();
-    window->setWindowFlags(window->windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    window->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
-    window->resize(kConfirmWidth, kConfirmHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        window->move((area.width() - kConfirmWidth) / 2, (area.height() - kConfirmHeight) / 2);
-    }
-    window->setStyleSheet(QString::fromLatin1(kConfirmStyle));
-    auto* message = new QLabel(classText(kConfirmText), window);
-    // Wrapped within the window's margins: one line of it is wider than the window in
-    // fonts other than Arial, and in some languages.
-    message->setGeometry(30, 25, kConfirmWidth - 60, 90);
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignCenter);
-    m_texts.add(message, kConfirmText);
-    m_yes = new QToolButton(window);
-    m_yes->setText(classText("Yes"));
-    m_yes->setGeometry(130, 130, 60, 28);
-    m_texts.add(m_yes, "Yes");
-    m_no = new QToolButton(window);
-    m_no->setText(classText("No"));
-    m_no->setGeometry(210, 130, 60, 28);
-    m_texts.add(m_no, "No");
-    window->hide();
-
-    connect(m_yes, &QToolButton::clicked, this, &DispBackgroundBox::saveScreenshot);
-    connect(m_no, &QToolButton::clicked, this, [this] {
-        m_confirm->hide();
-        showAppliedType(m_appliedType);
-    });
+    m_media->createConfirmWindow();
+    connect(m_media->confirmYesButton(), &QToolButton::clicked, this, &DispBackgroundBox::saveScreenshot);
 }
 
 QWidget* DispBackgroundBox::createEditWidget()
 {
     m_pageHandedOver = true;
-    return m_page.data();
+    return m_page.page.data();
 }
 
 void DispBackgroundBox::retranslateUi()
 {
     m_texts.retranslate(traits().languageContext);
+    m_media->retranslate();
+}
+
+// ---------------------------------------------------------------- the item and its type
+
+DispImageWidget* DispBackgroundBox::backgroundItem() const
+{
+    DispScene* canvas = scene();
+    return canvas ? qobject_cast<DispImageWidget*>(canvas->findItem(QString::fromLatin1(kItemName))) : nullptr;
+}
+
+void DispBackgroundBox::ensureBackgroundItem()
+{
+    DispScene* canvas = scene();
+    if (!canvas || canvas->findItem(QString::fromLatin1(kItemName)))
+        return;
+    DispImageWidget* item = canvas->addImageWidget(QStringLiteral("_background"), QPointF(0, 0));
+    item->setSelected(false);
+    item->setFlag(QGraphicsItem::ItemIsMovable, false);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    item->setGeometryRect(canvas->sceneRect());
+    item->setZValue(-1);
+}
+
+void DispBackgroundBox::changeBackgroundType(int type)
+{
+    if (type < Colour || type > ScreenCapture)
+        return;
+    m_listType = type;
+    if (m_page.typeList && m_page.typeList->currentIndex() != type) {
+        const QSignalBlocker quiet(m_page.typeList);
+        m_page.typeList->setCurrentIndex(type);
+    }
+    if (m_page.typePages)
+        m_page.typePages->setCurrentIndex(type);
+    DispImageWidget* item = backgroundItem();
+    switch (type) {
+    case Colour:
+        if (item) {
+            item->setFrozen(true);
+            item->fillColor(m_colour);
+        }
+        m_appliedType = Colour;
+        break;
+    case Picture:
+    case Video: {
+        const QString& path = pathOf(type);
+        if (item && !path.isEmpty()) {
+            item->setFrozen(false);
+            item->setPath(path, true);
+        }
+        m_appliedType = type;
+        break;
+    }
+    default:
+        m_media->startScreenCapture(turnedPanelSize());
+        break;
+    }
+}
+
+void DispBackgroundBox::selectType(int type)
+{
+    if (m_page.typeList) {
+        // The list's own signal runs the handler when the index changes.
+        m_page.typeList->setCurrentIndex(type);
+        return;
+    }
+    if (type != m_listType)
+        changeBackgroundType(type);
+}
+
+void DispBackgroundBox::showAppliedType(int type)
+{
+    m_listType = type;
+    m_appliedType = type;
+    if (m_page.typeList) {
+        const QSignalBlocker quiet(m_page.typeList);
+        m_page.typeList->setCurrentIndex(type);
+    }
+    if (m_page.typePages)
+        m_page.typePages->setCurrentIndex(type);
+}
+
+int DispBackgroundBox::storedType() const
+{
+    return m_listType == ScreenCapture ? m_appliedType : m_listType;
+}
+
+QString& DispBackgroundBox::pathOf(int type)
+{
+    return type == Picture ? m_picturePath : m_videoPath;
+}
+
+void DispBackgroundBox::onColourChosen(const QColor& colour)
+{
+    m_colour = colour;
+    if (DispImageWidget* item = backgroundItem()) {
+        item->setFrozen(true);
+        item->fillColor(colour);
+    }
+}
+
+void DispBackgroundBox::onHeaderClicked()
+{
+    if (DispScene* canvas = scene())
+        canvas->startSelectionFlash();
+    emit updateAttribute();
+}
+
+void DispBackgroundBox::showPaths()
+{
+    if (m_page.pictureField)
+        m_page.pictureField->setText(m_picturePath);
+    if (m_page.videoField)
+        m_page.videoField->setText(m_videoPath);
+}
+
+// ---------------------------------------------------------------- media
+
+void DispBackgroundBox::selectFile()
+{
+    const int page = m_listType;
+    if (!isMediaType(page))
+        return;
+    const QString file = m_media->askForFile(page);
+    if (file.isEmpty())
+        return;
+    pathOf(page) = file;
+    if (DispImageWidget* item = backgroundItem())
+        m_media->clip(page, file, scene(), item, resolutionFolder(), turnedPanelSize());
+}
+
+void DispBackgroundBox::onBackgroundPathUpdated(int imageType, const QString& path)
+{
+    const ClipRequest request = m_media->takeAnswer(imageType, path);
+    if (!request.canvas)
+        return;
+    if (request.canvas == scene()) {
+        pathOf(request.type) = path;
+        showPaths();
+    } else {
+        (request.type == Picture ? request.canvas->backgroundPicture : request.canvas->backgroundVideo) = path;
+    }
+    BackgroundMediaFlow::playAnswer(request, path);
+}
+
+void DispBackgroundBox::onAreaSelected(const QPixmap& pixmap)
+{
+    m_media->onAreaSelected(pixmap);
+}
+
+void DispBackgroundBox::saveScreenshot()
+{
+    const QString path = m_media->saveScreenshot(resolutionFolder());
+    if (path.isEmpty())
+        return;
+    m_picturePath = path;
+    if (m_page.pictureField)
+        m_page.pictureField->setText(path);
+    if (m_listType == Picture)
+        changeBackgroundType(Picture);
+    else
+        selectType(Picture);
+    emit updateTheme();
+}
+
+void DispBackgroundBox::clearThread()
+{
+    if (DispImageWidget* item = backgroundItem()) {
+        DebugLog::write(QStringLiteral("DispBackgroundBox::clearThread"));
+        item->stopDecoder();
+    }
+}
+
+// ---------------------------------------------------------------- panel, turn, canvases
+
+void DispBackgroundBox::setPressed(bool pressed)
+{
+    DispEditorPanel::setPressed(pressed);
+    if (DispImageWidget* item = backgroundItem())
+        item->setVisible(pressed);
+}
+
+QSize DispBackgroundBox::turnedPanelSize() const
+{
+    const bool turned = m_rotation == 1 || m_rotation == 3;
+    return turned ? QSize(m_panelHeight, m_panelWidth) : QSize(m_panelWidth, m_panelHeight);
+}
+
+QString DispBackgroundBox::resolutionFolder() const
+{
+    // The width and height of the folder's name are the panel's own, whatever the turn.
+    return ThemeFolders::resolutionFolder(m_panelWidth, m_panelHeight);
+}
+
+void DispBackgroundBox::fitCanvas(bool always)
+{
+    DispScene* canvas = scene();
+    if (!canvas)
+        return;
+    const QSize size = turnedPanelSize();
+    if (always || canvas->sceneRect().size().toSize() != size)
+        canvas->resizeScene(size.width(), size.height());
+    DispImageWidget* item = backgroundItem();
+    if (!item || item->labelSize() == size)
+        return;
+    item->setGeometryRect(canvas->sceneRect());
+    // A colour fill is a picture of the old size: fill the new one.
+    if (item->isFrozen() && m_appliedType == Colour)
+        item->fillColor(m_colour);
+}
+
+void DispBackgroundBox::setRotate(int rotation)
+{
+    m_rotation = rotation;
+    // A square panel looks the same turned. The canvas is sized here even before its
+    // background item exists: a device set up without a theme gets no item until later.
+    if (m_panelWidth == m_panelHeight)
+        return;
+    fitCanvas(false);
+}
+
+int DispBackgroundBox::rotate() const
+{
+    return m_rotation;
+}
+
+void DispBackgroundBox::setPanelSize(int width, int height)
+{
+    m_panelWidth = width;
+    m_panelHeight = height;
+}
+
+QSize DispBackgroundBox::panelSize() const
+{
+    return QSize(m_panelWidth, m_panelHeight);
+}
+
+void DispBackgroundBox::rememberScene(DispScene* canvas)
+{
+    m_knownScenes.removeAll(QPointer<DispScene>());
+    if (canvas && !m_knownScenes.contains(canvas))
+        m_knownScenes.append(canvas);
+}
+
+void DispBackgroundBox::switchScene(DispScene* newScene)
+{
+    if (DispScene* old = scene()) {
+        old->backgroundType = storedType();
+        old->backgroundColor = m_colour;
+        old->backgroundPicture = m_picturePath;
+        old->backgroundVideo = m_videoPath;
+        old->backgroundRotate = m_rotation;
+    }
+    setEditedScene(newScene);
+    rememberScene(newScene);
+    if (!newScene)
+        return;
+    m_rotation = newScene->backgroundRotate;
+    m_picturePath = newScene->backgroundPicture;
+    m_videoPath = newScene->backgroundVideo;
+    showPaths();
+    m_colour = newScene->backgroundColor;
+    if (m_page.colourButton)
+        m_page.colourButton->setColor(m_colour);
+    // The canvas's item shows its record already; applied again, the record's colour
+    // would paint over a canvas that never had a background applied (one set up without
+    // a theme), and a video would start over.
+    showAppliedType(loadableType(newScene->backgroundType));
+}
+
+void DispBackgroundBox::updatePathLabel(const QString& themePath)
+{
+    if (!isMediaType(m_listType))
+        return;
+    QString& path = pathOf(m_listType);
+    if (path.isEmpty())
+        return;
+    const QString copy = m_section.copyIn(themePath, path);
+    if (copy.isEmpty())
+        return;
+    DispImageWidget* item = backgroundItem();
+    const bool playing = item && item->path() == path;
+    path = copy;
+    showPaths();
+    // The working file in the resolution folder is about to go: play the theme's copy.
+    if (playing)
+        item->setPath(copy, true);
+}
+
+// ---------------------------------------------------------------- section 144
+
+QByteArray DispBackgroundBox::saveData(const QString& resFolder)
+{
+    ThemeMediaNames names;
+    return saveData(resFolder, names);
+}
+
+QByteArray DispBackgroundBox::saveData(const QString& resFolder, ThemeMediaNames& names, QString* failureReason)
+{
+    DebugLog::write(QStringLiteral("save rotate: ") + QString::number(m_rotation));
+    BackgroundSection values;
+    values.type = storedType();
+    values.colour = m_colour;
+    values.rotation = m_rotation;
+    DispImageWidget* item = backgroundItem();
+    values.visible = item && item->isVisible();
+    const QString source = isMediaType(values.type) ? pathOf(values.type) : QString();
+    return m_section.write(values, source, resFolder, names, failureReason);
+}
+
+void DispBackgroundBox::loadData(const QString& themeFolder, const QByteArray& block, int rotation)
+{
+    const BackgroundThemeSection::Loaded loaded = BackgroundThemeSection::read(themeFolder, block);
+    const int type = loaded.type;
+    m_picturePath.clear();
+    m_videoPath.clear();
+    showPaths();
+    m_rotation = rotation;
+    m_colour = loaded.colour;
+    if (m_page.colourButton)
+        m_page.colourButton->setColor(m_colour);
+    selectType(type);
+    if (m_page.typePages)
+        m_page.typePages->setCurrentIndex(type);
+
+    DispScene* canvas = scene();
+    if (!canvas)
+        return;
+    canvas->backgroundType = type;
+    canvas->backgroundColor = m_colour;
+    canvas->backgroundRotate = rotation;
+    const QString& path = loaded.path;
+    if (type == Picture)
+        canvas->backgroundPicture = m_picturePath = path;
+    else if (type == Video)
+        canvas->backgroundVideo = m_videoPath = path;
+    showPaths();
+
+    fitCanvas(true);
+    DispImageWidget* item = backgroundItem();
+    if (!item)
+        return;
+    item->setVisible(loaded.visible);
+    item->setGeometryRect(canvas->sceneRect());
+    if (type == Colour) {
+        item->setFrozen(true);
+        item->fillColor(m_colour);
+    } else if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        item->setFrozen(false);
+        item->setPath(path, true);
+    }
+}
+
+// ---------------------------------------------------------------- the theme library's view
+
+int DispBackgroundBox::sectionTag() const
+{
+    return ThemeSectionTag::kBackground;
+}
+
+QByteArray DispBackgroundBox::saveSection(const ThemeSaveContext& context)
+{
+    return saveData(context.resFolder, *context.mediaNames, context.failureReason);
+}
+
+void DispBackgroundBox::loadSection(const QByteArray& payload, const ThemeLoadContext& context)
+{
+    loadData(context.themeFolder, payload, context.rotation);
+}
+
+void DispBackgroundBox::clearForLoad()
+{
+    ensureBackgroundItem();
+}
+
+void DispBackgroundBox::stopMedia()
+{
+    clearThread();
+}
+
+void DispBackgroundBox::setRotation(int index)
+{
+    setRotate(index);
+}
+
+void DispBackgroundBox::themeSavedAsNew(const QString& base)
+{
+    updatePathLabel(base);
+}
+
+QStringList DispBackgroundBox::mediaInUse() const
+{
+    QStringList paths;
+    const auto add = [&paths](const QString& path) {
+        if (!path.isEmpty())
+            paths << path;
+    };
+    add(m_picturePath);
+    add(m_videoPath);
+    for (const QPointer<DispScene>& canvas : m_knownScenes) {
+        if (!canvas)
+            continue;
+        if (canvas != scene()) {
+            add(canvas->backgroundPicture);
+            add(canvas->backgroundVideo);
+        }
+        if (auto* item = qobject_cast<DispImageWidget*>(canvas->findItem(QString::fromLatin1(kItemName))))
+            add(item->path());
+    }
+    return paths;
 }
 
 // ---------------------------------------------------------------- read by tests
@@ -277,17 +533,17 @@ int DispBackgroundBox::appliedType() const { return m_appliedType; }
 QColor DispBackgroundBox::colour() const { return m_colour; }
 QString DispBackgroundBox::picturePath() const { return m_picturePath; }
 QString DispBackgroundBox::videoPath() const { return m_videoPath; }
-QString DispBackgroundBox::lastFolder() const { return m_lastFolder; }
-DispBackgroundBox::ClipRequest DispBackgroundBox::pendingClip() const { return m_pendingClip; }
+QString DispBackgroundBox::lastFolder() const { return m_media->lastFolder(); }
+DispBackgroundBox::ClipRequest DispBackgroundBox::pendingClip() const { return m_media->pendingClip(); }
 QPushButton* DispBackgroundBox::headerButton() const { return m_headerButton; }
-QComboBox* DispBackgroundBox::typeList() const { return m_typeList; }
-QTabWidget* DispBackgroundBox::typePages() const { return m_typePages; }
-DispColorSelectButton* DispBackgroundBox::colourButton() const { return m_colourButton; }
-QLineEdit* DispBackgroundBox::pictureField() const { return m_pictureField; }
-QLineEdit* DispBackgroundBox::videoField() const { return m_videoField; }
-QToolButton* DispBackgroundBox::pictureSelectButton() const { return m_pictureSelect; }
-QToolButton* DispBackgroundBox::videoSelectButton() const { return m_videoSelect; }
-QWidget* DispBackgroundBox::confirmWindow() const { return m_confirm.get(); }
-QToolButton* DispBackgroundBox::confirmYesButton() const { return m_yes; }
-QToolButton* DispBackgroundBox::confirmNoButton() const { return m_no; }
+QComboBox* DispBackgroundBox::typeList() const { return m_page.typeList; }
+QTabWidget* DispBackgroundBox::typePages() const { return m_page.typePages; }
+DispColorSelectButton* DispBackgroundBox::colourButton() const { return m_page.colourButton; }
+QLineEdit* DispBackgroundBox::pictureField() const { return m_page.pictureField; }
+QLineEdit* DispBackgroundBox::videoField() const { return m_page.videoField; }
+QToolButton* DispBackgroundBox::pictureSelectButton() const { return m_page.pictureSelect; }
+QToolButton* DispBackgroundBox::videoSelectButton() const { return m_page.videoSelect; }
+QWidget* DispBackgroundBox::confirmWindow() const { return m_media->confirmWindow(); }
+QToolButton* DispBackgroundBox::confirmYesButton() const { return m_media->confirmYesButton(); }
+QToolButton* DispBackgroundBox::confirmNoButton() const { return m_media->confirmNoButton(); }
 QLabel* DispBackgroundBox::headerTitle() const { return m_title; }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "BackgroundItemAndTypes.h"
+#include "BackgroundMediaFlow.h"
+#include "BackgroundPage.h"
+#include "BackgroundThemeSection.h"
 #include "DispEditorPanel.h"
 #include "ThemeSectionProvider.h"
 #include "TranslatedTexts.h"
@@ -36,6 +40,11 @@ class ThemeMediaNames;
 //
 // Each device canvas keeps the panel's state in its background record while the panel
 // edits another one.
+//
+// The panel holds the canvas's item and the state its page shows, and moves between
+// canvases. Its page's controls are built by BackgroundPage; how media are chosen,
+// clipped and captured is its BackgroundMediaFlow's; the section's bytes and media
+// copies are its BackgroundThemeSection's.
 // GUI thread only.
 class DispBackgroundBox : public DispEditorPanel, public ThemeSectionProvider
 {
@@ -43,19 +52,15 @@ class DispBackgroundBox : public DispEditorPanel, public ThemeSectionProvider
 
 public:
     // The values of the type list and of the canvas record.
-    enum Type { Colour = 0, Picture = 1, Video = 2, ScreenCapture = 3 };
+    using Type = BackgroundItemAndTypes::Type;
+    static constexpr Type Colour = BackgroundItemAndTypes::Colour;
+    static constexpr Type Picture = BackgroundItemAndTypes::Picture;
+    static constexpr Type Video = BackgroundItemAndTypes::Video;
+    static constexpr Type ScreenCapture = BackgroundItemAndTypes::ScreenCapture;
 
     // What the panel asked the clipping dialog for; the dialog's answer goes to the
     // canvas, type and item that asked, whatever is edited by then.
-    struct ClipRequest
-    {
-        QPointer<DispScene> canvas;
-        QPointer<DispImageWidget> item;
-        int type = Picture;
-        QString source;
-        QString output;
-        QSize size;
-    };
+    using ClipRequest = BackgroundMediaFlow::ClipRequest;
 
     // The clipping dialog is the home page's one; it may be null (no "Select" then).
     DispBackgroundBox(DispScene* scene, DispClippingWidget* clippingDialog, QWidget* parent = nullptr);
@@ -164,65 +169,34 @@ private:
     // The type stored for the canvas and in the section: the list's, or the applied one
     // while the list shows "Screen Capture".
     int storedType() const;
+    // The picture's or the video's path.
+    QString& pathOf(int type);
     void showPaths();
     QSize turnedPanelSize() const;
+    QString resolutionFolder() const;
     void fitCanvas(bool always);
-    void startScreenCapture();
-    void onCaptureCancelled();
-    void showCaptureFailure(const char* text);
-    void connectClippingDialog();
-    void openClippingDialog(const ClipRequest& request);
     void rememberScene(DispScene* scene);
-    // The name the file gets in resFolder, reserved in names.
-    QString mediaName(const QString& source, const QString& resFolder, ThemeMediaNames& names) const;
-    // The name the last save gave source in "res" (its own unless that was taken).
-    QString savedNameOf(const QString& source) const;
 
-    QPointer<DispClippingWidget> m_clippingDialog;
-    std::unique_ptr<ThemeDialogs> m_ownDialogs;
-    ThemeDialogs* m_dialogs = nullptr;
-    std::unique_ptr<ScreenshotWindowFactory> m_screenshots;
+    std::unique_ptr<BackgroundMediaFlow> m_media;
+    BackgroundThemeSection m_section;
 
     // Header.
     QLabel* m_title = nullptr;
     QPushButton* m_headerButton = nullptr;
 
     // Property page, owned by the panel until handed over.
-    QPointer<QWidget> m_page;
+    BackgroundPage m_page;
     bool m_pageHandedOver = false;
-    QPointer<QComboBox> m_typeList;
-    QPointer<QTabWidget> m_typePages;
-    QPointer<DispColorSelectButton> m_colourButton;
-    QPointer<QLineEdit> m_pictureField;
-    QPointer<QLineEdit> m_videoField;
-    QPointer<QToolButton> m_pictureSelect;
-    QPointer<QToolButton> m_videoSelect;
     TranslatedTexts m_texts;
-
-    // Confirm window of a screen capture.
-    std::unique_ptr<QWidget> m_confirm;
-    QToolButton* m_yes = nullptr;
-    QToolButton* m_no = nullptr;
-    QPointer<QWidget> m_captureWindow;
-    QPixmap m_captured;
 
     int m_listType = Colour;
     int m_appliedType = Colour;
     QColor m_colour = QColor(255, 0, 0);
     QString m_picturePath;
     QString m_videoPath;
-    QString m_lastFolder;
     int m_panelWidth = 480;
     int m_panelHeight = 480;
     int m_rotation = 0;
-    ClipRequest m_pendingClip;
-    // The file the last section written named, and the name it has in that theme's "res".
-    struct SavedMedia
-    {
-        QString source;
-        QString name;
-    };
-    SavedMedia m_saved;
     // Every canvas the panel has edited, for the files their records still name.
     QList<QPointer<DispScene>> m_knownScenes;
 };

@@ -1,3 +1,7 @@
+// A little over 600 lines: the dialog's preview, trimming and rendering stay in one class
+// because each works on the same source, preview size, rotation and play window, and
+// their arithmetic already lives apart (ClipGeometry, TurnedScale); what is left here is
+// the wiring of one dialog.
 #include "DispClippingWidget.h"
 
 #include "ClipGeometry.h"
@@ -134,7 +138,6 @@ void DispClippingWidget::buildLayout()
     setFixedSize(backgroundPicture.isNull() ? QSize(kDialogWidth, kDialogHeight)
                                             : PictureCache::size(QStringLiteral(":/images/home/clipping_bg.png")));
 
-    setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowMaximizeButtonHint);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     setStyleSheet(QString::fromLatin1(kDialogStyle));
 
@@ -428,16 +431,15 @@ void DispClippingWidget::applyDeferredSeek()
 
 void DispClippingWidget::updateTimeLabels()
 {
-    QString text;
-    formatTime(m_startSec, text);
-    m_startLabel->setText(text);
-    m_startLabel->adjustSize();
-    formatTime(m_endSec, text);
-    m_endLabel->setText(text);
-    m_endLabel->adjustSize();
-    formatTime(m_totalSec, text);
-    m_totalLabel->setText(text);
-    m_totalLabel->adjustSize();
+    const auto show = [](QLabel* label, qint64 seconds) {
+        QString text;
+        formatTime(seconds, text);
+        label->setText(text);
+        label->adjustSize();
+    };
+    show(m_startLabel, m_startSec);
+    show(m_endLabel, m_endSec);
+    show(m_totalLabel, m_totalSec);
 }
 
 void DispClippingWidget::formatTime(qint64 seconds, QString& text)

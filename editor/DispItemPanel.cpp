@@ -1,31 +1,27 @@
-// The body all six item panels share. Longer than most files: add, select, delete, the
-// canvas records and the section all act on the same entries and strip.
+// The body all six item panels share. Add, select, delete and the canvas records all act
+// on the same entries, buttons and strip, so they stay one class; the section's bytes are
+// ItemPanelSection's.
 #include "DispItemPanel.h"
 
 #include "BoxItemStrip.h"
 #include "DebugLog.h"
 #include "DispScene.h"
 #include "DispWidget.h"
-#include "ItemSectionStacking.h"
+#include "ItemPanelSection.h"
 #include "ListItemStrip.h"
 #include "PopupLook.h"
 #include "PropertyPage.h"
-#include "RecordStream.h"
 #include "StackingOrder.h"
-#include "StoredFields.h"
 #include "StoredPanelEntry.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDataStream>
 #include <QHBoxLayout>
-#include <QIODevice>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <vector>
 
 namespace {
 
@@ -457,15 +453,7 @@ void DispItemPanel::storeInto(DispScene* canvas) const
     for (const PanelEntry& entry : m_entries) {
         if (!entry.isAlive())
             continue;
-        StoredPanelEntry stored;
-        stored.item = entry.item;
-        stored.partner = entry.partner;
-        stored.hadPartner = entry.hadPartner;
-        stored.sensorKind = entry.sensorKind;
-        stored.further = entry.further;
-        stored.formatIndex = entry.formatIndex;
-        stored.mediaPath = entry.mediaPath;
-        record.entries.append(QVariant::fromValue(stored));
+        record.entries.append(QVariant::fromValue(StoredPanelEntry::of(entry)));
     }
     record.itemCount = record.entries.size();
     record.switchedOn = record.itemCount > 0 && m_switch->isChecked();
@@ -507,15 +495,7 @@ void DispItemPanel::enterScene(DispScene* canvas)
 
     setSwitch(record.switchedOn);
     for (const StoredPanelEntry& stored : qAsConst(alive)) {
-        PanelEntry entry;
-        entry.button = makeItemButton(ButtonOrigin::Rebuilt);
-        entry.item = stored.item;
-        entry.partner = stored.partner;
-        entry.hadPartner = stored.hadPartner;
-        entry.sensorKind = stored.sensorKind;
-        entry.further = stored.further;
-        entry.formatIndex = stored.formatIndex;
-        entry.mediaPath = stored.mediaPath;
+        const PanelEntry entry = stored.toEntry(makeItemButton(ButtonOrigin::Rebuilt));
         m_strip->insertItemButton(entry.button);
         m_entries.append(entry);
         watchItems(entry);
@@ -556,85 +536,13 @@ void DispItemPanel::clearItems()
 
 QByteArray DispItemPanel::saveData() const
 {
-    QByteArray section;
-    QDataStream out(&section, QIODevice::WriteOnly);
-    RecordStream::pin(out);
-    RecordStream::writeLengthPlaceholder(out);
-    out << qint32(traits().sectionTag) << m_switch->isChecked();
     QList<const PanelEntry*> live;
     for (const PanelEntry& entry : m_entries) {
         if (entry.isAlive())
             live.append(&entry);
     }
-    out << qint32(live.size());
-    for (const PanelEntry* entry : qAsConst(live))
-        writeGroup(out, *entry);
-    if (!live.isEmpty())
-        ItemSectionStacking::write(out, stackingRanksOf(live));
-    RecordStream::patchLength(section);
-    return section;
-}
-
-QList<int> DispItemPanel::stackingRanksOf(const QList<const PanelEntry*>& entries)
-{
-    QList<int> ranks;
-    const QGraphicsScene* canvas = entries.first()->item->scene();
-    const QHash<const QGraphicsItem*, int> onCanvas =
-        canvas ? StackingOrder::topLevelRanks(*canvas) : QHash<const QGraphicsItem*, int>();
-    for (const PanelEntry* entry : entries) {
-        ranks.append(onCanvas.value(entry->item.data(), -1));
-        if (entry->hadPartner)
-            ranks.append(onCanvas.value(entry->partner.data(), -1));
-    }
-    return ranks;
-}
-
-std::unique_ptr<SectionGroup> DispItemPanel::readCheckedGroup(QDataStream& in, QString* failedField) const
-{
-    QIODevice* device = in.device();
-    const qint64 start = device->pos();
-    StoredFields older(in, StoredFields::FontLayout::Version18);
-    std::unique_ptr<SectionGroup> first = readGroup(older);
-    if (first && first->isWhole())
-        return first;
-    const qint64 afterFirst = device->pos();
-    const QDataStream::Status firstStatus = in.status();
-
-    // Stream version 19 writes a family list after each font: read that way, the fields
-    // after the font may pass where the version-18 reading took shifted bytes.
-    in.resetStatus();
-    device->seek(start);
-    StoredFields newer(in, StoredFields::FontLayout::Version19);
-    std::unique_ptr<SectionGroup> second = readGroup(newer);
-    if (second && (second->isWhole() || !first))
-        return second;
-    // Both refused: the log names the field of the reading that went further, and the
-    // stream goes on from there. A reading that broke the stream never goes further than
-    // one that did not.
-    const bool newerWentFurther = older.streamFailed() != newer.streamFailed()
-                                      ? older.streamFailed()
-                                      : newer.passedSteps() > older.passedSteps();
-    if (!first && newerWentFurther) {
-        *failedField = newer.failedField();
-        return nullptr;
-    }
-
-    in.resetStatus();
-    device->seek(afterFirst);
-    in.setStatus(firstStatus);
-    if (!first)
-        *failedField = older.failedField();
-    return first;
-}
-
-void DispItemPanel::takeSavedRanks(const PanelEntry& entry, const QList<int>& ranks, int group, int perGroup)
-{
-    const int first = group * perGroup;
-    StackingOrder::setSavedRank(entry.item.data(), ranks.value(first));
-    // Ranks written for pairs read into single items (or the other way round) belong to
-    // another kind's section: the partner takes none.
-    if (perGroup == 2 && entry.partner)
-        StackingOrder::setSavedRank(entry.partner.data(), ranks.value(first + 1));
+    return ItemPanelSection::write(traits().sectionTag, m_switch->isChecked(), live,
+                                   [this](QDataStream& out, const PanelEntry& entry) { writeGroup(out, entry); });
 }
 
 int DispItemPanel::sectionTag() const
@@ -659,69 +567,30 @@ void DispItemPanel::clearForLoad()
 
 bool DispItemPanel::loadData(const QByteArray& payload)
 {
-    QDataStream in(payload);
-    RecordStream::pin(in);
-    qint32 tag = 0;
-    bool enabled = false;
-    qint32 count = 0;
-    StoredFields head(in);
-    head.read("tag", tag).check("tag", tag == traits().sectionTag).flag("switch", &enabled).read("count", count);
-    if (!head.ok()) {
-        DebugLog::write(QStringLiteral("section %1: head refused: %2").arg(traits().sectionTag).arg(head.failedField()));
+    const ItemPanelSection::Read read =
+        ItemPanelSection::read(payload, traits().sectionTag, traits().itemLimit, traits().itemLimit - m_entries.size(),
+                               [this](StoredFields& fields) { return readGroup(fields); });
+    if (!read.headTaken)
         return false;
-    }
-
-    // Plain values first: no item is made for a section that turns out damaged half way,
-    // beyond the groups read whole before the damage.
-    const int room = traits().itemLimit - m_entries.size();
-    std::vector<std::unique_ptr<SectionGroup>> groups;
-    std::vector<int> groupIndices; // each taken group's place in the section
-    bool whole = true;
-    bool allPassed = true; // every group was read or stepped over: the ranks follow
-    for (qint32 i = 0; i < count; ++i) {
-        if (int(groups.size()) >= room) {
-            DebugLog::write(QStringLiteral("section %1: groups beyond the limit of %2 ignored")
-                                .arg(traits().sectionTag).arg(traits().itemLimit));
-            whole = false;
-            allPassed = false;
-            break;
-        }
-        QString failedField;
-        std::unique_ptr<SectionGroup> group = readCheckedGroup(in, &failedField);
-        if (!group) {
-            DebugLog::write(QStringLiteral("section %1: group %2 refused: %3")
-                                .arg(traits().sectionTag).arg(i).arg(failedField));
-            whole = false;
-            // A value out of range leaves the stream at the next group; broken bytes end it.
-            if (in.status() != QDataStream::Ok) {
-                allPassed = false;
-                break;
-            }
-            continue;
-        }
-        groups.push_back(std::move(group));
-        groupIndices.push_back(i);
-    }
-    const std::optional<QList<int>> ranks =
-        allPassed && count > 0 ? ItemSectionStacking::read(in, count) : std::nullopt;
 
     m_current = -1;
-    for (size_t g = 0; g < groups.size(); ++g) {
+    for (size_t g = 0; g < read.groups.size(); ++g) {
         const int before = m_entries.size();
         createNewItemBox();
         if (m_entries.size() == before)
             break;
-        applyGroup(*groups[g], m_entries.last());
-        if (ranks)
-            takeSavedRanks(m_entries.last(), *ranks, groupIndices[g], ranks->size() / count);
+        applyGroup(*read.groups[g], m_entries.last());
+        if (read.ranks)
+            ItemPanelSection::takeSavedRanks(m_entries.last(), *read.ranks, read.groupIndices[g],
+                                             read.ranks->size() / read.count);
     }
-    if (ranks && scene())
+    if (read.ranks && scene())
         StackingOrder::restoreSavedRanks(*scene());
     if (currentEntry()) {
-        setSwitch(enabled);
+        setSwitch(read.switchedOn);
         fillFromCurrent(PanelPath::SectionLoad);
     }
     if (!m_entries.isEmpty() && scene())
         storeInto(scene());
-    return whole;
+    return read.whole;
 }

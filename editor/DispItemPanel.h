@@ -24,9 +24,10 @@ class StoredFields;
 // and time, icons): a header with the title and the on/off switch, a strip of item
 // buttons ending in "Add", one entry per item, selection both ways between strip and
 // canvas, deletion from the button's menu and from the canvas, the per-canvas records
-// that let every device canvas keep its own items, and the theme section's head and read
-// loop. A panel kind adds its row of EditorPanelTraits, its property page and its section
-// group codec through the protected hooks below.
+// that let every device canvas keep its own items, and the theme section's items made
+// and applied (its bytes are ItemPanelSection's). A panel kind adds its row of
+// EditorPanelTraits, its property page and its section group codec through the
+// protected hooks below.
 //
 // The theme library knows it as the ThemeSectionProvider of the kind's tag.
 //
@@ -70,7 +71,7 @@ public:
     // "Add" does and applies the group to it. A group with a field out of range is refused
     // whole (one log line names the section, the group and the field) and the groups after
     // it are still read; the reading stops at the panel's limit and where the bytes end or
-    // break. Fonts written in the version-19 layout are recognised (readCheckedGroup).
+    // break. Fonts written in the version-19 layout are recognised (ItemPanelSection).
     // True when every group was taken.
     bool loadData(const QByteArray& payload);
 
@@ -144,12 +145,6 @@ private slots:
 private:
     enum class ButtonOrigin { Added, Rebuilt };
 
-    // One group read at the stream's position, tried with fonts in the version-18 layout
-    // and then in the version-19 one; the stream is left after the reading that was taken
-    // (or, for a refused group, the one that read furthest without breaking). Null, with
-    // the field that refused it in *failedField, when neither reading passes.
-    std::unique_ptr<SectionGroup> readCheckedGroup(QDataStream& in, QString* failedField) const;
-
     QPushButton* makeItemButton(ButtonOrigin origin);
     void showMenuOf(QPushButton* button, const QPoint& pos);
     void deleteByMenu(PanelPath path);
@@ -166,10 +161,6 @@ private:
     void enterScene(DispScene* canvas);
     void connectCanvasSignals(DispScene* canvas);
     void setSwitch(bool on);
-    // Each entry's items' ranks in the canvas's stacking order, a pair's item first.
-    static QList<int> stackingRanksOf(const QList<const PanelEntry*>& entries);
-    // Gives the entry's items the ranks the section stored for its group.
-    static void takeSavedRanks(const PanelEntry& entry, const QList<int>& ranks, int group, int perGroup);
 
     QLabel* m_title = nullptr;
     QCheckBox* m_switch = nullptr;

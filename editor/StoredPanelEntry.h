@@ -17,6 +17,34 @@ struct StoredPanelEntry
     std::array<int, 3> further = PanelEntry::kDefaultFurther;
     int formatIndex = 0;
     QString mediaPath;
+
+    static StoredPanelEntry of(const PanelEntry& entry)
+    {
+        StoredPanelEntry stored;
+        stored.item = entry.item;
+        stored.partner = entry.partner;
+        stored.hadPartner = entry.hadPartner;
+        stored.sensorKind = entry.sensorKind;
+        stored.further = entry.further;
+        stored.formatIndex = entry.formatIndex;
+        stored.mediaPath = entry.mediaPath;
+        return stored;
+    }
+
+    // The entry again, with a new button.
+    PanelEntry toEntry(QPushButton* button) const
+    {
+        PanelEntry entry;
+        entry.button = button;
+        entry.item = item;
+        entry.partner = partner;
+        entry.hadPartner = hadPartner;
+        entry.sensorKind = sensorKind;
+        entry.further = further;
+        entry.formatIndex = formatIndex;
+        entry.mediaPath = mediaPath;
+        return entry;
+    }
 };
 
 Q_DECLARE_METATYPE(StoredPanelEntry)

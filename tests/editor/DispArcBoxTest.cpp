@@ -1,8 +1,8 @@
-// Kept in one file: every case runs on the one Rig below (the arc panel on two device canvases).
 // The arc panel on two device canvases: add, select both ways, edit, delete, move between
-// canvases, and write and read theme section 133.
+// canvases, live values, texts and the pressed header.
 #include "DispArcBox.h"
 
+#include "ArcRig.h"
 #include "ArcStyleRecord.h"
 #include "DebugLog.h"
 #include "DispArcWidget.h"
@@ -36,131 +36,6 @@
 #include <limits>
 #include <memory>
 
-namespace {
-
-constexpr int kLimit = 20;
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Two device canvases and the panel, as the home page makes them.
-struct Rig
-{
-    Rig()
-    {
-        a.setSceneRect(0, 0, 480, 480);
-        b.setSceneRect(0, 0, 320, 240);
-    }
-
-    DispArcWidget* arc(int index) const
-    {
-        return qobject_cast<DispArcWidget*>(panel.entryAt(index).item.data());
-    }
-    QPushButton* button(int index) const { return panel.entryAt(index).button; }
-    ListItemStrip* strip() const { return qobject_cast<ListItemStrip*>(panel.strip()); }
-    void add(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            panel.createNewItemBox();
-    }
-    void triggerDelete(int index) const
-    {
-        QAction* remove = button(index)->findChild<QAction*>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY(remove);
-        remove->trigger();
-        flushDeletes();
-    }
-    QStringList itemNames(DispScene& canvas) const
-    {
-        QStringList names;
-        for (int i = 0; i < panel.itemCount(); ++i)
-            names.append(panel.entryAt(i).item->objectName());
-        Q_UNUSED(canvas);
-        return names;
-    }
-
-    std::unique_ptr<DispSensorManager> sensors = idleSensorManager();
-    DispScene a{sensors.get(), false};
-    DispScene b{sensors.get(), false};
-    DispArcBox panel{&a};
-    std::unique_ptr<QWidget> page{panel.createEditWidget()};
-};
-
-// A style record as a ring writes it: its text colour is the ring's, as in the group.
-QByteArray styleWithText(const QColor& text)
-{
-    ArcStyleRecord record;
-    record.textColor = text;
-    return record.encode();
-}
-
-// The font "Add" gives a new ring with language 0: 16 points shown as 16 pixels.
-QByteArray newRingFontBytes()
-{
-    return StreamBytes().pixelFont(QStringLiteral("Microsoft YaHei"), 16).bytes();
-}
-
-// Section 133 with one arc, written out by hand: name, geometry, text colour, the
-// version-18 font (no family list), the default style record, opacity, visibility, sensor
-// kind and the three further integers.
-QByteArray oneArcSection(bool enabled, const QString& name = QStringLiteral("arc_7"))
-{
-    return StreamBytes()
-        .i32(133)
-        .boolean(enabled)
-        .i32(1)
-        .string(name)
-        .f64(10).f64(20).f64(80).f64(80)
-        .rgb(255, 0, 0)
-        .raw(newRingFontBytes())
-        .byteArray(styleWithText(QColor(255, 0, 0)))
-        .f64(1.0)
-        .boolean(true)
-        .i32(0)
-        .i32(1).i32(11).i32(10)
-        .stacking({0})
-        .section();
-}
-
-// A section of n arcs as the panel itself would write them (count as given).
-QByteArray arcsSection(int declaredCount, int groups)
-{
-    StreamBytes s;
-    s.i32(133).boolean(true).i32(declaredCount);
-    for (int i = 0; i < groups; ++i) {
-        s.string(QStringLiteral("arc_%1").arg(100 + i))
-            .f64(i).f64(2 * i).f64(60).f64(60)
-            .rgb(0, 0, 255)
-            .raw(newRingFontBytes())
-            .byteArray(styleWithText(QColor(0, 0, 255)))
-            .f64(0.5)
-            .boolean(true)
-            .i32(i % 35)
-            .i32(1).i32(11).i32(10);
-    }
-    return s.section();
-}
-
-QByteArray payloadOf(const QByteArray& section)
-{
-    return section.mid(4);
-}
-
-// Translates every text as "context:text", so a test sees which context asked.
-class ContextTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromUtf8(sourceText);
-    }
-};
-
-} // namespace
-
 class DispArcBoxTest : public QObject
 {
     Q_OBJECT
@@ -168,7 +43,7 @@ class DispArcBoxTest : public QObject
 private slots:
     void addMakesADefaultArc()
     {
-        Rig rig;
+        ArcRig rig;
         QSignalSpy asks(&rig.panel, &DispArcBox::updateAttribute);
         QVERIFY(!rig.panel.isSwitchedOn());
         rig.add();
@@ -223,7 +98,7 @@ private slots:
 
     void theLimitRefusesAddButStillAsks()
     {
-        Rig rig;
+        ArcRig rig;
         QSignalSpy asks(&rig.panel, &DispArcBox::updateAttribute);
         rig.add(kLimit + 1);
         QCOMPARE(asks.count(), kLimit + 1);
@@ -239,7 +114,7 @@ private slots:
 
     void theSwitchShowsAndHidesTheArcs()
     {
-        Rig rig;
+        ArcRig rig;
         rig.add(2);
         rig.panel.switchBox()->setChecked(false);
         QVERIFY(!rig.arc(0)->isVisible() && !rig.arc(1)->isVisible());
@@ -250,7 +125,7 @@ private slots:
         QVERIFY(!rig.arc(0)->isVisible());
         QVERIFY(!rig.panel.isSwitchedOn());
         // The first arc of an empty panel turns the switch on, which shows every arc.
-        Rig other;
+        ArcRig other;
         other.a.addArcWidget(QPointF())->setVisible(false);
         other.add();
         QVERIFY(other.panel.isSwitchedOn());
@@ -260,7 +135,7 @@ private slots:
 
     void clickAndSceneSelectionFillThePage()
     {
-        Rig rig;
+        ArcRig rig;
         rig.add(2);
         // A: CPU Temperature with maximum 150; B: GPU Usage.
         rig.button(0)->click();
@@ -298,7 +173,7 @@ private slots:
 
     void onlyTheCurrentButtonOpensItsMenu()
     {
-        Rig rig;
+        ArcRig rig;
         rig.add(2);
         QMenu* firstMenu = rig.button(0)->findChild<QMenu*>();
         QMenu* secondMenu = rig.button(1)->findChild<QMenu*>();
@@ -316,7 +191,7 @@ private slots:
     void menuAndDeleteKeyLeaveTheSameState()
     {
         for (const bool byMenu : {true, false}) {
-            Rig rig;
+            ArcRig rig;
             rig.add(3);
             QPointer<DispArcWidget> gone(rig.arc(2));
             QPointer<QPushButton> goneButton(rig.button(2));
@@ -349,7 +224,7 @@ private slots:
 
     void menuDeleteRemovesTheRowThatHoldsTheButton()
     {
-        Rig rig;
+        ArcRig rig;
         rig.add(3);
         QPushButton* first = rig.button(0);
         QPushButton* last = rig.button(2);
@@ -369,7 +244,7 @@ private slots:
 
     void propertyEditsApplyAtOnce()
     {
-        Rig rig;
+        ArcRig rig;
         rig.add();
         DispArcWidget* arc = rig.arc(0);
         DispCircularProgressBar* ring = arc->progressBar();
@@ -440,7 +315,7 @@ private slots:
     // a band of the colour, so the icon's left edge above the band stays clear.
     void colourButtonsShowThePictureAboveTheColour()
     {
-        Rig rig;
+        ArcRig rig;
         for (DispColorSelectButton* button : {rig.panel.textColorButton(), rig.panel.backColorButton(),
                                               rig.panel.foreColorButton(), rig.panel.gradientColorButton()}) {
             const QImage icon = button->icon().pixmap(QSize(50, 80)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -452,7 +327,7 @@ private slots:
 
     void fillingThePageChangesNothing()
     {
-        Rig rig;
+        ArcRig rig;
         rig.add(2);
         DispArcWidget* arc = rig.arc(0);
         arc->progressBar()->resize(100, 60);
@@ -482,7 +357,7 @@ private slots:
     void opacityIsRoundedWhenShown()
     {
         QFETCH(int, percent);
-        Rig rig;
+        ArcRig rig;
         rig.add(2);
         rig.arc(0)->setOpacity(percent / 100.0);
         rig.button(0)->click();
@@ -493,7 +368,7 @@ private slots:
 
     void eachCanvasKeepsItsArcs()
     {
-        Rig rig;
+        ArcRig rig;
         rig.add(3);
         rig.button(1)->click();
         rig.panel.maxValueField()->setText(QStringLiteral("150"));
@@ -550,7 +425,7 @@ private slots:
 
     void parkedEntriesNeverPointAtFreedArcs()
     {
-        Rig rig;
+        ArcRig rig;
         QVERIFY(rig.panel.loadData(payloadOf(arcsSection(2, 2))));
         QCOMPARE(rig.panel.itemCount(), 2);
         QPointer<DispArcWidget> survivor(rig.arc(0));
@@ -581,7 +456,7 @@ private slots:
     {
         // A device goes while another was edited: the panels are pointed at the departing
         // canvas and cleared, then the remaining one is edited again.
-        Rig rig;
+        ArcRig rig;
         rig.add(2);
         rig.panel.setScene(&rig.b);
         rig.panel.clearItems();
@@ -590,169 +465,9 @@ private slots:
         QCOMPARE(rig.panel.entryAt(0).item->scene(), &rig.a);
     }
 
-    void sectionGoldenBytes()
-    {
-        Rig rig;
-        const QByteArray golden = oneArcSection(true);
-        QSignalSpy asks(&rig.panel, &DispArcBox::updateAttribute);
-        QVERIFY(rig.panel.loadData(payloadOf(golden)));
-        QCOMPARE(asks.count(), 1);
-        QCOMPARE(rig.panel.itemCount(), 1);
-        DispArcWidget* arc = rig.arc(0);
-        QCOMPARE(arc->objectName(), QStringLiteral("arc_7"));
-        QCOMPARE(arc->pos(), QPointF(10, 20));
-        QCOMPARE(rig.panel.saveData().toHex(), golden.toHex());
-        QCOMPARE(rig.a.arcBlock.itemCount, 1);
-
-        // A new arc made by "Add" writes the same bytes once named and placed the same.
-        Rig fresh;
-        fresh.add();
-        fresh.arc(0)->setObjectName(QStringLiteral("arc_7"));
-        fresh.arc(0)->setPos(10, 20);
-        QCOMPARE(fresh.panel.saveData().toHex(), golden.toHex());
-
-        // The empty section: length 13, tag, switch, count 0.
-        Rig empty;
-        QCOMPARE(empty.panel.saveData().toHex(), QByteArray("0d00000000000085" "00" "00000000"));
-    }
-
-    void sectionSavesLoadsAndSavesTheSame()
-    {
-        Rig rig;
-        rig.add(2);
-        rig.panel.maxValueField()->setText(QStringLiteral("250"));
-        rig.panel.sensorList()->setCurrentIndex(7);
-        rig.panel.maxValueField()->setText(QStringLiteral("250"));
-        rig.panel.sizeBox()->setValue(90);
-        rig.arc(0)->setPos(33, 44);
-        rig.arc(0)->setVisible(false);
-        rig.arc(0)->setOpacity(0.25);
-        rig.panel.entryAt(0);
-        const QByteArray first = rig.panel.saveData();
-
-        Rig other;
-        other.panel.switchBox()->setChecked(true);
-        QVERIFY(other.panel.loadData(payloadOf(first)));
-        QCOMPARE(other.panel.itemCount(), 2);
-        QCOMPARE(other.panel.saveData(), first);
-        QCOMPARE(other.panel.currentIndex(), 1);
-        QVERIFY(!other.arc(0)->isVisible());
-        QCOMPARE(other.arc(0)->pos(), QPointF(33, 44));
-        QCOMPARE(other.panel.entryAt(1).maximum, 250);
-        QCOMPARE(other.panel.maxValueField()->text(), QStringLiteral("250"));
-        QCOMPARE(other.panel.sensorList()->currentIndex(), 7);
-        QCOMPARE(other.arc(1)->progressBar()->size(), QSize(90, 90));
-    }
-
-    void furtherIntegersAndTheSwitchTravel()
-    {
-        StreamBytes s;
-        s.i32(133).boolean(false).i32(1)
-            .string(QStringLiteral("arc_3")).f64(0).f64(0).f64(80).f64(80).rgb(1, 2, 3)
-            .raw(newRingFontBytes()).byteArray(styleWithText(QColor(1, 2, 3)))
-            .f64(1.0).boolean(false).i32(12).i32(5).i32(-6).i32(7);
-        const QByteArray section = s.section();
-        Rig rig;
-        QVERIFY(rig.panel.loadData(payloadOf(section)));
-        QCOMPARE(rig.panel.entryAt(0).further, (std::array<int, 3>{5, -6, 7}));
-        QCOMPARE(rig.panel.entryAt(0).sensorKind, 12);
-        QCOMPARE(rig.arc(0)->sensorItem(), 12);
-        // Saved with the switch off: the arcs come back hidden and the switch off.
-        QVERIFY(!rig.panel.isSwitchedOn());
-        QVERIFY(!rig.arc(0)->isVisible());
-        QVERIFY(!rig.a.arcBlock.switchedOn);
-        QCOMPARE(rig.panel.saveData(), s.stacking({0}).section());
-
-        // No arcs: the switch stays as it was.
-        Rig empty;
-        empty.panel.switchBox()->setChecked(true);
-        QVERIFY(empty.panel.loadData(QByteArray::fromHex("00000085" "00" "00000000")));
-        QVERIFY(empty.panel.isSwitchedOn());
-    }
-
-    void damagedSectionsStopAtTheFault_data()
-    {
-        QTest::addColumn<QByteArray>("payload");
-        QTest::addColumn<int>("arcs");
-        QTest::addColumn<bool>("whole");
-        QTest::newRow("count above the limit") << payloadOf(arcsSection(25, 25)) << kLimit << false;
-        QTest::newRow("count 0x7FFFFFFF, one group") << payloadOf(arcsSection(0x7FFFFFFF, 1)) << 1 << false;
-        QTest::newRow("negative count") << payloadOf(arcsSection(-3, 1)) << 0 << true;
-        QByteArray cut = payloadOf(arcsSection(2, 2));
-        cut.chop(30);
-        QTest::newRow("second group cut short") << cut << 1 << false;
-        QByteArray wrongTag = payloadOf(arcsSection(1, 1));
-        wrongTag[3] = char(134);
-        QTest::newRow("another panel's tag") << wrongTag << 0 << false;
-        QTest::newRow("empty payload") << QByteArray() << 0 << false;
-        QTest::newRow("head only") << QByteArray::fromHex("00000085") << 0 << false;
-
-        StreamBytes nan;
-        nan.i32(133).boolean(true).i32(2);
-        for (double opacity : {0.5, std::numeric_limits<double>::quiet_NaN()}) {
-            nan.string(QStringLiteral("arc_100")).f64(0).f64(0).f64(80).f64(80).rgb(1, 2, 3)
-                .raw(newRingFontBytes()).byteArray(ArcStyleRecord().encode())
-                .f64(opacity).boolean(true).i32(0).i32(1).i32(11).i32(10);
-        }
-        QTest::newRow("opacity not a number") << payloadOf(nan.section()) << 1 << false;
-
-        StreamBytes hugeFont;
-        hugeFont.i32(133).boolean(true).i32(1).string(QStringLiteral("arc_1")).f64(0).f64(0).f64(80).f64(80)
-            .rgb(1, 2, 3).string(QStringLiteral("DejaVu Sans")).nullString().f64(1e300).i32(-1)
-            .u8(5).u16(1).u8(0).u8(50).u8(0x10).u16(0).u8(1).i32(0).i32(0).u8(0).u8(0)
-            .byteArray(ArcStyleRecord().encode()).f64(1).boolean(true).i32(0).i32(1).i32(11).i32(10);
-        QTest::newRow("font of 1e300 points") << payloadOf(hugeFont.section()) << 0 << false;
-    }
-
-    void damagedSectionsStopAtTheFault()
-    {
-        QFETCH(QByteArray, payload);
-        QFETCH(int, arcs);
-        QFETCH(bool, whole);
-        Rig rig;
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(rig.panel.loadData(payload), whole);
-        QCOMPARE(rig.panel.itemCount(), arcs);
-        QCOMPARE(rig.a.arcItems().size(), arcs);
-        if (arcs > 0) {
-            QCOMPARE(rig.a.arcBlock.itemCount, arcs);
-            QCOMPARE(rig.panel.currentIndex(), arcs - 1);
-            // The last group read is the last arc's, never one beyond the limit.
-            QCOMPARE(rig.arc(arcs - 1)->objectName(), QStringLiteral("arc_%1").arg(100 + arcs - 1));
-        }
-        // What was loaded saves with a count equal to its groups.
-        const QByteArray saved = rig.panel.saveData();
-        QCOMPARE(saved.mid(9, 4), StreamBytes().i32(arcs).bytes());
-    }
-
-    void aRepeatedSectionAddsUpToTheLimit()
-    {
-        Rig rig;
-        QVERIFY(rig.panel.loadData(payloadOf(arcsSection(15, 15))));
-        QVERIFY(!rig.panel.loadData(payloadOf(arcsSection(15, 15))));
-        QCOMPARE(rig.panel.itemCount(), kLimit);
-        QCOMPARE(rig.a.arcItems().size(), kLimit);
-        QCOMPARE(rig.a.arcBlock.itemCount, kLimit);
-        QCOMPARE(rig.a.arcBlock.entries.size(), kLimit);
-        QCOMPARE(rig.panel.saveData().mid(9, 4), StreamBytes().i32(kLimit).bytes());
-    }
-
-    void onlyAnArcNameIsTaken()
-    {
-        for (const QString& stored : {QStringLiteral("progress_bar_3"), QStringLiteral("data_3"),
-                                      QStringLiteral("image_background"), QString()}) {
-            Rig rig;
-            QVERIFY(rig.panel.loadData(payloadOf(oneArcSection(true, stored))));
-            QVERIFY2(rig.arc(0)->objectName().startsWith(QStringLiteral("arc_")), qPrintable(stored));
-            QCOMPARE(rig.a.arcItems().size(), 1);
-            QVERIFY(rig.a.barItems().isEmpty());
-        }
-    }
-
     void arcsShowLiveValues()
     {
-        Rig rig;
+        ArcRig rig;
         setSensorLists({fixtureReading(67.8, QStringLiteral("°C")), fixtureReading(25.0, QStringLiteral("%"))},
                        {fixtureBinding(0, 0), fixtureBinding(2, 1)});
         rig.add(2);
@@ -790,7 +505,7 @@ private slots:
 
     void pressedHeader()
     {
-        Rig rig;
+        ArcRig rig;
         QLabel* header = rig.panel.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(header);
         QCOMPARE(header->property("picture").toString(), QStringLiteral(":/images/home/mode_bg.png"));

@@ -6,6 +6,7 @@
 #include "ItemSectionHead.h"
 #include "TestBytes.h"
 #include "ThemeFileReader.h"
+#include "ThemeFileSections.h"
 #include "ThemeSectionDispatcher.h"
 #include "ThemeSectionProvider.h"
 #include "ThemeSectionReader.h"
@@ -27,24 +28,8 @@ QByteArray sectionWithTag(int tag, const QByteArray& body = QByteArray())
     return TestBytes::section(TestBytes().be32(quint32(tag)).raw(body).bytes());
 }
 
-QByteArray backgroundSection(int type, const QColor& colour, const QString& fileName, int rotation = 0)
-{
-    BackgroundSection values;
-    values.type = type;
-    values.colour = colour;
-    values.rotation = rotation;
-    values.visible = true;
-    values.fileName = fileName;
-    return values.toSection();
-}
-
-QList<int> tagsOf(const ThemeFileContent& content)
-{
-    QList<int> tags;
-    for (const ThemeSectionBlock& block : content.sections)
-        tags << block.tag;
-    return tags;
-}
+using ThemeFileSections::backgroundSection;
+using ThemeFileSections::tagsOf;
 
 // Remembers the largest read the section loop asked of its device.
 class RecordingBuffer : public QBuffer

@@ -2,9 +2,9 @@
 // (64 MiB, a 1 GiB sparse one), a section of the largest size before the background a
 // thumbnail looks for, and sections of the largest size one after another. Each is a
 // device that serves zeros and counts what the loop asks of it.
-#include "BackgroundSection.h"
 #include "TestBytes.h"
 #include "ThemeFileReader.h"
+#include "ThemeFileSections.h"
 #include "ThemeSectionTag.h"
 
 #include <QIODevice>
@@ -19,23 +19,8 @@ Q_DECLARE_METATYPE(ByteRuns)
 
 namespace {
 
-QByteArray backgroundSection(int type, const QColor& colour, const QString& fileName)
-{
-    BackgroundSection values;
-    values.type = type;
-    values.colour = colour;
-    values.visible = true;
-    values.fileName = fileName;
-    return values.toSection();
-}
-
-QList<int> tagsOf(const ThemeFileContent& content)
-{
-    QList<int> tags;
-    for (const ThemeSectionBlock& block : content.sections)
-        tags << block.tag;
-    return tags;
-}
+using ThemeFileSections::backgroundSection;
+using ThemeFileSections::tagsOf;
 
 // A file of zeros of any size with a few byte runs laid over it (a sparse file as the
 // reader sees it), that counts what the reader asks of it. It breaks (reads fail) once

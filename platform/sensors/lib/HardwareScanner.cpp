@@ -1,3 +1,7 @@
+// A little over 600 lines: one scan that turns each kind of hardware into the library's
+// sensors, in the order the library lists them; the kinds share the probe builders and
+// naming rules below, and the reading of the tree, the graphics cards and the kernel's
+// text files already has classes of its own (SysfsTree, GraphicsCards, ProcParser).
 #include "HardwareScanner.h"
 
 #include "ProcParser.h"

@@ -1,3 +1,7 @@
+// A few lines over 600: every pass here works on the one chip's state (its command channel,
+// video port, EDID, modes and frame pool) from the device thread; what stands apart from
+// that state (the EDID choice and filter, the timing tables, the frame format, the chip
+// commands) already lives in classes of its own.
 #include "VelquinChip.h"
 
 #include "BuiltinEdids.h"

@@ -1,15 +1,8 @@
 // USB displays through the library's C interface: emulated chips plugged into the emulated
 // bus, found by the device manager, run by their device threads, and driven by a host that
-// only calls the exported functions.
-#include "CallbackRecorder.h"
-#include "EdidBuilder.h"
-#include "FakeUsbBus.h"
-#include "LogFileReader.h"
-#include "PluggedChip.h"
-#include "UsbIdTable.h"
-#include "VexaDisplaySdk.h"
-
-#include <gtest/gtest.h>
+// only calls the exported functions; here their announcement, their frames, the memory
+// exports and an idle chip's cost. Their failures: UsbDisplayFailureTest.cpp.
+#include "UsbDisplayRig.h"
 
 #include <sys/resource.h>
 
@@ -17,9 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,60 +21,10 @@ namespace vexa {
 namespace {
 
 using namespace std::chrono_literals;
-using test::CallbackRecorder;
-using test::EdidBuilder;
-using test::EmulatedChip;
-using test::EmulatedChipConfig;
-using test::FakeUsbBus;
-using test::PluggedChip;
 
-constexpr auto kTimeout = 120s;
-
-FakeUsbBus& bus()
-{
-    return FakeUsbBus::instance();
-}
-
-uint32_t idOf(const struct usb_device* record)
-{
-    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(record));
-}
-
-template <typename Pred>
-bool eventually(Pred pred, std::chrono::milliseconds timeout = kTimeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (pred())
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return pred();
-}
-
-// A 1080p monitor as such monitors describe themselves: established and standard timings,
-// its native detailed timing, a name, range limits and a CEA block with a few video codes.
-std::array<uint8_t, 256> fullHdMonitor()
-{
-    return EdidBuilder()
-        .manufacturer("GSM")
-        .established(EdidBuilder::k720x400at70 | EdidBuilder::k640x480at60 | EdidBuilder::k800x600at60
-                     | EdidBuilder::k1024x768at60)
-        .standard(1280, "5:4")
-        .standard(1680, "16:10")
-        .standard(1440, "16:10")
-        .standard(1280, "16:9")
-        .standard(1152, "4:3")
-        .standard(1600, "16:9")
-        .detailed(test::timing1920x1080p60())
-        .monitorName("FHD 24")
-        .rangeLimits(56, 75, 30, 83, 170)
-        .ceaVideoCodes({16, 4, 3, 31, 17})
-        .build();
-}
-
-// The list the library makes of that monitor on a chip with full frame memory: every size
-// the chip has a timing for (1600x900 and 720x480 have none), largest first, at 60 Hz.
+// The list the library makes of the rig's 1080p monitor on a chip with full frame memory:
+// every size the chip has a timing for (1600x900 and 720x480 have none), largest first, at
+// 60 Hz.
 const std::vector<DisplayMode> kFullHdModes = {
     {1920, 1080, 60}, {1680, 1050, 60}, {1440, 900, 60}, {1280, 1024, 60}, {1280, 720, 60},
     {1152, 864, 60},  {1024, 768, 60},  {800, 600, 60},  {720, 576, 60},   {640, 480, 60},
@@ -92,17 +35,6 @@ bool sameModes(const std::vector<DisplayMode>& a, const std::vector<DisplayMode>
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DisplayMode& x, const DisplayMode& y) {
         return x.width == y.width && x.height == y.height && x.refreshHz == y.refreshHz;
     });
-}
-
-std::vector<uint8_t> noisyPicture(int width, int height, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::vector<uint8_t> p(static_cast<std::size_t>(width) * height * 4);
-    for (uint8_t& byte : p)
-        byte = static_cast<uint8_t>(random());
-    // Some whole rows of white, which RGB frames must not send as 0xFF.
-    std::fill(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(width) * 4 * 2, 0xFF);
-    return p;
 }
 
 std::vector<uint8_t> smoothPicture(int width, int height)
@@ -197,96 +129,6 @@ std::vector<std::string> chipTimeline(const EmulatedChip& chip, std::size_t from
     }
     return lines;
 }
-
-class UsbDisplayEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CallbackRecorder::instance().install();
-        StartConfig config;
-        std::memset(&config, 0, sizeof config);
-        ASSERT_EQ(Wrraper_VexaDisplayStart(1, &config), 0);
-    }
-
-    void TearDown() override
-    {
-        Wrraper_VexaDisplayStop();
-        bus().unplugAll();
-    }
-
-    // Plugs a chip and waits for the scan that gives it its display id.
-    uint32_t plug(const std::shared_ptr<PluggedChip>& device)
-    {
-        const int plugId = bus().plug(device);
-        m_plugIds.push_back(plugId);
-        EXPECT_TRUE(eventually([&] { return bus().recordOf(plugId) != nullptr; }));
-        return idOf(bus().recordOf(plugId));
-    }
-
-    static std::shared_ptr<PluggedChip> makeChip(const EmulatedChipConfig& config = EmulatedChipConfig())
-    {
-        return std::make_shared<PluggedChip>(kAcceptedUsbIds[0].vendorId, kAcceptedUsbIds[0].productId, 0x0200,
-                                             config);
-    }
-
-    // Plugs a chip with a 1080p screen and brings its display to streaming at width x
-    // height; the display id goes to *id.
-    std::shared_ptr<PluggedChip> plugStreamingChip(int width, int height, uint32_t* id)
-    {
-        auto device = makeChip();
-        device->chip().attachScreen(fullHdMonitor());
-        *id = plug(device);
-        EXPECT_TRUE(host().waitForAdded(*id, 1, kTimeout));
-        EXPECT_EQ(setVideoParam(*id, width, height), 0);
-        EXPECT_TRUE(eventually([&] { return device->chip().transferStarted(); }));
-        return device;
-    }
-
-    static DeviceInfo info(uint32_t id)
-    {
-        DeviceInfo result;
-        std::memset(&result, 0, sizeof result);
-        EXPECT_EQ(Wrraper_VexaDisplayGetDeviceInfo(id, &result), 0);
-        return result;
-    }
-
-    static bool reachesState(uint32_t id, int state)
-    {
-        return eventually([&] {
-            DeviceInfo i;
-            std::memset(&i, 0, sizeof i);
-            return Wrraper_VexaDisplayGetDeviceInfo(id, &i) == 0 && i.state == state;
-        });
-    }
-
-    static int setVideoParam(uint32_t id, int width, int height)
-    {
-        const int size[2] = {width, height};
-        return Wrraper_VexaDisplaySetVideoParam(id, size);
-    }
-
-    // Hands the picture in until a frame slot takes it (a full pool answers -5).
-    static int sendPicture(uint32_t id, const std::vector<uint8_t>& pixels, int width, int height, uint8_t flag)
-    {
-        const PictureDesc picture{width, height, pixels.data()};
-        int result = VEXA_ERROR_BUSY;
-        eventually([&] { return (result = Wrraper_VexaDisplaySendPicture(id, &picture, flag)) != VEXA_ERROR_BUSY; });
-        return result;
-    }
-
-    static std::vector<std::string> messagesSinceStart()
-    {
-        std::vector<std::string> lines = test::allMessages(test::libraryLogFolder());
-        const auto start = std::find(lines.rbegin(), lines.rend(), "DisplayManager mode = 0, append_count = 0");
-        if (start == lines.rend())
-            return lines;
-        return std::vector<std::string>(start.base(), lines.end());
-    }
-
-    static CallbackRecorder& host() { return CallbackRecorder::instance(); }
-
-    std::vector<int> m_plugIds;
-};
 
 double psnr(const std::vector<uint8_t>& bgra, const std::vector<uint8_t>& rgb, int pixels)
 {
@@ -446,108 +288,6 @@ TEST_F(UsbDisplayEndToEnd, JpegChipFramesDecodeBack)
     ASSERT_EQ(frame.width, 1024);
     ASSERT_GE(frame.jpegHeight, 768);
     EXPECT_GE(psnr(picture, frame.pixels, 1024 * 768), 35.0);
-    EXPECT_EQ(chip.frames().badFrames(), 0) << chip.frames().lastError();
-}
-
-// Unplugging a streaming chip: the manager deletes its device, which withdraws the display
-// once, stops its thread and closes its handle (the sanitizers watch the rest).
-TEST_F(UsbDisplayEndToEnd, UnpluggedChipIsFreed)
-{
-    uint32_t id = 0;
-    auto device = plugStreamingChip(800, 600, &id);
-    ASSERT_FALSE(HasFailure());
-    const auto picture = noisyPicture(800, 600, 4);
-    ASSERT_EQ(sendPicture(id, picture, 800, 600, 0), 0);
-    ASSERT_TRUE(device->chip().frames().waitForGoodFrames(1, kTimeout));
-
-    bus().unplug(m_plugIds.back());
-    ASSERT_TRUE(host().waitForRemoved(id, 1, kTimeout));
-    ASSERT_TRUE(eventually([] {
-        int count = -1;
-        return Wrraper_VexaDisplayGetDeviceList(nullptr, 0, &count) == 0 && count == 0;
-    }));
-    EXPECT_EQ(bus().openHandles(), 0);
-    EXPECT_EQ(device->closes(), 1);
-    DeviceInfo gone;
-    EXPECT_EQ(Wrraper_VexaDisplayGetDeviceInfo(id, &gone), VEXA_ERROR_NO_DISPLAY);
-    const PictureDesc desc{800, 600, picture.data()};
-    EXPECT_EQ(Wrraper_VexaDisplaySendPicture(id, &desc, 0), VEXA_ERROR_NO_DISPLAY);
-    ASSERT_EQ(Wrraper_VexaDisplayStop(), 0);
-    EXPECT_EQ(host().removedCount(id), 1);
-    EXPECT_EQ(test::countMessages(messagesSinceStart(), "display device terminated"), 1);
-}
-
-// A transfer failing with a code that means the device is unusable puts it into the error
-// state; the manager deletes it and makes it anew, and the display is announced again.
-TEST_F(UsbDisplayEndToEnd, FailedTransferLeadsToRecovery)
-{
-    uint32_t id = 0;
-    auto device = plugStreamingChip(1280, 720, &id);
-    ASSERT_FALSE(HasFailure());
-
-    // The next control transfer (the streaming thread's hot-plug poll) fails with -5.
-    device->failControlTransfers(1, -5);
-    ASSERT_TRUE(host().waitForRemoved(id, 1, kTimeout));
-    ASSERT_TRUE(host().waitForAdded(id, 2, kTimeout));
-    EXPECT_TRUE(reachesState(id, 2));
-    const auto lines = messagesSinceStart();
-    EXPECT_TRUE(test::containsMessage(lines, "usb error -5"));
-    EXPECT_TRUE(test::containsMessage(lines, "usb error DEVICE_STATE_ERROR"));
-    EXPECT_TRUE(test::containsMessage(lines, "device 0 change from 3 to 4 state "));
-    EXPECT_TRUE(test::containsMessage(lines, "device 0 error, recovery!!!!!!!!!!"));
-    EXPECT_TRUE(test::containsMessage(lines, "device 1 change from 1 to 2 state "));
-    EXPECT_EQ(device->opens(), 2);
-    EXPECT_EQ(device->closes(), 1);
-    EXPECT_EQ(host().removedCount(id), 1);
-}
-
-// A chip that stops answering as an unplugged one does (its libusb calls give -19 while
-// the bus still lists it) leaves service on the first failure, and its display is
-// withdrawn once.
-TEST_F(UsbDisplayEndToEnd, UnpluggedChipFailsOnTheFirstError)
-{
-    uint32_t id = 0;
-    auto device = plugStreamingChip(800, 600, &id);
-    ASSERT_FALSE(HasFailure());
-
-    device->chip().setGone(true);
-    ASSERT_TRUE(host().waitForRemoved(id, 1, kTimeout));
-    const std::string failed = "device 0 change from 3 to 4 state ";
-    std::vector<std::string> lines;
-    ASSERT_TRUE(eventually([&] {
-        lines = messagesSinceStart();
-        return test::containsMessage(lines, failed);
-    }));
-    const auto stateChange = std::find(lines.begin(), lines.end(), failed);
-    const std::vector<std::string> before(lines.begin(), stateChange);
-    EXPECT_EQ(test::countMessages(before, "usb error -19"), 1);
-    EXPECT_TRUE(test::containsMessage(before, "usb error DEVICE_STATE_ERROR"));
-    // The manager deletes the device and tries anew each scan; nothing is announced again.
-    ASSERT_TRUE(bus().waitForScans(3));
-    EXPECT_EQ(host().removedCount(id), 1);
-    EXPECT_EQ(host().addedCount(id), 1);
-}
-
-// A frame whose bulk write times out (-110) is logged as a time-out and lost; the stream
-// goes on with the next frame.
-TEST_F(UsbDisplayEndToEnd, BulkTimeOutIsLoggedAndTheStreamGoesOn)
-{
-    uint32_t id = 0;
-    auto device = plugStreamingChip(800, 600, &id);
-    ASSERT_FALSE(HasFailure());
-    EmulatedChip& chip = device->chip();
-
-    device->failBulkWrites(1, EmulatedChip::kErrorTimedOut);
-    const auto picture = noisyPicture(800, 600, 5);
-    ASSERT_EQ(sendPicture(id, picture, 800, 600, 0), 0);
-    ASSERT_EQ(sendPicture(id, picture, 800, 600, 0), 0);
-    ASSERT_TRUE(chip.frames().waitForGoodFrames(1, kTimeout));
-    EXPECT_TRUE(eventually([] {
-        const auto lines = messagesSinceStart();
-        return test::containsMessage(lines, "libusb_bulk_transfer: ret = -110, len = 1440016, size = 0")
-               && test::containsMessage(lines, "vexadisplay_bulk_transfer timeout happen");
-    }));
-    EXPECT_EQ(info(id).state, 3);
     EXPECT_EQ(chip.frames().badFrames(), 0) << chip.frames().lastError();
 }
 

@@ -28,9 +28,9 @@ namespace {
 const QStringList kPicturesAwaitingTheirPanel = {
 };
 
-const QStringList kSourceAreas = {QStringLiteral("app"),    QStringLiteral("downloads"), QStringLiteral("editor"),
-                                  QStringLiteral("items"),  QStringLiteral("scene"),     QStringLiteral("segled"),
-                                  QStringLiteral("settings"), QStringLiteral("themes")};
+const QStringList kSourceAreas = {QStringLiteral("app"),      QStringLiteral("capturewindows"), QStringLiteral("downloads"),
+                                  QStringLiteral("editor"),   QStringLiteral("items"),          QStringLiteral("scene"),
+                                  QStringLiteral("segled"),   QStringLiteral("settings"),       QStringLiteral("themes")};
 
 QString sourceDir()
 {
