@@ -2,19 +2,15 @@
 
 #include "BaseInfoConfig.h"
 #include "DeviceRecord.h"
+#include "EditedDeviceView.h"
 #include "EditorPanelTraits.h"
 #include "HomePageLayout.h"
-#include "OrientationChoice.h"
 #include "SdkBinding.h"
 #include "SensorPlatform.h"
-#include "SerialPortWatch.h"
 #include "ThemeLibrary.h"
 #include "Transport.h"
 
-#include <QHash>
 #include <QList>
-#include <QSet>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -26,20 +22,22 @@
 class AutoStartPlatform;
 class ColorAdjustWidget;
 class DispArcBox;
+class DeviceRegistry;
 class DispBackgroundBox;
 class DispClippingWidget;
 class DispEditorPanel;
 class DispIconBox;
-class DispItemPanel;
 class DispScene;
 class DispSceneView;
 class DispSensorManager;
 class DispSettingWidget;
 class DispThemeList;
 class DownloadThemeManager;
+class EditorActivation;
+class EditorPanels;
 class MediaConverter;
 class QListWidgetItem;
-class QTimer;
+class SdkDisplays;
 class SegParamInfo;
 class SegScene;
 class ThemeDialogs;
@@ -60,20 +58,16 @@ struct HomePageServices
 // The main window's working area and the owner of the program's long-lived parts: the
 // sensor manager (its thread started here), the canvas view, the editor panels with their
 // property pages, the theme library with its landscape and portrait lists, the settings
-// window, and the device registry. The registry polls the serial ports every 500 ms;
-// each panel gets a DeviceRecord, a canvas with its transport thread and an open port;
-// the panel's size reply sets the canvas up (size, brightness from the settings store,
-// orientation and angle, then the theme library loads its last theme and queues a theme
-// download, which the page's theme downloader serves one panel size at a time, reloading
-// the lists as themes arrive). A device that goes is removed (its transport thread stopped,
-// its port closed, its record freed; its canvas kept for its return under the same port
-// name) and another one is selected. A listed port that fails to open is tried again by
-// later polls. The editor panels follow the device being edited.
-//
-// Besides, the page decides which editor panel is the active one, switches between the
-// theme lists (preview) and the editor panels (edit), opens the settings window for the
-// panel being edited and stores its brightness, forwards the LED editor's choices to the
-// current segment-LED device and launches the external updater.
+// window, the device registry and the display SDK library's displays. The page shows what
+// the registry points it at (a display's canvas or the segment-LED editor), opens the
+// settings window for the panel being edited and stores its brightness, forwards the LED
+// editor's choices to the current segment-LED device and launches the external updater.
+// Its roles are members: the device registry (DeviceRegistry) finds, sets up, selects and
+// removes the devices; the editor panels (EditorPanels) follow the edited canvas;
+// EditorActivation decides which editor panel is the active one and switches between the
+// theme lists (preview) and the editor panels (edit); SdkDisplays starts the display SDK
+// library and hands its displays to the registry. The operations below are the page's own
+// and hand over to them.
 //
 // Destruction stops every thread the page owns before what it refers to goes: every
 // display's transport, the segment-LED devices, the device canvases, then the sensor
@@ -81,7 +75,7 @@ struct HomePageServices
 //
 // Threads: GUI thread only. Transports run their own threads; their signals that the
 // registry handles are emitted on the GUI thread.
-class DispHomePage : public QWidget
+class DispHomePage : public QWidget, private EditedDeviceView
 {
     Q_OBJECT
 public:
@@ -142,9 +136,6 @@ public:
     // Starts the display SDK library once (the main window's start-up timer calls it).
     void startSdk();
 
-    static QSize landscapeOrder(int width, int height); // larger side first
-    static QSize portraitOrder(int width, int height);  // smaller side first
-
 signals:
     void deviceInserted(QString com, int vid, int pid);
     void deviceRemoved(QString com, int vid, int pid);
@@ -184,46 +175,26 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildEditorPanels(ThemeDialogs* dialogs);
-    // The panels of the six item kinds that exist, in property-tab order.
-    QList<DispItemPanel*> itemPanels() const;
     void connectControls();
     void connectThemeLibrary();
-    void activatePanel(EditorPanelKind kind);
-    // The edited canvas's selection goes, and with it the outline in its panel's frames.
-    void endItemSelection();
+    void connectRegistry();
     void onPanelBrightness(int value);
     void onAngleChosen(int index);
 
-    DeviceRecord* recordNamed(const QString& name) const;
-    SegParamInfo* segmentDeviceNamed(const QString& name) const;
-    // Opens a listed port's device; false when it could not be opened (tried again later).
-    bool openDevice(const QString& com, int vid, int pid);
-    void connectTransport(DeviceRecord* record);
-    void setUpDevice(DeviceRecord* record, int width, int height);
-    void resizeDevice(DeviceRecord* record, int width, int height);
-    void assignThemeFolders(DeviceRecord* record, int width, int height) const;
-    // What the orientation choice makes of a device's last theme and stored angles.
-    OrientationChoice orientationFor(const DeviceRecord* record) const;
-    // The "Angle:" index a set-up device is shown at when it becomes the edited one again.
-    int angleToShow(const DeviceRecord* record) const;
-    void showOrientation(DispScene* scene, int themeTab, int angle);
-    static ThemeDevice themeDevice(const DeviceRecord* record);
-    void stopDeviceCanvas(DispScene* scene);
-    void reselect();
-    // The display a removal leaves shown: the last one set up (it is listed), else the last.
-    DeviceRecord* recordToReselect() const;
-    void announceEditedDevice();
-    void showScene(DispScene* scene);
-    void showSegmentDevice(SegParamInfo* device);
-    void showDisplayEditor();
-
-    // The editor panels follow the device being edited.
-    void attachEditorPanels(DispScene* scene, int width, int height);
-    void switchEditorPanels(DispScene* scene, int width, int height);
-    void parkEditorPanels(DispScene* scene);
-    void releaseEditorPanelsBeforeStop();
-    void releaseEditorPanelsAfterStop();
+    // What the registry asks of the page showing the edited device.
+    void showCanvas(DispScene* scene) override;
+    void showSegmentDevice(SegParamInfo* device) override;
+    void showDisplayEditor() override;
+    bool segmentDeviceShown() const override;
+    void attachEditorPanels(DispScene* scene, int width, int height) override;
+    void switchEditorPanels(DispScene* scene, int width, int height) override;
+    void parkEditorPanels(DispScene* scene) override;
+    void releaseEditorPanelsBeforeStop() override;
+    void releaseEditorPanelsAfterStop() override;
+    void followCapture(DispScene* scene) override;
+    void showThemeName(const QString& name) override;
+    void clearThemeName() override;
+    void showAngle(int index) override;
 
     DispScene* m_defaultScene = nullptr;
     DispScene* m_currentScene = nullptr;
@@ -234,27 +205,17 @@ private:
     std::unique_ptr<DispSettingWidget> m_settingWidget;
     std::unique_ptr<DispClippingWidget> m_clippingDialog;
 
-    EditorPanelSet m_panels{};
-    DispArcBox* m_arcBox = nullptr;
+    std::unique_ptr<EditorPanels> m_editorPanels;
     HomePageWidgets m_widgets;
+    std::unique_ptr<EditorActivation> m_activation;
 
-    // Device registry state.
-    QTimer* m_pollTimer = nullptr;
-    SerialPortWatch m_portWatch;
-    std::vector<std::unique_ptr<DeviceRecord>> m_devices;
-    // Canvases of displays that went (or serial panels that failed to open), by name,
-    // stopped and with their ports closed, for the display's return. Children of the page.
-    QHash<QString, DispScene*> m_keptCanvases;
-    DeviceRecord* m_currentDevice = nullptr;
-    QList<SegParamInfo*> m_segmentDevices;
-    SegParamInfo* m_currentSegmentDevice = nullptr;
     // The segment-LED preview canvas, which hands every device its temperature and usage,
     // and the colour editor (tab 0) that drives it and the current device.
     SegScene* m_segmentLedScene = nullptr;
     ColorAdjustWidget* m_colorAdjust = nullptr;
-    QSet<QString> m_clearing;
-    Transport::SdkPictureSink m_sdkPictureSink;
-    std::unique_ptr<SdkBinding> m_sdk;
+    // A child of the page, so that its poll timer is one of the page's timers.
+    std::unique_ptr<DeviceRegistry> m_registry;
+    std::unique_ptr<SdkDisplays> m_sdkDisplays;
 };
 
 // The one home page, for the SDK callbacks that run on library threads; null while none.

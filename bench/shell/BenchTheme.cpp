@@ -10,6 +10,7 @@
 #include "PanelEntry.h"
 #include "ThemeFolders.h"
 #include "ThemeLibrary.h"
+#include "TestVideo.h"
 #include "ThemeMessageDialogs.h"
 
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QGraphicsObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 
 #include <memory>
 
@@ -52,17 +52,9 @@ private:
 // user picks are; the background loops it.
 bool makeVideo(const QString& file, QSize size)
 {
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                  QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                  QStringLiteral("-i"),
-                  QStringLiteral("testsrc2=size=%1x%2:rate=30:duration=10").arg(size.width()).arg(size.height()),
-                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-                  QStringLiteral("yuv420p"), file});
-    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0
-           && QFileInfo(file).size() > 0;
+    return makeTestVideo(file, QStringLiteral("testsrc2=size=%1x%2:rate=30:duration=10").arg(size.width()).arg(size.height()),
+                         {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
+                         120000);
 }
 
 // The background plays the video as a user's choice does when the clipping dialog is

@@ -198,7 +198,10 @@ void CdcTransportTest::orderlyCloseFinishesWriting()
     QVERIFY(port.open(QStringLiteral("closing-line")));
     constexpr int kBlock = 512 * 1024; // many times what the line holds
     port.slotSendData(QByteArray(kBlock, 'y'));
-    QTRY_VERIFY_WITH_TIMEOUT(line.lineFull(), kWaitMs);
+    // Full once is enough: the kernel frees a little room each time it moves bytes on
+    // towards the held reader, and the port fills it again, so the line is not full at
+    // every look.
+    QVERIFY(QTest::qWaitFor([&] { return line.lineFull(); }, kWaitMs));
 
     line.setReadingHeld(!deviceReads);
     QCOMPARE(port.finishWriting(), deviceReads);

@@ -16,6 +16,7 @@
 #include "PanelProducts.h"
 #include "ProductPanels.h"
 #include "ThemeFolders.h"
+#include "TestVideo.h"
 #include "ThemeLibrary.h"
 
 #include <QComboBox>
@@ -76,17 +77,11 @@ QString movingThemeFile(const QString& programDir, QSize size)
 bool writeMovingTheme(const QString& programDir, QSize size)
 {
     const QString video = QDir(programDir).filePath(QStringLiteral("moving.mp4"));
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                  QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                  QStringLiteral("-i"),
-                  QStringLiteral("testsrc2=size=%1x%2:rate=30:duration=4,noise=alls=40:allf=t")
-                      .arg(size.width())
-                      .arg(size.height()),
-                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), video});
-    if (!ffmpeg.waitForFinished(kWaitMs) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+    if (!makeTestVideo(video,
+                       QStringLiteral("testsrc2=size=%1x%2:rate=30:duration=4,noise=alls=40:allf=t")
+                           .arg(size.width())
+                           .arg(size.height()),
+                       {QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")}, kWaitMs))
         return false;
 
     DispScene canvas(nullptr, false);
