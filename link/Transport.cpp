@@ -1,3 +1,6 @@
+// A few lines over 600: the transport thread's one loop of passes (handshake, frames,
+// device commands, upgrade packets) shares its queue, encoder and port bookkeeping; the
+// protocol bytes, the encoders, the search repeat and the port itself live apart.
 #include "Transport.h"
 
 #include "DebugLog.h"

@@ -1,3 +1,6 @@
+// A few lines over 600: attaching, setting up, removing and reselecting devices all work
+// on the one list of records and the device being edited; the records, the accepted
+// devices, the port watch and the orientation choice live apart.
 #include "DeviceRegistry.h"
 
 #include "AcceptedDeviceTable.h"

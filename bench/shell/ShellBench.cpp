@@ -40,6 +40,9 @@
 // recent frames written there, and unplugs at the end of its input), a busy process
 // (`--spin`), a process that only wakes at the idle program's periods (`--wake-only`) and
 // the theme maker (`--make-theme PROGRAM_DIR WIDTH HEIGHT [none]`).
+// Kept in one file: the cases, their runs and the summary share the options and the
+// per-run results; the emulator, the busy processes, the theme and the bare codecs live
+// in files of their own.
 #include "../BareVideoDecoder.h"
 #include "BareCodecCost.h"
 #include "BenchProcesses.h"

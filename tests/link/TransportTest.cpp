@@ -1,3 +1,5 @@
+// Kept in one file: every case drives the one transport thread against the same emulated
+// panel fixture, and the cases follow the thread's life from handshake to stop.
 // The transport thread against an emulated serial panel on a pty: handshake, pass
 // order, device commands, streaming with decoding, the bounded queue, unplugging and
 // stopping.
