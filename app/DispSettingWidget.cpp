@@ -1,6 +1,3 @@
-// DispSettingWidget: the settings page, its rows and the user's choices (auto-start, minimise,
-// unit, language, brightness, version, expansion-screen mode, export). The firmware and logo
-// upgrades are in DispSettingWidgetUpgrades.cpp.
 #include "DispSettingWidget.h"
 
 #include "AppPaths.h"
@@ -34,7 +31,6 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -161,17 +157,13 @@ DispSettingWidget::DispSettingWidget(DispSensorManager* sensorManager, SettingWi
     setStyleSheet(QStringLiteral("QLabel{color: white; font-family: 'Arial'; font-size: 12px; border: none;}")
                   + PopupLook::toolTip());
     setFixedSize(kWidth, kHeight);
-    buildOverlay();
+    m_upgrades = std::make_unique<PanelUpgradeFlow>(upgradeControls(), m_dialogs, m_converter);
 
     // The state is in place before the handlers are connected: building the window
     // turns auto-start on at the first start, sets the unit and switches the language,
     // and acts on nothing else.
     restoreState();
     connectRows();
-    // The dots count only while the overlay shows them.
-    m_dotTimer = new QTimer(this);
-    m_dotTimer->setInterval(kDotIntervalMs);
-    connect(m_dotTimer, &QTimer::timeout, this, &DispSettingWidget::onDotTick);
 }
 
 DispSettingWidget::~DispSettingWidget() = default;
@@ -466,6 +458,51 @@ void DispSettingWidget::onExport()
         m_sensorManager->exportSensorInfo();
 }
 
+// ---------------------------------------------------------------- upgrades
+
+UpgradeControls DispSettingWidget::upgradeControls()
+{
+    UpgradeControls controls;
+    controls.window = this;
+    controls.firmwareField = m_firmware;
+    controls.firmwareUpgrade = m_firmwareUpgrade;
+    controls.logoField = m_logo;
+    controls.logoUpgrade = m_logoUpgrade;
+    controls.versionField = m_version;
+    controls.scene = [this] { return m_scene.data(); };
+    return controls;
+}
+
+void DispSettingWidget::onFirmwareBrowse()
+{
+    m_upgrades->browseFirmware();
+}
+
+void DispSettingWidget::onLogoBrowse()
+{
+    m_upgrades->browseLogo();
+}
+
+void DispSettingWidget::onFirmwareUpgrade()
+{
+    m_upgrades->upgradeFirmware();
+}
+
+void DispSettingWidget::upgradeLogo()
+{
+    m_upgrades->upgradeLogo();
+}
+
+void DispSettingWidget::showUpdateFinish(bool state)
+{
+    m_upgrades->finish(state);
+}
+
+bool DispSettingWidget::isUpgrading() const
+{
+    return m_upgrades->isUpgrading();
+}
+
 // ---------------------------------------------------------------- accessors
 
 QCheckBox* DispSettingWidget::autoRunBox() const { return m_autoRun; }
@@ -485,9 +522,9 @@ QToolButton* DispSettingWidget::logoUpgradeButton() const { return m_logoUpgrade
 QCheckBox* DispSettingWidget::expansionBox() const { return m_expansion; }
 QToolButton* DispSettingWidget::exportButton() const { return m_export; }
 QToolButton* DispSettingWidget::closeButton() const { return m_close; }
-QWidget* DispSettingWidget::updatingOverlay() const { return m_overlay; }
-QLabel* DispSettingWidget::updatingLabel() const { return m_overlayLabel; }
-bool DispSettingWidget::updatingDotsActive() const { return m_dotTimer->isActive(); }
+QWidget* DispSettingWidget::updatingOverlay() const { return m_upgrades->overlay(); }
+QLabel* DispSettingWidget::updatingLabel() const { return m_upgrades->overlayLabel(); }
+bool DispSettingWidget::updatingDotsActive() const { return m_upgrades->dotsActive(); }
 QLabel* DispSettingWidget::titleLabel() const { return m_title; }
 AutoStartManager* DispSettingWidget::autoStartManager() const { return m_autoStart; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseInfoConfig.h"
+#include "PanelUpgradeFlow.h"
 #include "QtOwnTexts.h"
 #include "TitleBandDrag.h"
 
@@ -20,7 +21,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
-class QTimer;
 class QToolButton;
 class QTranslator;
 class ThemeDialogs;
@@ -48,12 +48,9 @@ struct SettingWindowServices
 // dialogs and standard buttons Qt makes their texts (QtOwnTexts), only while the
 // program's translation is installed, so the two always speak one language.
 //
-// Upgrades: the window checks a logo (LogoUpgradeRules), turns it for the tall panels
-// with the media converter, hands the file to the panel's transport and shows the
-// "Updating" overlay, disabled, until the upgrade ends. Every started upgrade ends with
-// exactly one message: the transport's outcome, "Upgrade fail." when the conversion
-// fails (nothing is sent then), or "Upgrade fail." when the panel's transport stops
-// before it reported (the panel went away).
+// Upgrades: the firmware and logo rows hand their buttons to the upgrade flow
+// (PanelUpgradeFlow), which runs the upgrade on the panel's transport under the
+// "Updating" overlay.
 //
 // Filling the window before it is shown never acts like a user's choice for the
 // expansion box: setExpansionChecked sets it silently.
@@ -67,7 +64,7 @@ public:
     static constexpr int kHeight = 617;
     static constexpr int kTitleHeight = 35;
     static constexpr int kLanguageCount = BaseInfoConfig::kLanguageCount;
-    static constexpr int kDotIntervalMs = 1000;
+    static constexpr int kDotIntervalMs = PanelUpgradeFlow::kDotIntervalMs;
     static constexpr const char* kAutoStartArguments = "--minimized";
 
     explicit DispSettingWidget(DispSensorManager* sensorManager, QWidget* parent = nullptr);
@@ -139,7 +136,6 @@ private:
     QWidget* buildSettingsPanel();
     QLineEdit* buildFileRow(QWidget* panel, int row, QLabel*& label, const char* text, QToolButton*& browse,
                             QToolButton*& upgrade);
-    void buildOverlay();
     void restoreState();
     void connectRows();
     void retranslateUi();
@@ -149,17 +145,11 @@ private:
     void onBrightnessMoved(int value);
     void onExpansionToggled(bool checked);
     void onVersionRequested();
+    UpgradeControls upgradeControls();
     void onFirmwareBrowse();
     void onLogoBrowse();
     void onFirmwareUpgrade();
     void onExport();
-    void onDotTick();
-    void onUpgradeTransportEnded();
-    Transport* openTransport() const;
-    void beginUpgrade(Transport* transport);
-    void sendLogo(Transport* transport, const QString& file);
-    bool turnLogo(const QString& picked, const QString& output);
-    void inform(const QString& text);
 
     DispSensorManager* m_sensorManager = nullptr;
     BaseInfoConfig m_config;
@@ -173,13 +163,6 @@ private:
     QtOwnTexts m_qtTexts;
     QPointer<DispScene> m_scene;
     TitleBandDrag m_drag{1, kTitleHeight - 1};
-
-    QString m_firmwarePath;
-    QString m_logoPath;
-    QPointer<Transport> m_upgradeTransport;
-    bool m_upgrading = false;
-    int m_dotCount = 0;
-    QTimer* m_dotTimer = nullptr;
 
     QLabel* m_title = nullptr;
     QToolButton* m_close = nullptr;
@@ -210,6 +193,5 @@ private:
     QLabel* m_expansionLabel = nullptr;
     QCheckBox* m_expansion = nullptr;
     QToolButton* m_export = nullptr;
-    QWidget* m_overlay = nullptr;
-    QLabel* m_overlayLabel = nullptr;
+    std::unique_ptr<PanelUpgradeFlow> m_upgrades;
 };

@@ -1,19 +1,17 @@
-// DispSettingWidget's firmware and logo upgrades: picking the files, turning the logo for
-// the panel, the upgrade on the panel's transport and the "Updating" overlay while it runs.
-// The page itself and the user's other choices are in DispSettingWidget.cpp.
-#include "DispSettingWidget.h"
+#include "PanelUpgradeFlow.h"
 
 #include "AppPaths.h"
 #include "DebugLog.h"
 #include "DispScene.h"
-#include "FfmpegMediaConverter.h"
 #include "LogoUpgradeRules.h"
+#include "MediaConverter.h"
 #include "MediaFile.h"
 #include "PackUpgradeProcedure.h"
-#include "ThemeMessageDialogs.h"
+#include "ThemeDialogs.h"
 #include "Transport.h"
 #include "VideoFrameSize.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -22,10 +20,13 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidget>
 
 namespace {
 
 const char* const kUpdatingText = "Updating, Please wait";
+// The window's texts are held under its class name in the translation files.
+const char* const kWindowContext = "DispSettingWidget";
 constexpr int kMaxDots = 3;
 
 // Read from the picture's header, and only from a regular file: a FIFO picked in the
@@ -40,9 +41,23 @@ QSize pictureSize(const QString& path)
 
 } // namespace
 
-void DispSettingWidget::buildOverlay()
+PanelUpgradeFlow::PanelUpgradeFlow(UpgradeControls controls, ThemeDialogs* dialogs, MediaConverter* converter,
+                                   QObject* parent)
+    : QObject(parent)
+    , m_controls(std::move(controls))
+    , m_dialogs(dialogs)
+    , m_converter(converter)
 {
-    m_overlay = new QWidget(this);
+    buildOverlay();
+    // The dots count only while the overlay shows them.
+    m_dotTimer = new QTimer(this);
+    m_dotTimer->setInterval(kDotIntervalMs);
+    connect(m_dotTimer, &QTimer::timeout, this, &PanelUpgradeFlow::onDotTick);
+}
+
+void PanelUpgradeFlow::buildOverlay()
+{
+    m_overlay = new QWidget(m_controls.window);
     m_overlay->setAttribute(Qt::WA_StyledBackground);
     m_overlay->setGeometry(100, 200, 400, 200);
     m_overlay->setStyleSheet(QStringLiteral("background-color: #3d3d3d;"));
@@ -52,36 +67,37 @@ void DispSettingWidget::buildOverlay()
     m_overlay->hide();
 }
 
-// ---------------------------------------------------------------- upgrades
-
-void DispSettingWidget::onFirmwareBrowse()
+void PanelUpgradeFlow::browseFirmware()
 {
-    m_firmwarePath = m_dialogs->openFileName(tr("update"), AppPaths::programDir(), QStringLiteral("*.bin"));
-    m_firmware->setText(m_firmwarePath);
+    m_firmwarePath = m_dialogs->openFileName(QCoreApplication::translate(kWindowContext, "update"),
+                                             AppPaths::programDir(), QStringLiteral("*.bin"));
+    m_controls.firmwareField->setText(m_firmwarePath);
 }
 
-void DispSettingWidget::onLogoBrowse()
+void PanelUpgradeFlow::browseLogo()
 {
-    m_logoPath = m_dialogs->openFileName(tr("update"), AppPaths::programDir(), QStringLiteral("*.jpg *.mp4"));
-    m_logo->setText(m_logoPath);
+    m_logoPath = m_dialogs->openFileName(QCoreApplication::translate(kWindowContext, "update"),
+                                         AppPaths::programDir(), QStringLiteral("*.jpg *.mp4"));
+    m_controls.logoField->setText(m_logoPath);
 }
 
-Transport* DispSettingWidget::openTransport() const
+Transport* PanelUpgradeFlow::openTransport() const
 {
-    Transport* transport = m_scene ? m_scene->transport() : nullptr;
+    DispScene* scene = m_controls.scene();
+    Transport* transport = scene ? scene->transport() : nullptr;
     return transport && transport->isPortOpen() ? transport : nullptr;
 }
 
-void DispSettingWidget::onFirmwareUpgrade()
+void PanelUpgradeFlow::upgradeFirmware()
 {
     Transport* transport = openTransport();
     if (m_firmwarePath.isEmpty() || !transport || m_upgrading)
         return;
-    beginUpgrade(transport);
+    begin(transport);
     transport->startUpgrade(UpgradeMode::Firmware, m_firmwarePath);
 }
 
-void DispSettingWidget::upgradeLogo()
+void PanelUpgradeFlow::upgradeLogo()
 {
     Transport* transport = openTransport();
     if (m_logoPath.isEmpty() || !transport || m_upgrading)
@@ -94,8 +110,8 @@ void DispSettingWidget::upgradeLogo()
     facts.vendorId = transport->vid();
     facts.productId = transport->pid();
     facts.panelSize = QSize(transport->panelWidth(), transport->panelHeight());
-    facts.rotation = m_scene->rotation();
-    facts.versionText = m_version->text();
+    facts.rotation = m_controls.scene()->rotation();
+    facts.versionText = m_controls.versionField->text();
     const QFileInfo file(m_logoPath);
     facts.fileBytes = file.isFile() ? file.size() : -1;
     if (extension == QLatin1String("jpg"))
@@ -121,11 +137,11 @@ void DispSettingWidget::upgradeLogo()
             if (turned.endsWith(suffix))
                 output = turned;
         }
-        beginUpgrade(transport);
+        begin(transport);
         // The conversion blocks the window: the overlay shows before it starts.
         m_overlay->repaint();
         if (!turnLogo(m_logoPath, output)) {
-            showUpdateFinish(false);
+            finish(false);
             return;
         }
         transport->startUpgrade(UpgradeMode::Logo, output);
@@ -134,13 +150,13 @@ void DispSettingWidget::upgradeLogo()
     }
 }
 
-void DispSettingWidget::sendLogo(Transport* transport, const QString& file)
+void PanelUpgradeFlow::sendLogo(Transport* transport, const QString& file)
 {
-    beginUpgrade(transport);
+    begin(transport);
     transport->startUpgrade(UpgradeMode::Logo, file);
 }
 
-bool DispSettingWidget::turnLogo(const QString& picked, const QString& output)
+bool PanelUpgradeFlow::turnLogo(const QString& picked, const QString& output)
 {
     QDir().mkpath(QFileInfo(output).absolutePath());
     MediaConverter::Job job;
@@ -151,15 +167,15 @@ bool DispSettingWidget::turnLogo(const QString& picked, const QString& output)
     return m_converter->convert(job).success;
 }
 
-void DispSettingWidget::beginUpgrade(Transport* transport)
+void PanelUpgradeFlow::begin(Transport* transport)
 {
     m_upgrading = true;
-    m_upgradeTransport = transport;
+    m_transport = transport;
     // A transport that stops before it reported (its panel went away) ends the upgrade.
-    connect(transport, &QThread::finished, this, &DispSettingWidget::onUpgradeTransportEnded, Qt::UniqueConnection);
-    m_firmwareUpgrade->setEnabled(false);
-    m_logoUpgrade->setEnabled(false);
-    setEnabled(false);
+    connect(transport, &QThread::finished, this, &PanelUpgradeFlow::onTransportEnded, Qt::UniqueConnection);
+    m_controls.firmwareUpgrade->setEnabled(false);
+    m_controls.logoUpgrade->setEnabled(false);
+    m_controls.window->setEnabled(false);
     m_dotCount = 0;
     m_overlayLabel->setText(QString::fromLatin1(kUpdatingText));
     m_dotTimer->start();
@@ -167,48 +183,63 @@ void DispSettingWidget::beginUpgrade(Transport* transport)
     m_overlay->raise();
 }
 
-void DispSettingWidget::onUpgradeTransportEnded()
+void PanelUpgradeFlow::onTransportEnded()
 {
-    if (!m_upgrading || sender() != m_upgradeTransport.data())
+    if (!m_upgrading || sender() != m_transport.data())
         return;
     DebugLog::write(QStringLiteral("showUpdateFinish: the panel's transport stopped during the upgrade"));
-    showUpdateFinish(false);
+    finish(false);
 }
 
-void DispSettingWidget::showUpdateFinish(bool state)
+void PanelUpgradeFlow::finish(bool state)
 {
     if (!m_upgrading) {
         DebugLog::write(QStringLiteral("showUpdateFinish: no upgrade under way, outcome %1 ignored").arg(state));
         return;
     }
     m_upgrading = false;
-    if (m_upgradeTransport)
-        disconnect(m_upgradeTransport, &QThread::finished, this, &DispSettingWidget::onUpgradeTransportEnded);
-    m_upgradeTransport = nullptr;
-    m_firmwareUpgrade->setEnabled(true);
-    m_logoUpgrade->setEnabled(true);
-    setEnabled(true);
-    m_firmware->clear();
-    m_logo->clear();
+    if (m_transport)
+        disconnect(m_transport, &QThread::finished, this, &PanelUpgradeFlow::onTransportEnded);
+    m_transport = nullptr;
+    m_controls.firmwareUpgrade->setEnabled(true);
+    m_controls.logoUpgrade->setEnabled(true);
+    m_controls.window->setEnabled(true);
+    m_controls.firmwareField->clear();
+    m_controls.logoField->clear();
     m_overlay->hide();
     m_dotTimer->stop();
     inform(state ? QObject::tr("Upgrade success.") : QObject::tr("Upgrade fail."));
-    hide();
+    m_controls.window->hide();
 }
 
-bool DispSettingWidget::isUpgrading() const
+bool PanelUpgradeFlow::isUpgrading() const
 {
     return m_upgrading;
 }
 
-void DispSettingWidget::onDotTick()
+QWidget* PanelUpgradeFlow::overlay() const
+{
+    return m_overlay;
+}
+
+QLabel* PanelUpgradeFlow::overlayLabel() const
+{
+    return m_overlayLabel;
+}
+
+bool PanelUpgradeFlow::dotsActive() const
+{
+    return m_dotTimer->isActive();
+}
+
+void PanelUpgradeFlow::onDotTick()
 {
     if (++m_dotCount > kMaxDots)
         m_dotCount = 0;
     m_overlayLabel->setText(QString::fromLatin1(kUpdatingText) + QString(m_dotCount, QLatin1Char('.')));
 }
 
-void DispSettingWidget::inform(const QString& text)
+void PanelUpgradeFlow::inform(const QString& text)
 {
     m_dialogs->information(QObject::tr("Information"), text);
 }
