@@ -1,6 +1,7 @@
 #include "CdcTransport.h"
 
 #include "DebugLog.h"
+#include "PortWriter.h"
 #include "SerialPortList.h"
 #include "SerialProtocol.h"
 
@@ -12,11 +13,13 @@
 CdcTransport::CdcTransport(QObject* parent)
     : QObject(parent)
     , mPort(new QSerialPort(this))
+    , mWriter(new PortWriter(this))
 {
     connect(mPort, SIGNAL(readyRead()), this, SLOT(slotRead()));
     connect(mPort, SIGNAL(errorOccurred(QSerialPort::SerialPortError)), this,
             SLOT(slotSerialError(QSerialPort::SerialPortError)));
-    connect(mPort, &QSerialPort::bytesWritten, this, &CdcTransport::onBytesWritten);
+    connect(mWriter, &PortWriter::bytesWritten, this, &CdcTransport::onBytesWritten);
+    connect(mWriter, &PortWriter::writeFailed, this, &CdcTransport::onWriteFailed);
 }
 
 CdcTransport::~CdcTransport()
@@ -45,6 +48,7 @@ bool CdcTransport::openPort(const QString& name)
     DebugLog::write(QStringLiteral("open ok"));
     if (!applyLineSettings())
         return failOpen();
+    mWriter->attach(int(mPort->handle()));
     mOpenError.clear();
     return true;
 }
@@ -60,6 +64,7 @@ bool CdcTransport::applyLineSettings()
 bool CdcTransport::failOpen()
 {
     const QString error = mPort->errorString();
+    mWriter->detach();
     if (mPort->isOpen())
         mPort->close();
     if (error != mOpenError)
@@ -76,6 +81,7 @@ QString CdcTransport::openError() const
 
 void CdcTransport::close()
 {
+    mWriter->detach();
     if (mPort->isOpen())
         mPort->close();
     mSearchUnwritten = 0;
@@ -86,11 +92,13 @@ void CdcTransport::close()
 bool CdcTransport::finishWriting()
 {
     const QDeadlineTimer deadline(kFinishWritingMs);
-    while (mPort->isOpen() && mPort->bytesToWrite() > 0) {
+    while (isWriting()) {
         const qint64 leftMs = deadline.remainingTime();
+        // A failed write drops what was held: count it as it stood before the wait.
+        const qint64 unwritten = mWriter->bytesToWrite();
         // Each wait ends when the port has written one more piece.
-        if (leftMs <= 0 || !mPort->waitForBytesWritten(int(std::min<qint64>(leftMs, kWriteStallMs)))) {
-            DebugLog::write(QStringLiteral("port closed with %1 bytes unwritten").arg(mPort->bytesToWrite()));
+        if (leftMs <= 0 || !mWriter->waitForBytesWritten(int(std::min<qint64>(leftMs, kWriteStallMs)))) {
+            DebugLog::write(QStringLiteral("port closed with %1 bytes unwritten").arg(unwritten));
             return false;
         }
     }
@@ -107,13 +115,15 @@ void CdcTransport::sendStartPacket(int zeroLead)
     if (!mPort->isOpen())
         return;
     const QByteArray bytes = QByteArray(std::max(zeroLead, 0), '\0') + SerialProtocol::searchPacket();
-    if (mPort->write(bytes) > 0)
-        mSearchUnwritten += bytes.size();
+    // Counted first: the writer tells of what it wrote before write() returns.
+    mSearchUnwritten += bytes.size();
+    if (mWriter->write(bytes) < 0)
+        mSearchUnwritten -= bytes.size();
 }
 
 bool CdcTransport::isWriting() const
 {
-    return mPort->isOpen() && mPort->bytesToWrite() > 0;
+    return mPort->isOpen() && mWriter->bytesToWrite() > 0;
 }
 
 void CdcTransport::slotRead()
@@ -132,7 +142,7 @@ void CdcTransport::slotSerialError(QSerialPort::SerialPortError error)
 void CdcTransport::slotSendData(QByteArray dat)
 {
     mReceivedBytes += dat.size();
-    if (!mPort->isOpen() || mPort->write(dat) < 0)
+    if (!mPort->isOpen() || mWriter->write(dat) < 0)
         settle(dat.size());
 }
 
@@ -142,8 +152,16 @@ void CdcTransport::onBytesWritten(qint64 bytes)
     const qint64 search = std::min(bytes, mSearchUnwritten);
     mSearchUnwritten -= search;
     settle(bytes - search);
-    if (mPort->bytesToWrite() == 0)
+    if (mWriter->bytesToWrite() == 0)
         emit writtenOut();
+}
+
+void CdcTransport::onWriteFailed()
+{
+    // The writer dropped what it held, search bytes and blocks alike.
+    mSearchUnwritten = 0;
+    settle(mReceivedBytes - mSettledBytes.load());
+    emit emitError();
 }
 
 qint64 CdcTransport::settledBytes() const

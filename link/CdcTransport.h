@@ -7,12 +7,19 @@
 
 #include <atomic>
 
+class PortWriter;
+
 // One serial port of a USB device, opened with the line settings of the system's
 // devices (1,000,000 baud, 8N1, no flow control). Writes byte blocks, reads whatever
 // arrives and turns port errors into one signal. Knows no protocol but the panel's
 // search packet. Lives in and is only used on the GUI thread; bytes from other threads
 // arrive through slotSendData as queued signals, and settledBytes() tells those threads how
 // far the port has got with them.
+//
+// The QSerialPort owns the port (open, line settings, reading, read errors, close); every
+// byte goes out through a PortWriter on its descriptor, in the order given. That writes a
+// block at once as far as the line takes it and only the rest from the event loop: the
+// QSerialPort's own writing costs several loop wake-ups for every pty-sized piece.
 class CdcTransport : public QObject
 {
     Q_OBJECT
@@ -46,9 +53,10 @@ public:
     // The port still holds bytes it has not written.
     bool isWriting() const;
     // Bytes given to slotSendData that are off the wrapper's hands: handed to the device,
-    // or dropped because the port was closed. Only grows; callable from any thread. The
-    // port writes on this thread's event loop, a pty-sized piece at a time, so a sender on
-    // another thread learns from this how much of what it sent still waits.
+    // or dropped because the port was closed or failed. Only grows; callable from any
+    // thread. What the line has no room for is written on this thread's event loop as the
+    // device reads, so a sender on another thread learns from this how much of what it
+    // sent still waits.
     qint64 settledBytes() const;
 
 signals:
@@ -69,9 +77,11 @@ private:
     bool applyLineSettings();
     bool failOpen();
     void onBytesWritten(qint64 bytes);
+    void onWriteFailed();
     void settle(qint64 bytes);
 
     QSerialPort* mPort = nullptr;
+    PortWriter* mWriter = nullptr;
     // A port that keeps failing the same way is retried by the registry: the failure is
     // logged when it first happens, not at every attempt.
     QString mOpenError;

@@ -26,6 +26,7 @@ private slots:
     void reopeningClosesInBetween();
     void closedPortWritesNothing();
     void unplugReportsAnError();
+    void unplugWhileWritingSettlesWhatWasHeld();
     void settledBytesFollowThePort();
     void orderlyCloseFinishesWriting_data();
     void orderlyCloseFinishesWriting();
@@ -127,6 +128,29 @@ void CdcTransportTest::unplugReportsAnError()
     // The wrapper leaves closing to its owner.
     QVERIFY(port.isOpen());
     port.close();
+}
+
+// A device unplugged while the port still held part of a block: the port reports the
+// error, and a sender waiting for its bytes to settle learns that they were dropped
+// without waiting for the owner to close the port.
+void CdcTransportTest::unplugWhileWritingSettlesWhatWasHeld()
+{
+    EmulatedSerialLine line({QStringLiteral("unplugged-line"), mPortsDir.path(), 0, 0});
+    line.setReadingHeld(true);
+    QVERIFY2(line.start([](const QByteArray&) {}), qPrintable(line.error()));
+    CdcTransport port;
+    QSignalSpy errors(&port, &CdcTransport::emitError);
+    QVERIFY(port.open(QStringLiteral("unplugged-line")));
+    constexpr int kBlock = 512 * 1024;
+    port.slotSendData(QByteArray(kBlock, 'u'));
+    QVERIFY(port.isWriting());
+    QVERIFY(port.settledBytes() < kBlock);
+    line.unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 1 && port.settledBytes() == kBlock, kWaitMs);
+    QVERIFY(!port.isWriting());
+    QVERIFY(port.isOpen());
+    port.close();
+    QCOMPARE(port.settledBytes(), kBlock);
 }
 
 // What a sender on another thread learns of its bytes: settled once the device has them,
