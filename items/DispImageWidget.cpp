@@ -3,6 +3,7 @@
 #include "DebugLog.h"
 #include "DispVideoDecoder.h"
 #include "ItemNaming.h"
+#include "ItemRepaints.h"
 #include "PictureProxy.h"
 #include "PixelGrid.h"
 #include "PixelSize.h"
@@ -136,7 +137,7 @@ void DispImageWidget::fillColor(const QColor& color)
 {
     QPixmap filled(m_label->size());
     filled.fill(color);
-    m_label->setPixmap(filled);
+    ItemRepaints::setPixmap(m_label, filled, proxy());
 }
 
 void DispImageWidget::setGeometryRect(const QRectF& rect)
@@ -204,7 +205,7 @@ void DispImageWidget::handleFrameUpdated()
     // No frame: the signal was of the file before a new path; the new file's frame follows.
     const QImage frame = m_decoder->currentImage();
     if (!m_frozen && !frame.isNull())
-        m_label->setPixmap(QPixmap::fromImage(underArea(frame, m_label->size())));
+        ItemRepaints::setPixmap(m_label, QPixmap::fromImage(underArea(frame, m_label->size())), proxy());
     m_decoder->requestFrame();
 }
 

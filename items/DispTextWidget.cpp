@@ -3,6 +3,7 @@
 #include "DebugLog.h"
 #include "ItemNaming.h"
 #include "ItemPlacement.h"
+#include "ItemRepaints.h"
 #include "PixelSize.h"
 #include "SelectionOutline.h"
 
@@ -166,7 +167,8 @@ void DispTextWidget::onEffectTimer()
     default:
         break;
     }
-    update();
+    if (ItemRepaints::heard(this))
+        update();
 }
 
 QFont DispTextWidget::paintingFont() const
