@@ -90,7 +90,7 @@ std::unique_ptr<PanelEmulator> SearchRepeatTest::panelLeftWith(const QString& na
     if (!QTest::qWaitFor([&] { return answerBytes >= 12; }, kWaitMs))
         return nullptr;
     last.slotSendData(left);
-    // The port writes on this thread's event loop.
+    // What the line had no room for goes on from this thread's event loop.
     const qint64 sent = SerialProtocol::searchPacket().size() + left.size();
     const bool read = QTest::qWaitFor([&] { return panel->stats().bytesRead == sent; }, kWaitMs);
     last.close();

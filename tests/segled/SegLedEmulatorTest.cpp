@@ -225,7 +225,7 @@ private slots:
         QVERIFY2(otherProgram.tryLock(), qPrintable(lockFile));
         CdcTransport transport;
         QVERIFY2(transport.openPort(emulator.devicePath()), qPrintable(transport.openError()));
-        transport.slotSendData(kStaticRed); // written from the event loop
+        transport.slotSendData(kStaticRed); // what the line has no room for goes from the event loop
         QVERIFY(QTest::qWaitFor([&] { return emulator.packetCount() >= 1; }, 60000));
         QCOMPARE(emulator.packets()[0].bytes, kStaticRed);
 
