@@ -1,6 +1,7 @@
 // The program's texts in the fourteen languages: the settings window's language switch
 // across every window, Qt's own texts, texts that fit their widgets on every page, and
 // every shown text translated.
+#include "SettingWindowCase.h"
 #include "SettingsRig.h"
 #include "ShownTexts.h"
 #include "TextLegibility.h"
@@ -249,19 +250,9 @@ private slots:
         QVERIFY(m_program.isValid());
         AppPaths::init(m_program.path());
     }
-    void init()
-    {
-        QFile::remove(BaseInfoConfig().filePath());
-        DebugLog::startCapture();
-    }
-    void cleanup()
-    {
-        DebugLog::stopCapture();
-        // Each test puts beside the program the translations it wants.
-        const QDir program(AppPaths::programDir());
-        for (const QString& file : program.entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QFile::remove(program.filePath(file));
-    }
+    void init() { SettingWindowCase::begin(); }
+    // Each test puts beside the program the translations it wants.
+    void cleanup() { SettingWindowCase::end(); }
 
     void languagesRetranslateEveryWindow()
     {

@@ -1,6 +1,7 @@
 // The settings window in the program: start at log-in on the first start and by the
 // "Auto Run:" box, the temperature unit, the sensor export, and the version field of its
 // own panel. Its texts in the fourteen languages: SettingWindowLanguageTest.cpp.
+#include "SettingWindowCase.h"
 #include "SettingsRig.h"
 
 #include "AppPaths.h"
@@ -70,19 +71,9 @@ private slots:
         QVERIFY(m_program.isValid());
         AppPaths::init(m_program.path());
     }
-    void init()
-    {
-        QFile::remove(BaseInfoConfig().filePath());
-        DebugLog::startCapture();
-    }
-    void cleanup()
-    {
-        DebugLog::stopCapture();
-        // Each test puts beside the program the translations it wants.
-        const QDir program(AppPaths::programDir());
-        for (const QString& file : program.entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QFile::remove(program.filePath(file));
-    }
+    void init() { SettingWindowCase::begin(); }
+    // Each test puts beside the program the translations it wants.
+    void cleanup() { SettingWindowCase::end(); }
 
     void firstStartTurnsOnStartAtLogIn()
     {
